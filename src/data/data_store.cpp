@@ -1,0 +1,172 @@
+#include "data_store.h"
+
+#include "cp1251.h"
+#include "crypt.h"
+#include "errors.h"
+#include "files.h"
+#include "trace_log.h"
+
+namespace cenoskop {
+
+namespace {
+
+// True when the upper-cased `text` begins with `upperPrefix`, without building the copy.
+bool upperBeginsWith(std::string_view text, std::string_view upperPrefix) {
+    if (text.size() < upperPrefix.size()) return false;
+    for (size_t i = 0; i < upperPrefix.size(); ++i) {
+        if (upperCp1251(text[i]) != upperPrefix[i]) return false;
+    }
+    return true;
+}
+
+std::string readIssueFile(const DataStore& store, const char* name) {
+    return readWholeFile(resolveIssuePath(store.folder, name));
+}
+
+bool makeHasModel(const Table& modelData, std::string_view code, std::string_view upperFilter) {
+    for (int r = 0; r < modelData.rowCount(); ++r) {
+        if (modelData.cell(r, 0) == code && upperBeginsWith(modelData.cell(r, 2), upperFilter)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+Table parseDataFile(std::string_view bytes, const TableShape& shape) {
+    Table table;
+    table.reserve(static_cast<size_t>(shape.rows), static_cast<size_t>(shape.columns), bytes.size());
+    std::string plain;
+    forEachStoredLine(bytes, [&](std::string_view line) {
+        UnCryptString(std::string(line), plain);
+        table.appendLine(plain);
+    });
+    return table;
+}
+
+Table loadDataFile(const DataStore& store, const TableShape& shape) {
+    return parseDataFile(readIssueFile(store, shape.file), shape);
+}
+
+Table filterMakes(std::string_view bytes, const Table& modelData, const std::string& makeFilter,
+                  const std::string& modelFilter) {
+    Table makes;
+    makes.reserve(static_cast<size_t>(kMarkaShape.rows), 2, bytes.size());
+    std::string plain;
+    Table line;
+    int lineNumber = 0;
+    forEachStoredLine(bytes, [&](std::string_view stored) {
+        ++lineNumber;
+        UnCryptString(std::string(stored), plain);
+        line = Table();
+        line.appendLine(plain);
+        const int fields = line.fieldCount(0);
+        if (fields < 2) {
+            throw Exception("Data\\0.dat, line " + std::to_string(lineNumber) +
+                            ": a make needs a code and a name");
+        }
+        const std::string_view code = line.cell(0, fields - 2);
+        const std::string_view name = line.cell(0, fields - 1);
+        if (!makeFilter.empty() && !upperBeginsWith(name, makeFilter)) return;
+        if (!modelFilter.empty() && !makeHasModel(modelData, code, modelFilter)) return;
+        makes.appendRow({code, name});
+    });
+    return makes;
+}
+
+void GetModel(DataStore& store, Grid& gModel) {
+    TraceLog("procedure GetModel;");
+    gModel.setCell(0, 0, cp(u8"Модель ТС"));
+    store.ModelData = loadDataFile(store, kModelShape);
+    gModel.setRowCount(store.ModelCount() + 1);
+}
+
+void GetCost(DataStore& store) {
+    TraceLog("procedure GetCost;");
+    store.CostData = loadDataFile(store, kCostShape);
+}
+
+void GetComp(DataStore& store) {
+    TraceLog("procedure GetComp;");
+    store.CompData = loadDataFile(store, kCompShape);
+}
+
+void GetOb(DataStore& store) {
+    TraceLog("procedure GetOb;");
+    store.ObData = loadDataFile(store, kObShape);
+}
+
+void GetMarka(DataStore& store, const std::string& filterMarka, const std::string& filterModel,
+              Grid& gMarka) {
+    TraceLog("procedure GetMarka");
+    static const std::string kCaption = cp(u8"Марка ТС");
+    std::string remembered = gMarka.cell(0, gMarka.selectedRow());
+    if (remembered == kCaption) remembered.clear();
+
+    // Build the new list completely before anything visible changes, so that a failing
+    // reload leaves the table, its count and the list as they were.
+    Table makes = filterMakes(readIssueFile(store, kMarkaShape.file), store.ModelData,
+                              upperCase(filterMarka), upperCase(filterModel));
+    store.MarkaData = std::move(makes);
+
+    const int count = store.MarkaCount();
+    gMarka.setCell(0, 0, kCaption);
+    for (int j = 0; j < count; ++j) {
+        gMarka.setCell(0, j + 1, std::string(store.MarkaData.cell(j, 1)));
+        gMarka.setCell(1, j + 1, std::string(store.MarkaData.cell(j, 0)));
+    }
+    gMarka.setRowCount(count + 1);
+    if (gMarka.rowCount() > 1) gMarka.setFixedRows(1);
+    RestoreSelection(store, gMarka, remembered);
+}
+
+void GetNC(DataStore& store, const std::string& filterMarka, const std::string& filterModel,
+           Grid& gNCMarka) {
+    TraceLog("procedure GetNC;");
+    const std::string remembered = gNCMarka.cell(0, gNCMarka.selectedRow());
+    Table loaded = loadDataFile(store, kNCShape);
+    store.NCData = std::move(loaded);
+
+    gNCMarka.setCell(0, 0, cp(u8"Марка ТС"));
+    const std::string makeFilter = upperCase(filterMarka);
+    const std::string modelFilter = upperCase(filterModel);
+    int g = 1;
+    std::string_view lastListed;
+    bool anyListed = false;
+    const Table& nc = store.NCData;
+    for (int r = 0; r < store.NCCount(); ++r) {
+        const std::string_view make = nc.cell(r, 0);
+        if (!makeFilter.empty() && !upperBeginsWith(make, makeFilter)) continue;
+        if (!modelFilter.empty() && !upperBeginsWith(nc.cell(r, 1), modelFilter)) continue;
+        if (anyListed && make == lastListed) continue;
+        gNCMarka.setCell(0, g, std::string(make));
+        lastListed = make;
+        anyListed = true;
+        ++g;
+    }
+    gNCMarka.setRowCount(g);
+    RestoreSelection(store, gNCMarka, remembered);
+}
+
+void RestoreSelection(DataStore& store, Grid& grid, const std::string& remembered) {
+    if (remembered.empty() || grid.rowCount() <= 1) return;
+    store.RestoringSelection = true;
+    int found = -1;
+    for (int r = 0; r < grid.rowCount(); ++r) {
+        if (grid.cell(0, r) == remembered) {
+            found = r;
+            break;
+        }
+    }
+    try {
+        if (found >= 0) grid.selectRow(found);
+    } catch (...) {
+        store.RestoringSelection = false;
+        throw;
+    }
+    store.RestoringSelection = false;
+    if (found < 0) grid.selectRow(1);
+}
+
+}  // namespace cenoskop

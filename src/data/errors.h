@@ -1,0 +1,40 @@
+// The error kinds of the system. Every one carries the message the error box shows.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace cenoskop {
+
+// Base of every error the program reports to the user.
+class Exception : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// A data line without the tag.
+class ECryptError : public Exception {
+public:
+    using Exception::Exception;
+};
+
+// A file that cannot be opened, read or written; the message is the run time's text for the code.
+class EInOutError : public Exception {
+public:
+    EInOutError(int code, const std::string& message) : Exception(message), errorCode(code) {}
+    int errorCode;
+};
+
+// A cell that must hold a number and does not.
+class EConvertError : public Exception {
+public:
+    using Exception::Exception;
+};
+
+// The text the error box shows: the message with a full stop added when it has none.
+inline std::string errorBoxText(const std::string& message) {
+    if (!message.empty() && message.back() == '.') return message;
+    return message + ".";
+}
+
+}  // namespace cenoskop

@@ -1,0 +1,118 @@
+#include "numbers.h"
+
+#include <cfenv>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
+#include "errors.h"
+
+namespace cenoskop {
+namespace {
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+int hexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// Parses like the run time's integer conversion; false when the text is not a whole number.
+bool parseInt(std::string_view text, int32_t& out) {
+    size_t i = 0;
+    while (i < text.size() && isBlank(text[i])) ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
+    int base = 10;
+    if (i < text.size() && text[i] == '$') {
+        base = 16;
+        ++i;
+    } else if (i + 1 < text.size() && text[i] == '0' && (text[i + 1] == 'x' || text[i + 1] == 'X')) {
+        base = 16;
+        i += 2;
+    }
+    if (i == text.size()) return false;
+    int64_t value = 0;
+    const int64_t limit = base == 16 ? 0xFFFFFFFFLL : (negative ? 2147483648LL : 2147483647LL);
+    for (; i < text.size(); ++i) {
+        const int d = base == 16 ? hexDigit(text[i]) : (text[i] >= '0' && text[i] <= '9' ? text[i] - '0' : -1);
+        if (d < 0) return false;
+        value = value * base + d;
+        if (value > limit) return false;
+    }
+    if (base == 16 && value > 0x7FFFFFFFLL) value -= int64_t{1} << 32;  // hexadecimal wraps
+    out = static_cast<int32_t>(negative ? -value : value);
+    return true;
+}
+
+}  // namespace
+
+int32_t StrToInt(std::string_view text) {
+    int32_t v = 0;
+    if (!parseInt(text, v)) {
+        throw EConvertError("'" + std::string(text) + "' is not a valid integer value");
+    }
+    return v;
+}
+
+int32_t StrToIntDef(std::string_view text, int32_t fallback) {
+    int32_t v = 0;
+    return parseInt(text, v) ? v : fallback;
+}
+
+long double StrToFloat(std::string_view text) {
+    const auto fail = [&]() -> long double {
+        throw EConvertError("'" + std::string(text) + "' is not a valid floating point value");
+    };
+    size_t b = 0, e = text.size();
+    while (b < e && isBlank(text[b])) ++b;
+    while (e > b && isBlank(text[e - 1])) --e;
+    std::string_view t = text.substr(b, e - b);
+    if (t.empty()) return fail();
+    // Only sign, digits, one ".", and an exponent: no "inf", "nan" or hexadecimal forms.
+    for (char c : t) {
+        if (!((c >= '0' && c <= '9') || c == '.' || c == '-' || c == '+' || c == 'e' || c == 'E')) {
+            return fail();
+        }
+    }
+    const bool plus = t.front() == '+';
+    if (plus) t.remove_prefix(1);
+    long double v = 0;
+    const auto [ptr, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
+    if (ec != std::errc() || ptr != t.data() + t.size()) return fail();
+    if (plus && !t.empty() && (t.front() == '-' || t.front() == '+')) return fail();
+    return v;
+}
+
+int64_t RoundHalfEven(long double value) {
+    // The default rounding mode of the floating-point unit: to nearest, ties to even.
+    return static_cast<int64_t>(std::nearbyintl(value));
+}
+
+double RoundTo1(double value) {
+    const long double tenth = 0.1;  // the double nearest 0.1, widened exactly
+    const long double quotient = static_cast<long double>(value) / tenth;
+    const long double whole = static_cast<long double>(RoundHalfEven(quotient));
+    return static_cast<double>(whole * tenth);
+}
+
+std::string IntToStr(int64_t value) { return std::to_string(value); }
+
+std::string FloatToStr(long double value) {
+    if (std::isnan(value)) return "NAN";
+    if (std::isinf(value)) return value > 0 ? "INF" : "-INF";
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.15Lg", value);
+    std::string s(buf);
+    const auto ePos = s.find('e');
+    if (ePos == std::string::npos) return s == "-0" ? "0" : s;
+    // Scientific form as the run time writes it: "1.5E-7", "1E15".
+    std::string mantissa = s.substr(0, ePos);
+    int exponent = std::stoi(s.substr(ePos + 1));
+    return mantissa + "E" + std::to_string(exponent);
+}
+
+}  // namespace cenoskop

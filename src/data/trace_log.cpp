@@ -1,0 +1,66 @@
+#include "trace_log.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <string>
+
+#include "errors.h"
+#include "files.h"
+
+#ifndef CENOSKOP_TRACE_ENABLED
+#define CENOSKOP_TRACE_ENABLED 0
+#endif
+
+namespace cenoskop {
+namespace {
+int traceFd = -1;
+}
+
+bool TraceEnabled() { return CENOSKOP_TRACE_ENABLED != 0; }
+
+std::filesystem::path TracePath() {
+#ifdef _WIN32
+    return std::filesystem::path("c:\\cs_log.txt");
+#else
+    const char* home = std::getenv("HOME");
+    return std::filesystem::path(home && *home ? home : ".") / "cs_log.txt";
+#endif
+}
+
+void TraceOpen() {
+    if (!TraceEnabled()) return;
+    TraceClose();
+    const auto path = TracePath();
+    // Never follow a link planted at the log's place.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0) throw inOutError(errno, path);
+    traceFd = fd;
+    TraceLog("TfMain.FormCreate");
+}
+
+void TraceLog(std::string_view text) {
+    if (!TraceEnabled() || traceFd < 0) return;
+    std::string line(text);
+    line += "\r\n";
+    size_t done = 0;
+    while (done < line.size()) {
+        const ssize_t n = ::write(traceFd, line.data() + done, line.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            throw EInOutError(errno, "I/O error " + std::to_string(errno));
+        }
+        done += static_cast<size_t>(n);
+    }
+}
+
+void TraceClose() {
+    if (traceFd >= 0) {
+        ::close(traceFd);
+        traceFd = -1;
+    }
+}
+
+}  // namespace cenoskop

@@ -1,0 +1,138 @@
+// cenoskop-cli [--issue DIR] [--today YYYY-MM-DD] COMMAND …
+// Prints one JSON object; a data error goes to standard error as the error box shows it (exit 1),
+// a usage error prints the usage (exit 2).
+#include <algorithm>
+#include <chrono>
+#include <climits>
+#include <ctime>
+#include <cstdio>
+#include <iostream>
+
+#include "cli.h"
+#include "data/cp1251.h"
+#include "data/errors.h"
+#include "data/files.h"
+
+namespace cenoskop::cli {
+
+Options::Options(const std::vector<std::string>& args, const std::vector<std::string>& valued,
+                 const std::vector<std::string>& flags) {
+    auto contains = [](const std::vector<std::string>& v, const std::string& s) {
+        return std::find(v.begin(), v.end(), s) != v.end();
+    };
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a.rfind("--", 0) == 0) {
+            const std::string name = a.substr(2);
+            if (contains(flags, name)) {
+                values_[name] = "";
+            } else if (contains(valued, name)) {
+                if (i + 1 >= args.size()) throw UsageError("option " + a + " needs a value");
+                values_[name] = args[++i];
+            } else {
+                throw UsageError("unknown option " + a);
+            }
+        } else {
+            positional_.push_back(a);
+        }
+    }
+}
+
+std::string Options::raw(const std::string& name) const {
+    const auto it = values_.find(name);
+    return it == values_.end() ? std::string() : it->second;
+}
+
+std::string Options::text(const std::string& name) const {
+    const auto converted = fromUtf8(raw(name));
+    if (!converted) throw UsageError("--" + name + " holds a character that cp1251 lacks");
+    return *converted;
+}
+
+int Options::number(const std::string& name, int fallback) const {
+    if (!has(name)) return fallback;
+    const std::string v = raw(name);
+    try {
+        size_t used = 0;
+        const long n = std::stol(v, &used);
+        if (used != v.size() || n < INT32_MIN || n > INT32_MAX) throw std::invalid_argument(v);
+        return static_cast<int>(n);
+    } catch (const std::logic_error&) {
+        throw UsageError("--" + name + " takes a whole number");
+    }
+}
+
+namespace {
+
+Date parseDate(const std::string& s) {
+    Date d;
+    char extra = 0;
+    if (std::sscanf(s.c_str(), "%4d-%2d-%2d%c", &d.year, &d.month, &d.day, &extra) != 3 ||
+        d.month < 1 || d.month > 12 || d.day < 1 || d.day > 31) {
+        throw UsageError("--today takes a date as YYYY-MM-DD");
+    }
+    return d;
+}
+
+Date systemToday() {
+    const auto now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm local{};
+    localtime_r(&now, &local);
+    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
+}
+
+std::vector<CommandInfo> allCommands() {
+    std::vector<CommandInfo> all;
+    for (const auto* list : {&dataCommands()}) all.insert(all.end(), list->begin(), list->end());
+    return all;
+}
+
+void printUsage(std::ostream& os) {
+    os << "usage: cenoskop-cli [--issue DIR] [--today YYYY-MM-DD] COMMAND ...\ncommands:\n";
+    for (const auto& c : allCommands()) os << "  " << c.name << " " << c.usage << "\n";
+}
+
+}  // namespace
+}  // namespace cenoskop::cli
+
+int main(int argc, char** argv) {
+    using namespace cenoskop;
+    using namespace cenoskop::cli;
+    std::vector<std::string> args(argv + 1, argv + argc);
+    Context ctx;
+    try {
+        ctx.store.folder = programFolder();
+        ctx.today = systemToday();
+        size_t i = 0;
+        for (; i < args.size() && args[i].rfind("--", 0) == 0; ++i) {
+            if (args[i] == "--issue" && i + 1 < args.size()) {
+                ctx.store.folder = args[++i];
+            } else if (args[i] == "--today" && i + 1 < args.size()) {
+                ctx.today = parseDate(args[++i]);
+            } else if (args[i] == "--help" || args[i] == "-h") {
+                printUsage(std::cout);
+                return 0;
+            } else {
+                throw UsageError("unknown option " + args[i]);
+            }
+        }
+        if (i >= args.size()) throw UsageError("no command");
+        const std::string name = args[i];
+        ctx.args.assign(args.begin() + static_cast<long>(i) + 1, args.end());
+        for (const auto& c : allCommands()) {
+            if (name == c.name) {
+                const nlohmann::json out = c.run(ctx);
+                std::cout << out.dump() << std::endl;
+                return 0;
+            }
+        }
+        throw UsageError("unknown command " + name);
+    } catch (const UsageError& e) {
+        std::cerr << "cenoskop-cli: " << e.what() << "\n";
+        printUsage(std::cerr);
+        return 2;
+    } catch (const Exception& e) {
+        std::cerr << toUtf8(errorBoxText(e.what())) << std::endl;
+        return 1;
+    }
+}

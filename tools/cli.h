@@ -1,0 +1,67 @@
+// The command-line companion: shared context and helpers of its commands.
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "data/data_store.h"
+
+namespace cenoskop::cli {
+
+struct Date {
+    int year = 0;
+    int month = 0;
+    int day = 0;
+};
+
+// A mistake in the command line: exit 2 with a usage line.
+struct UsageError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+struct Context {
+    DataStore store;
+    Date today;
+    std::vector<std::string> args;  // the command's own arguments
+};
+
+// Options of the form --name VALUE and flags of the form --name.
+class Options {
+public:
+    Options(const std::vector<std::string>& args, const std::vector<std::string>& valued,
+            const std::vector<std::string>& flags);
+    bool has(const std::string& name) const { return values_.count(name) != 0; }
+    // The option's text converted to cp1251 ("" when absent).
+    std::string text(const std::string& name) const;
+    std::string raw(const std::string& name) const;
+    int number(const std::string& name, int fallback) const;
+    const std::vector<std::string>& positional() const { return positional_; }
+
+private:
+    std::map<std::string, std::string> values_;
+    std::vector<std::string> positional_;
+};
+
+// cp1251 text as a JSON string (UTF-8).
+inline nlohmann::json js(std::string_view cp1251);
+
+using Command = nlohmann::json (*)(Context&);
+
+struct CommandInfo {
+    const char* name;
+    const char* usage;
+    Command run;
+};
+
+// The commands of each area.
+const std::vector<CommandInfo>& dataCommands();
+
+}  // namespace cenoskop::cli
+
+#include "data/cp1251.h"
+
+inline nlohmann::json cenoskop::cli::js(std::string_view cp1251) { return toUtf8(cp1251); }
