@@ -1,0 +1,66 @@
+// Widget-free state of the simple controls of the windows: labels, edit boxes, combo boxes,
+// spin boxes and memos. Form models hold these; the Qt layer shows them.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace cenoskop {
+
+// Colours as 0xRRGGBB.
+inline constexpr uint32_t kNavy = 0x000080;
+inline constexpr uint32_t kFilterRed = 0xFF2020;
+
+struct Label {
+    std::string caption;
+    std::string hint;
+    bool showHint = false;
+    uint32_t color = 0x000000;
+    bool bold = false;
+    bool visible = true;
+};
+
+struct Memo {
+    std::string text;
+};
+
+// A text box. Setting the text from code runs the change reaction when the text changes.
+struct Edit {
+    std::string text;
+    std::function<void()> onChange;
+    void setText(std::string value) {
+        if (value == text) return;
+        text = std::move(value);
+        if (onChange) onChange();
+    }
+};
+
+// An editable combo box: its text, its items and the item index (-1 when the text was typed).
+struct ComboBox {
+    std::string text;
+    std::vector<std::string> items;
+    int itemIndex = -1;
+    // Selecting an item from code raises no reaction.
+    void selectItem(int index) {
+        itemIndex = index;
+        text = index >= 0 && index < static_cast<int>(items.size()) ? items[index] : std::string();
+    }
+};
+
+// A spin box of whole numbers. Setting its value from code runs the change reaction when the
+// value changes.
+struct SpinBox {
+    int value = 0;
+    int minimum = 0;
+    int maximum = 99999;
+    std::function<void()> onChange;
+    void setValue(int v) {
+        if (v == value) return;
+        value = v;
+        if (onChange) onChange();
+    }
+};
+
+}  // namespace cenoskop
