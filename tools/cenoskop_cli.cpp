@@ -74,13 +74,6 @@ Date parseDate(const std::string& s) {
     return d;
 }
 
-Date systemToday() {
-    const auto now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-    std::tm local{};
-    localtime_r(&now, &local);
-    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
-}
-
 std::vector<CommandInfo> allCommands() {
     std::vector<CommandInfo> all;
     for (const auto* list : {&dataCommands()}) all.insert(all.end(), list->begin(), list->end());

@@ -9,14 +9,9 @@
 #include <vector>
 
 #include "data/data_store.h"
+#include "data/date.h"
 
 namespace cenoskop::cli {
-
-struct Date {
-    int year = 0;
-    int month = 0;
-    int day = 0;
-};
 
 // A mistake in the command line: exit 2 with a usage line.
 struct UsageError : std::runtime_error {

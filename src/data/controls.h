@@ -64,3 +64,23 @@ struct SpinBox {
 };
 
 }  // namespace cenoskop
+
+namespace cenoskop {
+
+// The modal boxes a form model may raise; the Qt layer fills these in, tests record them.
+// An empty caption stands for the application title.
+struct Dialogs {
+    // An information box with an OK button.
+    std::function<void(const std::string& text, const std::string& caption)> information;
+    // A question box with Yes and No; true for Yes.
+    std::function<bool(const std::string& text, const std::string& caption)> confirm;
+
+    void inform(const std::string& text, const std::string& caption = {}) const {
+        if (information) information(text, caption);
+    }
+    bool ask(const std::string& text, const std::string& caption = {}) const {
+        return confirm ? confirm(text, caption) : false;
+    }
+};
+
+}  // namespace cenoskop

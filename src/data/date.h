@@ -1,0 +1,21 @@
+// A calendar date, injected wherever a figure depends on today.
+#pragma once
+
+#include <functional>
+
+namespace cenoskop {
+
+struct Date {
+    int year = 0;
+    int month = 0;  // 1 to 12
+    int day = 0;
+    friend bool operator==(const Date&, const Date&) = default;
+};
+
+// The local date of this machine.
+Date systemToday();
+
+// A clock that the form models read once per computation; tests pin it.
+using Clock = std::function<Date()>;
+
+}  // namespace cenoskop
