@@ -62,6 +62,11 @@ int Options::number(const std::string& name, int fallback) const {
     }
 }
 
+std::vector<CommandInfo>& registry() {
+    static std::vector<CommandInfo> commands;
+    return commands;
+}
+
 namespace {
 
 Date parseDate(const std::string& s) {
@@ -74,11 +79,7 @@ Date parseDate(const std::string& s) {
     return d;
 }
 
-std::vector<CommandInfo> allCommands() {
-    std::vector<CommandInfo> all;
-    for (const auto* list : {&dataCommands()}) all.insert(all.end(), list->begin(), list->end());
-    return all;
-}
+const std::vector<CommandInfo>& allCommands() { return registry(); }
 
 void printUsage(std::ostream& os) {
     os << "usage: cenoskop-cli [--issue DIR] [--today YYYY-MM-DD] COMMAND ...\ncommands:\n";

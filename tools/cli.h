@@ -52,8 +52,14 @@ struct CommandInfo {
     Command run;
 };
 
-// The commands of each area.
-const std::vector<CommandInfo>& dataCommands();
+// Every command of the program. Each tools/cli_*.cpp adds its own with a static Registrar:
+//   static const Registrar registrar({{"name", "usage", function}, ...});
+std::vector<CommandInfo>& registry();
+struct Registrar {
+    explicit Registrar(std::initializer_list<CommandInfo> commands) {
+        registry().insert(registry().end(), commands.begin(), commands.end());
+    }
+};
 
 }  // namespace cenoskop::cli
 

@@ -118,16 +118,13 @@ nlohmann::json newMakes(Context& ctx) {
     return {{"makes", list}};
 }
 
-}  // namespace
+const Registrar registrar({
+    {"pack", "SRC DST", pack},
+    {"unpack", "SRC DST", unpack},
+    {"makes", "[--make-filter T] [--model-filter T]", makes},
+    {"new-makes", "[--make-filter T] [--model-filter T]", newMakes},
+});
 
-const std::vector<CommandInfo>& dataCommands() {
-    static const std::vector<CommandInfo> commands = {
-        {"pack", "SRC DST", pack},
-        {"unpack", "SRC DST", unpack},
-        {"makes", "[--make-filter T] [--model-filter T]", makes},
-        {"new-makes", "[--make-filter T] [--model-filter T]", newMakes},
-    };
-    return commands;
-}
+}  // namespace
 
 }  // namespace cenoskop::cli
