@@ -1,0 +1,48 @@
+#include "data/grid.h"
+
+#include <gtest/gtest.h>
+
+namespace cenoskop {
+namespace {
+
+TEST(Grid, SelectingFromCodeAsksThenClicksOnlyWhenTheRowChanges) {
+    Grid g(2, 5);
+    std::vector<std::string> events;
+    g.onSelectCell = [&](int, int row) {
+        events.push_back("select " + std::to_string(row));
+        return true;
+    };
+    g.onClick = [&] { events.push_back("click " + std::to_string(g.selectedRow())); };
+    g.selectRow(2);
+    g.selectRow(2);
+    g.clickRow(3);
+    EXPECT_EQ(events, (std::vector<std::string>{"select 2", "click 2", "select 3", "click 3"}));
+
+    g.onSelectCell = [](int, int) { return false; };  // a refused selection changes nothing
+    g.selectRow(1);
+    EXPECT_EQ(g.selectedRow(), 3);
+}
+
+TEST(Grid, FixedRowsStayBelowTheRowCountAndCannotBeSelected) {
+    Grid g(1, 3);
+    g.setFixedRows(1);
+    EXPECT_EQ(g.selectedRow(), 1);  // moved off the fixed row
+    g.selectRow(0);
+    EXPECT_EQ(g.selectedRow(), 1);
+    g.setRowCount(1);  // the caption row alone is not fixed
+    EXPECT_EQ(g.fixedRows(), 0);
+    EXPECT_EQ(g.selectedRow(), 0);
+}
+
+TEST(Grid, CellsOutsideTheStoredOnesReadEmpty) {
+    Grid g(2, 2);
+    g.setCell(1, 4, "x");  // beyond the row count, kept as a string grid keeps it
+    EXPECT_EQ(g.cell(1, 4), "x");
+    EXPECT_EQ(g.cell(0, 9), "");
+    EXPECT_EQ(g.cell(-1, 0), "");
+    g.clearCells();
+    EXPECT_EQ(g.cell(1, 4), "");
+}
+
+}  // namespace
+}  // namespace cenoskop

@@ -1,0 +1,95 @@
+#include "data/numbers.h"
+
+#include <gtest/gtest.h>
+
+#include "data/errors.h"
+
+namespace cenoskop {
+namespace {
+
+TEST(Numbers, RoundsHalfToEven) {
+    const struct {
+        long double in;
+        int64_t out;
+    } cases[] = {{62.5L, 62}, {67.5L, 68}, {1417.5L, 1418}, {42.5L, 42}, {43.5L, 44},
+                 {0.5L, 0},   {1.5L, 2},   {-2.5L, -2},     {94.5L, 94}, {2.4999L, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<double>(c.in));
+        EXPECT_EQ(RoundHalfEven(c.in), c.out);
+    }
+}
+
+TEST(Numbers, RoundsToOneDecimalThroughTheStoredTenth) {
+    // Compared as written: the product with the stored tenth may sit one unit in the last place
+    // off the double literal, which the 15-digit form does not show.
+    const struct {
+        double in;
+        const char* out;
+    } cases[] = {{18.75, "18.7"}, {12.25, "12.2"}, {0.25, "0.2"}, {19.125, "19.1"},
+                 {15.55, "15.5"}, {3.35, "3.3"},   {-2.5, "-2.5"}, {15.0, "15"},
+                 {18.76, "18.8"}, {0.0, "0"},      {1.05, "1"},    {1.15, "1.1"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.in);
+        EXPECT_EQ(FloatToStr(RoundTo1(c.in)), c.out);
+    }
+    // A double-precision quotient would give 18.8 here.
+    EXPECT_NE(FloatToStr(RoundTo1(18.75)), "18.8");
+}
+
+TEST(Numbers, WritesTheShortestGeneralForm) {
+    const struct {
+        long double in;
+        const char* out;
+    } cases[] = {{15.0L, "15"},     {18.7, "18.7"}, {-2.5L, "-2.5"}, {0.0L, "0"},
+                 {12345.5L, "12345.5"}, {1e15L, "1E15"}, {0.1, "0.1"}, {1.0L / 3, "0.333333333333333"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.out);
+        EXPECT_EQ(FloatToStr(c.in), c.out);
+    }
+    EXPECT_EQ(FloatToStr(RoundTo1(18.75)), "18.7");
+}
+
+TEST(Numbers, ReadsWholeNumbersAsThirtyTwoBitIntegers) {
+    EXPECT_EQ(StrToInt("1000"), 1000);
+    EXPECT_EQ(StrToInt("-35"), -35);
+    EXPECT_EQ(StrToInt("  7"), 7);
+    EXPECT_EQ(StrToInt("2147483647"), 2147483647);
+    EXPECT_EQ(StrToInt("-2147483648"), INT32_MIN);
+    EXPECT_EQ(StrToInt("$1F"), 31);
+    EXPECT_EQ(StrToIntDef("x", 9), 9);
+    for (const char* bad : {"", " ", "12a", "1.5", "2147483648", "1 ", "+", "-"}) {
+        SCOPED_TRACE(bad);
+        try {
+            StrToInt(bad);
+            ADD_FAILURE() << "no error";
+        } catch (const EConvertError& e) {
+            EXPECT_EQ(std::string(e.what()), "'" + std::string(bad) + "' is not a valid integer value");
+        }
+    }
+}
+
+TEST(Numbers, ReadsDecimalsInExtendedPrecision) {
+    EXPECT_EQ(StrToFloat("15.50"), 15.5L);
+    EXPECT_EQ(StrToFloat(" 12345.5 "), 12345.5L);
+    EXPECT_EQ(StrToFloat("-3"), -3.0L);
+    EXPECT_EQ(StrToFloat("0.1"), 0.1L);  // the extended value, not the double
+    EXPECT_NE(StrToFloat("0.1"), static_cast<long double>(0.1));
+    for (const char* bad : {"", "15,5", "abc", "1.2.3", "inf", "nan", "0x10"}) {
+        SCOPED_TRACE(bad);
+        try {
+            StrToFloat(bad);
+            ADD_FAILURE() << "no error";
+        } catch (const EConvertError& e) {
+            EXPECT_EQ(std::string(e.what()),
+                      "'" + std::string(bad) + "' is not a valid floating point value");
+        }
+    }
+}
+
+TEST(Numbers, ErrorBoxAddsAFullStopOnlyWhenMissing) {
+    EXPECT_EQ(errorBoxText("UnCryptString failed"), "UnCryptString failed.");
+    EXPECT_EQ(errorBoxText("Done."), "Done.");
+}
+
+}  // namespace
+}  // namespace cenoskop

@@ -1,0 +1,50 @@
+// A small issue written into a temporary folder for tests that go through the files.
+#pragma once
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "data/cp1251.h"
+#include "data/crypt.h"
+
+namespace cenoskop::testing {
+
+class TempIssue {
+public:
+    TempIssue() {
+        std::random_device rd;
+        dir_ = std::filesystem::temp_directory_path() /
+               ("cenoskop-test-" + std::to_string(rd()) + std::to_string(rd()));
+        std::filesystem::create_directories(dir_ / "Data");
+    }
+    ~TempIssue() {
+        std::error_code ec;
+        std::filesystem::remove_all(dir_, ec);
+    }
+    TempIssue(const TempIssue&) = delete;
+    TempIssue& operator=(const TempIssue&) = delete;
+
+    // The folder that holds Data (what DataStore::folder points at).
+    const std::filesystem::path& dir() const { return dir_; }
+
+    // Writes Data/N.dat from plain records given in UTF-8 ("12#Audi#"), enciphered, CR LF.
+    void write(int file, const std::vector<std::u8string>& plainUtf8) const {
+        std::string bytes;
+        for (const auto& line : plainUtf8) bytes += CryptString(cp(line)) + "\r\n";
+        writeRaw("Data/" + std::to_string(file) + ".dat", bytes);
+    }
+
+    // Writes any bytes to a file under the folder.
+    void writeRaw(const std::string& relative, const std::string& bytes) const {
+        std::filesystem::create_directories((dir_ / relative).parent_path());
+        std::ofstream(dir_ / relative, std::ios::binary | std::ios::trunc) << bytes;
+    }
+
+private:
+    std::filesystem::path dir_;
+};
+
+}  // namespace cenoskop::testing
