@@ -1,0 +1,73 @@
+#include "comp_window.h"
+
+#include <algorithm>
+
+#include "data/cp1251.h"
+
+namespace cenoskop {
+
+CompWindowLayout compWindowLayout(const std::vector<std::array<int, kCompColumns>>& textWidths,
+                                  int screenWidth, int screenHeight) {
+    CompWindowLayout layout;
+    int total = 0;
+    for (int c = 0; c < kCompColumns; ++c) {
+        int widest = 0;
+        for (const auto& row : textWidths) widest = std::max(widest, row[c]);
+        widest = std::min(widest, screenWidth - 300);
+        layout.colWidths[c] = widest + 5;
+        total += widest + 8;
+    }
+    int width = total + 7;
+    int height = static_cast<int>(textWidths.size()) * (kCompRowHeight + 1) + 38;
+    if (width < 300) {
+        width = 300;
+    } else if (width > screenWidth - 100) {
+        width = screenWidth - 100;
+    }
+    if (height < 300) {
+        height = 300;
+    } else if (height > screenHeight - 80) {
+        height = screenHeight - 80;
+        width += 22;  // room for the vertical scroll bar
+    }
+    layout.width = width;
+    layout.height = height;
+    layout.left = (screenWidth - width) / 2;
+    layout.top = (screenHeight - height) / 2;
+    return layout;
+}
+
+CompWindowLayout TfCompFormShow(Grid& gComp,
+                                const std::function<int(const std::string&)>& textWidth,
+                                int screenWidth, int screenHeight) {
+    std::vector<std::array<int, kCompColumns>> widths(static_cast<size_t>(gComp.rowCount()));
+    for (int r = 0; r < gComp.rowCount(); ++r) {
+        for (int c = 0; c < kCompColumns; ++c) widths[r][c] = textWidth(gComp.cell(c, r));
+    }
+    const CompWindowLayout layout = compWindowLayout(widths, screenWidth, screenHeight);
+    for (int c = 0; c < kCompColumns; ++c) gComp.setColWidth(c, layout.colWidths[c]);
+    return layout;
+}
+
+bool isCompHeadingRow(const Grid& gComp, int row) {
+    static const std::string heading = cp(u8"Дополнительное оборудование, устанавливаемое");
+    return gComp.cell(0, row).find(heading) != std::string::npos;
+}
+
+CompCellLook gCompDrawCell(const Grid& gComp, int /*column*/, int row) {
+    CompCellLook look;
+    if (isCompHeadingRow(gComp, row)) {
+        look.heading = true;
+        look.background = kCompHeadingBackground;
+        look.text = kCompHeadingText;
+    }
+    return look;
+}
+
+bool gCompSelectCell(Grid& gComp, int column, int row, int textWidth) {
+    gComp.hint = gComp.cell(column, row);
+    gComp.showHint = compHintShown(textWidth, gComp.colWidth(column));
+    return true;
+}
+
+}  // namespace cenoskop

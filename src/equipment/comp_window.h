@@ -1,0 +1,74 @@
+// The correction window TfComp without widgets: its size when shown, the looks of its cells
+// and the hint of the selected cell. The Qt window measures texts in the grid's font and the
+// screen, and paints what these return.
+//
+//   TfCompFormShow   column widths from the widest text of each column, the window's size
+//                    from the columns and rows within the screen, centred on it;
+//   gCompDrawCell    heading rows (cell 0 holds "Дополнительное оборудование,
+//                    устанавливаемое") blue-grey with yellow text, others in system colours;
+//   gCompSelectCell  the hint becomes the cell's text, shown only when it is cut by its column.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/grid.h"
+
+namespace cenoskop {
+
+inline constexpr int kCompColumns = 4;
+inline constexpr int kCompRowHeight = 15;
+
+struct CompWindowLayout {
+    std::array<int, kCompColumns> colWidths{};
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    friend bool operator==(const CompWindowLayout&, const CompWindowLayout&) = default;
+};
+
+// The layout for the measured text widths of the cells (one array per row, in pixels) on a
+// screen of the given size.
+CompWindowLayout compWindowLayout(const std::vector<std::array<int, kCompColumns>>& textWidths,
+                                  int screenWidth, int screenHeight);
+
+// Measures every cell of gComp with `textWidth`, sets its column widths and returns the layout.
+CompWindowLayout TfCompFormShow(Grid& gComp,
+                                const std::function<int(const std::string&)>& textWidth,
+                                int screenWidth, int screenHeight);
+
+inline constexpr uint32_t kCompHeadingBackground = 0x7F9DB9;  // RGB (127, 157, 185)
+inline constexpr uint32_t kCompHeadingText = 0xFFFF00;        // yellow
+
+// How one cell is painted: filled with the background, the text 2 pixels right of and below the
+// cell's top-left corner, regular style. Without a colour the system's colour is used: the
+// tooltip background, the window text. The selected row has no colours of its own.
+struct CompCellLook {
+    bool heading = false;
+    std::optional<uint32_t> background;
+    std::optional<uint32_t> text;
+    int textLeft = 2;
+    int textTop = 2;
+    bool bold = false;
+    friend bool operator==(const CompCellLook&, const CompCellLook&) = default;
+};
+
+// True when cell 0 of the row contains "Дополнительное оборудование, устанавливаемое".
+bool isCompHeadingRow(const Grid& gComp, int row);
+
+CompCellLook gCompDrawCell(const Grid& gComp, int column, int row);
+
+// The hint is shown only for a text wider than its column.
+inline bool compHintShown(int textWidth, int columnWidth) {
+    return textWidth > columnWidth;
+}
+
+// A cell is selected: the hint becomes its text. Always allows the selection.
+bool gCompSelectCell(Grid& gComp, int column, int row, int textWidth);
+
+}  // namespace cenoskop
