@@ -1,0 +1,118 @@
+// The main window TfMainCS60 without widgets: both tabs' form models, the window's creation
+// sequence, its first showing, the tab captions, the developer view, the abbreviations panel and
+// the two equipment buttons of the toolbar.
+//
+// Event                reads                          writes
+// -------------------  -----------------------------  -----------------------------------------
+// FormCreate           the six data files             trace log opened; both tabs filled in the
+//                                                     creation order, each step's bare name
+//                                                     traced after it; grid_Help (last step).
+//                                                     An error ends the sequence (raised to the
+//                                                     caller, which shows the error box).
+// FormShow             the screen size                window geometry, list column widths,
+//                                                     page 0, gChar column widths
+// tsOldCarsShow        —                              caption, bComp/bModif shown, trace lines
+// tsNewCarsShow        —                              caption, bComp/bModif hidden, trace line
+// FormMouseDown        button, modifiers              developer view on (once), column widths,
+//                                                     maximise button
+// panel_HelpResize     panel and caption sizes        grid_Help and caption geometry
+// grid_HelpSelectCell  measured description width     grid_Help hint and its switch
+// bCompClick           gModel, gCost selections       an information box
+// bModifClick          gModel, gCost selections       gComp, or an information box
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "data/controls.h"
+#include "data/data_store.h"
+#include "data/grid.h"
+#include "equipment/equipment_correction.h"
+#include "newcars/new_cars_form.h"
+#include "valuation/filter_controls.h"
+#include "valuation/used_cars_form.h"
+
+namespace cenoskop {
+
+struct Screen {
+    int width = 0;
+    int height = 0;
+};
+
+struct MainWindowGeometry {
+    int width = 798;
+    int height = 575;
+    bool maximised = false;
+    // The size and place the window returns to from the maximised state.
+    int restoredHeight = 575;
+    int restoredTop = -1;  // -1: centred
+    int pcMainWidth = 782;
+    friend bool operator==(const MainWindowGeometry&, const MainWindowGeometry&) = default;
+};
+
+struct HelpPanelLayout {
+    int gridWidth = 0;
+    int gridHeight = 0;
+    int captionWidth = 0;
+    friend bool operator==(const HelpPanelLayout&, const HelpPanelLayout&) = default;
+};
+
+enum class MouseButton { Left, Right, Middle };
+
+class MainForm {
+public:
+    explicit MainForm(DataStore& store);
+    MainForm(const MainForm&) = delete;
+    MainForm& operator=(const MainForm&) = delete;
+
+    DataStore& store;
+    FilterControls filters;
+    UsedCarsForm used;
+    NewCarsForm fresh;
+
+    // Window state.
+    bool developerView = false;
+    bool maximizeButton = false;
+    std::string caption;
+    int activePage = 0;  // 0 used vehicles, 1 new vehicles
+    bool bCompVisible = true;
+    bool bModifVisible = true;
+    MainWindowGeometry geometry;
+
+    // The abbreviations panel.
+    Label Panel_HelpCaption;
+    Grid grid_Help{2, 1};
+
+    // Width of a text in grid_Help's font; the view supplies it.
+    std::function<int(const std::string&)> measureHelpText;
+    Dialogs dialogs;
+    // The correction table shown in TfComp; the view shows it when bModifClick returns true.
+    Grid gComp{4, 1};
+
+    // Creation: steps 1 to 6 of the window's creation. Raises the first error met.
+    void FormCreate();
+    void FillAbbreviations();
+
+    // First showing on a screen of the given size.
+    void FormShow(Screen screen);
+    void tsOldCarsShow();
+    void tsNewCarsShow();
+
+    // A press on the window's own surface; true when it switched the developer view on.
+    bool FormMouseDown(MouseButton button, bool ctrl, bool alt, bool shift, bool otherButtons,
+                       bool doubleClick);
+
+    HelpPanelLayout panel_HelpResize(int panelWidth, int panelHeight, int captionHeight) const;
+    void grid_HelpSelectCell(int column, int row, int gridWidth);
+
+    // The toolbar's equipment buttons. bModifClick returns true when TfComp is to be shown
+    // with gComp; otherwise it has shown its message.
+    void bCompClick();
+    bool bModifClick();
+};
+
+// "Электронная версия \"Ценоскоп\"", the window's caption before a tab sets its own.
+const std::string& MainWindowDefaultCaption();
+
+}  // namespace cenoskop
