@@ -1,7 +1,550 @@
 #include "main_window.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <QSplitter>
+#include <QStyledItemDelegate>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "app/core/issue.h"
+#include "comp_dialog.h"
+#include "error_box.h"
+#include "fonts.h"
+#include "grid_view.h"
+#include "qt_text.h"
+#include "tab_label.h"
+
 namespace cenoskop {
 
-MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {}
+namespace {
+
+const QColor kNavyColor(0x00, 0x00, 0x80);
+const QColor kMaroonColor(0x80, 0x00, 0x00);
+
+QString u(const char8_t* utf8) { return QString::fromUtf8(reinterpret_cast<const char*>(utf8)); }
+
+QColor rgb(uint32_t c) { return QColor((c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF); }
+
+template <typename W>
+W* place(W* widget, const QString& name, int x, int y, int w, int h) {
+    widget->setObjectName(name);
+    widget->setGeometry(x, y, w, h);
+    return widget;
+}
+
+QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, int x, int y) {
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(name);
+    l->setTextFormat(Qt::PlainText);
+    l->move(x, y);
+    l->adjustSize();
+    return l;
+}
+
+void addNotes(QWidget* parent, int x, int y1, int y2) {
+    for (const auto& [text, y] : {std::pair{u(u8"Язык ввода влияет на отображаемую информацию."), y1},
+                                  std::pair{u(u8"Следите за раскладкой клавиатуры"), y2}}) {
+        auto* l = makeLabel(parent, QString(), text, x, y);
+        QPalette p = l->palette();
+        p.setColor(QPalette::WindowText, kMaroonColor);
+        l->setPalette(p);
+        l->setFont(uiFont(QStringLiteral("MS Sans Serif"), 8, true));
+        l->adjustSize();
+    }
+}
+
+void styleGrid(GridView* g, const QColor& text = {}) {
+    g->setFrameShape(QFrame::Panel);
+    g->setFrameShadow(QFrame::Sunken);
+    g->setShowGrid(true);
+    g->setStyleSheet(QStringLiteral("QTableView { gridline-color: palette(mid); }"));
+    g->gridModel()->textColor = text;
+}
+
+// Paints the new-vehicle model list as its form model describes each cell.
+class NCModelDelegate : public QStyledItemDelegate {
+public:
+    NCModelDelegate(const NewCarsForm& form, GridView* view) : QStyledItemDelegate(view), form_(form), view_(view) {}
+    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        const int row = view_->gridModel()->gridRow(index.row());
+        const QFontMetrics fm(option.font);
+        const NCModelCellPaint look = form_.gNCModelDrawCell(index.column(), row, fm.height() - fm.descent());
+        QColor background = option.state & QStyle::State_Selected
+                                ? option.palette.color(QPalette::Highlight)
+                                : option.palette.color(QPalette::ToolTipBase);
+        QColor text = option.state & QStyle::State_Selected ? option.palette.color(QPalette::HighlightedText)
+                                                             : kNavyColor;
+        if (look.background) background = rgb(*look.background);
+        if (look.textColor) text = rgb(*look.textColor);
+        QFont font = option.font;
+        if (look.addBold) font.setBold(true);
+        p->save();
+        p->fillRect(option.rect, background);
+        p->setPen(text);
+        p->setFont(font);
+        const QFontMetrics bm(font);
+        const QPoint origin = option.rect.topLeft() + QPoint(look.left, 0);
+        p->drawText(origin + QPoint(0, look.line1Top + bm.ascent()), qs(look.line1));
+        if (look.hasLine2) p->drawText(origin + QPoint(0, look.line2Top + bm.ascent()), qs(look.line2));
+        p->restore();
+    }
+
+private:
+    const NewCarsForm& form_;
+    GridView* view_;
+};
+
+// Reports its size changes.
+class ResizingPanel : public QWidget {
+public:
+    using QWidget::QWidget;
+    std::function<void(QSize)> onResize;
+
+protected:
+    void resizeEvent(QResizeEvent* e) override {
+        QWidget::resizeEvent(e);
+        if (onResize) onResize(size());
+    }
+};
+
+}  // namespace
+
+MainWindow::MainWindow(DataStore& store, QWidget* parent)
+    : QMainWindow(parent), store_(store), form_(store) {
+    setObjectName(QStringLiteral("fMainCS60"));
+    setWindowTitle(qs(form_.caption));
+    setFont(uiFont(QStringLiteral("MS Sans Serif"), 8, true));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setMinimumSize(790, 575);
+    resize(798, 575);
+
+    buildToolbar();
+    splitter_ = new QSplitter(Qt::Horizontal, this);
+    splitter_->setObjectName(QStringLiteral("Splitter1"));
+    splitter_->setHandleWidth(4);
+    splitter_->setChildrenCollapsible(false);
+    splitter_->setStyleSheet(QStringLiteral("QSplitter::handle { background: palette(tool-tip-base); }"));
+    pcMain_ = new QTabWidget(splitter_);
+    pcMain_->setObjectName(QStringLiteral("pcMain"));
+    pcMain_->setMinimumWidth(200);
+    QPalette tabPalette = pcMain_->palette();
+    tabPalette.setColor(QPalette::WindowText, kNavyColor);
+    pcMain_->tabBar()->setPalette(tabPalette);
+    pcMain_->addTab(buildUsedTab(), u(u8"Подержанные ТС"));
+    pcMain_->addTab(buildNewTab(), u(u8"Новые ТС"));
+    splitter_->addWidget(pcMain_);
+    splitter_->addWidget(buildHelpPanel());
+    splitter_->setStretchFactor(0, 0);
+    splitter_->setStretchFactor(1, 1);
+    setCentralWidget(splitter_);
+
+    comp_ = std::make_unique<CompDialog>(form_.gComp, this);
+
+    const auto inform = [this](const std::string& text, const std::string& caption) {
+        QMessageBox box(QMessageBox::Information, qs(caption.empty() ? ApplicationTitle() : caption),
+                        qs(text), QMessageBox::Ok, this);
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+    };
+    form_.dialogs.information = inform;
+    form_.used.dialogs.information = inform;
+    form_.used.measureText = [this](const std::string& s) { return gModel_->textWidth(qs(s)); };
+    form_.measureHelpText = [this](const std::string& s) { return gridHelp_->textWidth(qs(s)); };
+
+    connectEvents();
+    // The creation sequence; an error ends it, and the window opens with what was filled.
+    runGuarded(this, [this] { form_.FormCreate(); });
+    refresh();
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::buildToolbar() {
+    auto* bar = new QToolBar(this);
+    bar->setObjectName(QStringLiteral("rzt"));
+    bar->setMovable(false);
+    bar->setFixedHeight(29);
+    bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    bar->setCursor(Qt::PointingHandCursor);
+    QPalette p = bar->palette();
+    p.setColor(QPalette::ButtonText, Qt::blue);
+    bar->setPalette(p);
+    bar->setFont(uiFont(QStringLiteral("MS Sans Serif"), 8, true));
+    const auto add = [&](const QString& name, const char8_t* caption) {
+        QAction* a = bar->addAction(u(caption));
+        a->setObjectName(name);
+        return a;
+    };
+    bPrint_ = add(QStringLiteral("bPrint"), u8"Получить выписку");
+    bComp_ = add(QStringLiteral("bComp"), u8"Опции модификации");
+    bModif_ = add(QStringLiteral("bModif"), u8"Корректировка стоимости по комплектности");
+    bSocr_ = add(QStringLiteral("bSocr"), u8"Условные сокращения");
+    bSocr_->setVisible(false);
+    bExit_ = add(QStringLiteral("bExit"), u8"Выход");
+    addToolBar(Qt::TopToolBarArea, bar);
+}
+
+QWidget* MainWindow::buildUsedTab() {
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("tsOldCars"));
+    auto& used = form_.used;
+
+    auto* box = place(new QGroupBox(u(u8"Фильтр"), page), QStringLiteral("GroupBox1"), 0, -2, 475, 116);
+    const QString captions[] = {u(u8"Марка"), u(u8"Модель"), u(u8"Тип кузова"), u(u8"Тип двигателя"),
+                                u(u8"Объём двигателя"), u(u8"от"), u(u8"до")};
+    const char* names[] = {"L_FilterMarka", "L_FilterModel", "L_FilterKuzov", "L_FilterEngine",
+                           "L_FilterVolume", "L_FilterVolume1", "L_FilterVolume2"};
+    const QPoint at[] = {{8, 14}, {128, 14}, {248, 14}, {373, 14}, {8, 57}, {120, 57}, {213, 57}};
+    for (int i = 0; i < 7; ++i) {
+        filterCaptions_[i] = makeLabel(box, QString::fromLatin1(names[i]), captions[i], at[i].x(), at[i].y());
+    }
+    eFilterMarkaOld_ = place(new QLineEdit(box), QStringLiteral("e_FilterMarkaOld"), 8, 29, 115, 21);
+    eFilterModelOld_ = place(new QLineEdit(box), QStringLiteral("e_FilterModelOld"), 128, 29, 115, 21);
+    eFilterKuzov_ = place(new QComboBox(box), QStringLiteral("e_FilterKuzov"), 248, 29, 120, 21);
+    eFilterEngine_ = place(new QComboBox(box), QStringLiteral("e_FilterEngine"), 373, 29, 95, 21);
+    for (auto [combo, control] : {std::pair{eFilterKuzov_, &form_.filters.e_FilterKuzov},
+                                  std::pair{eFilterEngine_, &form_.filters.e_FilterEngine}}) {
+        combo->setEditable(true);
+        combo->setInsertPolicy(QComboBox::NoInsert);
+        for (const auto& item : control->items) combo->addItem(qs(item));
+    }
+    eVolume1_ = place(new QSpinBox(box), QStringLiteral("e_Volume1"), 134, 53, 72, 21);
+    eVolume2_ = place(new QSpinBox(box), QStringLiteral("e_Volume2"), 229, 53, 72, 21);
+    for (QSpinBox* s : {eVolume1_, eVolume2_}) s->setRange(0, 99999);
+    auto* clear = place(new QPushButton(u(u8"Очистить фильтр"), box), QStringLiteral("b_Clear1"), 340, 51, 128, 25);
+    connect(clear, &QPushButton::clicked, this, [this] { act([this] { form_.used.b_Clear1Click(); }); });
+    addNotes(box, 8, 80, 96);
+
+    gMarka_ = place(new GridView(used.gMarka, QStringLiteral("gMarka"), page), QStringLiteral("gMarka"), 0, 118, 170, 368);
+    gModel_ = place(new GridView(used.gModel, QStringLiteral("gModel"), page), QStringLiteral("gModel"), 175, 118, 300, 268);
+    gChar_ = place(new GridView(used.gChar, QStringLiteral("gChar"), page), QStringLiteral("gChar"), 479, 3, 293, 227);
+    gCost_ = place(new GridView(used.gCost, QStringLiteral("gCost"), page), QStringLiteral("gCost"), 479, 324, 293, 62);
+    for (GridView* g : {gMarka_, gModel_, gChar_, gCost_}) styleGrid(g);
+    styleGrid(gChar_, kNavyColor);
+    gChar_->setFont(uiFont(QStringLiteral("MS Sans Serif"), 9, false));
+    gChar_->setSelectionBehavior(QAbstractItemView::SelectItems);
+    gModel_->setToolTipDuration(3500);
+
+    auto* panel = place(new QFrame(page), QStringLiteral("Panel1"), 479, 235, 293, 83);
+    panel->setFrameShape(QFrame::Panel);
+    panel->setFrameShadow(QFrame::Sunken);
+    QLabel** labels[] = {&lAVGProbeg_, &lKZValue_, &lKZAnalog_, &lPriceNew_, &lBusGruz_};
+    const char* labelNames[] = {"lAVGProbeg", "lKZValue", "lKZAnalog", "lPriceNew", "lBusGruz"};
+    for (int i = 0; i < 5; ++i) {
+        *labels[i] = place(new TabLabel(panel), QString::fromLatin1(labelNames[i]), 6, 6 + 14 * i, 281, 14);
+        (*labels[i])->setTextFormat(Qt::PlainText);
+    }
+    makeLabel(page, QStringLiteral("Label1"), u(u8"Примечание"), 175, 388);
+    memoComment_ = place(new QPlainTextEdit(page), QStringLiteral("memo_Comment"), 175, 403, 597, 84);
+    memoComment_->setReadOnly(true);
+    memoComment_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QPalette mp = memoComment_->palette();
+    mp.setColor(QPalette::Base, mp.color(QPalette::ToolTipBase));
+    memoComment_->setPalette(mp);
+    return page;
+}
+
+QWidget* MainWindow::buildNewTab() {
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("tsNewCars"));
+    auto& fresh = form_.fresh;
+    auto* box = place(new QGroupBox(u(u8"Фильтр"), page), QStringLiteral("GroupBox2"), 0, 0, 771, 53);
+    filterCaptions_[7] = makeLabel(box, QStringLiteral("L_FilterModel2"), u(u8"Модель"), 196, 23);
+    filterCaptions_[8] = makeLabel(box, QStringLiteral("L_FilterMarka2"), u(u8"Марка "), 8, 23);
+    eFilterMarka2_ = place(new QLineEdit(box), QStringLiteral("e_FilterMarka2"), 50, 19, 135, 21);
+    eFilterModel2_ = place(new QLineEdit(box), QStringLiteral("e_FilterModel2"), 242, 19, 160, 21);
+    auto* clear = place(new QPushButton(u(u8"Очистить фильтр"), box), QStringLiteral("b_Clear2"), 410, 17, 128, 25);
+    connect(clear, &QPushButton::clicked, this, [this] { act([this] { form_.fresh.b_Clear2Click(); }); });
+    addNotes(box, 548, 14, 30);
+
+    gNCMarka_ = place(new GridView(fresh.gNCMarka, QStringLiteral("gNCMarka"), page), QStringLiteral("gNCMarka"), 0, 57, 170, 424);
+    gNCModel_ = place(new GridView(fresh.gNCModel, QStringLiteral("gNCModel"), page), QStringLiteral("gNCModel"), 175, 57, 597, 279);
+    styleGrid(gNCMarka_);
+    styleGrid(gNCModel_, kNavyColor);
+    gNCModel_->setItemDelegate(new NCModelDelegate(fresh, gNCModel_));
+
+    auto* panel = place(new QFrame(page), QStringLiteral("Panel2"), 175, 342, 597, 138);
+    panel->setFrameShape(QFrame::Panel);
+    panel->setFrameShadow(QFrame::Raised);
+    lModel_ = place(new QLabel(panel), QStringLiteral("lModel"), 8, 6, 581, 52);
+    lModel_->setFont(uiFont(QStringLiteral("MS Sans Serif"), 10, true));
+    lPrice_ = place(new QLabel(panel), QStringLiteral("lPrice"), 8, 60, 581, 28);
+    lPrice_->setFont(uiFont(QStringLiteral("Arial"), 14, true));
+    eSupplierInfo_ = place(new QLabel(panel), QStringLiteral("e_SupplierInfo"), 8, 92, 581, 37);
+    eSupplierInfo_->setFont(uiFont(QStringLiteral("MS Sans Serif"), 10, true));
+    for (QLabel* l : {lModel_, lPrice_, eSupplierInfo_}) {
+        l->setTextFormat(Qt::PlainText);
+        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        QPalette p = l->palette();
+        p.setColor(QPalette::WindowText, l == lPrice_ ? kMaroonColor : kNavyColor);
+        l->setPalette(p);
+    }
+    lModel_->setWordWrap(true);
+    eSupplierInfo_->setWordWrap(true);
+    return page;
+}
+
+QWidget* MainWindow::buildHelpPanel() {
+    auto* panel = new ResizingPanel;
+    panel->setObjectName(QStringLiteral("panel_Help"));
+    panelHelp_ = panel;
+    panelHelpCaption_ = place(new QLabel(panel), QStringLiteral("Panel_HelpCaption"), 6, 8, 288, 20);
+    panelHelpCaption_->setTextFormat(Qt::PlainText);
+    QPalette p = panelHelpCaption_->palette();
+    p.setColor(QPalette::WindowText, p.color(QPalette::Inactive, QPalette::WindowText));
+    panelHelpCaption_->setPalette(p);
+    gridHelp_ = new GridView(form_.grid_Help, QStringLiteral("grid_Help"), panel);
+    gridHelp_->setGeometry(6, 26, 288, 400);
+    styleGrid(gridHelp_, kNavyColor);
+    gridHelp_->setToolTipDuration(10000);
+    panel->onResize = [this](QSize size) {
+        const HelpPanelLayout l = form_.panel_HelpResize(size.width(), size.height(), panelHelpCaption_->height());
+        gridHelp_->setGeometry(6, 26, l.gridWidth, l.gridHeight);
+        panelHelpCaption_->resize(l.captionWidth, panelHelpCaption_->height());
+    };
+    return panel;
+}
+
+void MainWindow::connectEvents() {
+    auto& used = form_.used;
+    auto& fresh = form_.fresh;
+    auto& f = form_.filters;
+
+    connect(bExit_, &QAction::triggered, this, &QWidget::close);
+    connect(bComp_, &QAction::triggered, this, [this] { act([this] { form_.bCompClick(); }); });
+    connect(bModif_, &QAction::triggered, this, [this] {
+        bool show = false;
+        act([&] { show = form_.bModifClick(); });
+        if (show) comp_->showTable();
+    });
+    connect(bPrint_, &QAction::triggered, this, [this] {
+        if (onPrint) act(onPrint);
+    });
+    connect(pcMain_, &QTabWidget::currentChanged, this, [this](int index) {
+        if (refreshing_) return;
+        act([this, index] {
+            form_.activePage = index;
+            if (index == 0) form_.tsOldCarsShow();
+            else form_.tsNewCarsShow();
+        });
+    });
+
+    // Used vehicles.
+    gMarka_->onUserSelect = [this, &used](int row) { act([&used, row] { used.gMarka.clickRow(row); }); };
+    gModel_->onUserSelect = [this, &used](int row) { act([&used, row] { used.gModel.clickRow(row); }); };
+    gChar_->onUserSelect = [this, &used](int row) { act([&used, row] { used.gChar.selectRow(row); }); };
+    gCost_->onUserSelect = [this, &used](int row) { act([&used, row] { used.gCost.selectRow(row); }); };
+    gMarka_->onKeyUp = [this, &used] { act([&used] { used.gMarkaKeyUp(); }); };
+    gModel_->onKeyUp = [this, &used] { act([&used] { used.gModelKeyUp(); }); };
+    const auto focusUsed = [this](std::optional<UsedFocus> to) {
+        if (!to) return;
+        QWidget* w[] = {gMarka_, gModel_, eFilterMarkaOld_, eFilterModelOld_};
+        w[static_cast<int>(*to)]->setFocus();
+    };
+    gMarka_->onKeyPress = [&used, focusUsed](char k) { focusUsed(used.gMarkaKeyPress(k)); };
+    gModel_->onKeyPress = [&used, focusUsed](char k) { focusUsed(used.gModelKeyPress(k)); };
+    connect(eFilterMarkaOld_, &QLineEdit::returnPressed, this,
+            [&used, focusUsed] { focusUsed(used.e_FilterMarkaOldKeyPress('\r')); });
+    connect(eFilterModelOld_, &QLineEdit::returnPressed, this,
+            [&used, focusUsed] { focusUsed(used.e_FilterModelOldKeyPress('\r')); });
+    gModel_->onResize = [this, &used](int w) { used.gModelWidth = w; };
+    gChar_->onResize = [this, &used](int w) {
+        used.gCharWidth = w;
+        used.gCharResize();
+        if (!refreshing_) gChar_->refresh();
+    };
+    gCost_->onResize = [this, &used](int w) {
+        used.gCostWidth = w;
+        used.gCostResize();
+        if (!refreshing_) gCost_->refresh();
+    };
+    connect(eFilterMarkaOld_, &QLineEdit::textChanged, this, [this, &f](const QString& t) {
+        if (!refreshing_) act([&f, t] { f.e_FilterMarkaOld.setText(fromQs(t)); });
+    });
+    connect(eFilterModelOld_, &QLineEdit::textChanged, this, [this, &f](const QString& t) {
+        if (!refreshing_) act([&f, t] { f.e_FilterModelOld.setText(fromQs(t)); });
+    });
+    // Choosing a body type raises its reaction; typing into the box raises nothing.
+    connect(eFilterKuzov_, &QComboBox::activated, this, [this, &used](int i) {
+        if (!refreshing_) act([&used, i] { used.chooseKuzovItem(i); });
+    });
+    connect(eFilterKuzov_, &QComboBox::editTextChanged, this, [this, &used](const QString& t) {
+        if (!refreshing_) used.typeKuzovText(fromQs(t));
+    });
+    // Every change of the engine text, chosen or typed, raises its reaction once.
+    connect(eFilterEngine_, &QComboBox::editTextChanged, this, [this, &used](const QString& t) {
+        if (!refreshing_) act([&used, t] { used.typeEngineText(fromQs(t)); });
+    });
+    connect(eFilterEngine_, &QComboBox::activated, this, [this, &f](int i) {
+        if (!refreshing_) f.e_FilterEngine.itemIndex = i;
+    });
+    connect(eVolume1_, &QSpinBox::valueChanged, this, [this, &f](int v) {
+        if (!refreshing_) act([&f, v] { f.e_Volume1.setValue(v); });
+    });
+    connect(eVolume2_, &QSpinBox::valueChanged, this, [this, &f](int v) {
+        if (!refreshing_) act([&f, v] { f.e_Volume2.setValue(v); });
+    });
+
+    // New vehicles.
+    gNCMarka_->onUserSelect = [this, &fresh](int row) { act([&fresh, row] { fresh.gNCMarka.clickRow(row); }); };
+    gNCModel_->onUserSelect = [this, &fresh](int row) { act([&fresh, row] { fresh.gNCModel.clickRow(row); }); };
+    gNCMarka_->onKeyUp = [this, &fresh] { act([&fresh] { fresh.gNCMarkaKeyUp(); }); };
+    gNCModel_->onKeyUp = [this, &fresh] { act([&fresh] { fresh.gNCModelKeyUp(); }); };
+    gNCMarka_->onKeyPress = [&fresh](char k) { fresh.gNCMarkaKeyPress(k); };
+    gNCModel_->onKeyPress = [&fresh](char k) { fresh.gNCModelKeyPress(k); };
+    connect(eFilterMarka2_, &QLineEdit::returnPressed, this, [&fresh] { fresh.e_FilterMarka2KeyPress('\r'); });
+    connect(eFilterModel2_, &QLineEdit::returnPressed, this, [&fresh] { fresh.e_FilterModel2KeyPress('\r'); });
+    fresh.onFocus = [this](NCFocus to) {
+        QWidget* target = to == NCFocus::e_FilterMarka2   ? static_cast<QWidget*>(eFilterMarka2_)
+                          : to == NCFocus::e_FilterModel2 ? static_cast<QWidget*>(eFilterModel2_)
+                          : to == NCFocus::gNCMarka       ? static_cast<QWidget*>(gNCMarka_)
+                          : to == NCFocus::gNCModel       ? static_cast<QWidget*>(gNCModel_)
+                                                          : nullptr;
+        if (target) target->setFocus();
+    };
+    connect(eFilterMarka2_, &QLineEdit::textChanged, this, [this, &f](const QString& t) {
+        if (!refreshing_) act([&f, t] { f.e_FilterMarka2.setText(fromQs(t)); });
+    });
+    connect(eFilterModel2_, &QLineEdit::textChanged, this, [this, &f](const QString& t) {
+        if (!refreshing_) act([&f, t] { f.e_FilterModel2.setText(fromQs(t)); });
+    });
+
+    gridHelp_->onUserSelect = [this](int row) {
+        act([this, row] {
+            form_.grid_HelpSelectCell(0, row, gridHelp_->viewport()->width());
+            form_.grid_Help.setSelectionSilently(row);
+        });
+    };
+}
+
+void MainWindow::act(const std::function<void()>& reaction) {
+    runGuarded(this, reaction);
+    refresh();
+}
+
+void MainWindow::refresh() {
+    if (refreshing_) return;
+    refreshing_ = true;
+    for (GridView* g : {gMarka_, gModel_, gChar_, gCost_, gNCMarka_, gNCModel_, gridHelp_}) g->refresh();
+    refreshLabels();
+    refreshFilters();
+    setWindowTitle(qs(form_.caption));
+    bComp_->setVisible(form_.bCompVisible);
+    bModif_->setVisible(form_.bModifVisible);
+    panelHelpCaption_->setText(qs(form_.Panel_HelpCaption.caption));
+    if (pcMain_->currentIndex() != form_.activePage) pcMain_->setCurrentIndex(form_.activePage);
+    refreshing_ = false;
+}
+
+void MainWindow::refreshLabels() {
+    const auto& used = form_.used;
+    const std::pair<QLabel*, const Label*> labels[] = {
+        {lAVGProbeg_, &used.lAVGProbeg}, {lKZValue_, &used.lKZValue}, {lKZAnalog_, &used.lKZAnalog},
+        {lPriceNew_, &used.lPriceNew},   {lBusGruz_, &used.lBusGruz}, {lModel_, &form_.fresh.lModel},
+        {lPrice_, &form_.fresh.lPrice},  {eSupplierInfo_, &form_.fresh.e_SupplierInfo}};
+    for (const auto& [widget, label] : labels) {
+        widget->setText(qs(label->caption));
+        widget->setToolTip(label->showHint || !label->hint.empty() ? plainToolTip(qs(label->hint)) : QString());
+    }
+    if (memoComment_->toPlainText() != qs(used.memo_Comment.text)) memoComment_->setPlainText(qs(used.memo_Comment.text));
+    const auto& fresh = form_.fresh;
+    if (fresh.e_SupplierInfoWidth > 0) eSupplierInfo_->resize(fresh.e_SupplierInfoWidth, fresh.e_SupplierInfoHeight);
+}
+
+void MainWindow::refreshFilters() {
+    auto& f = form_.filters;
+    const auto setText = [](QLineEdit* e, const std::string& t) {
+        if (e->text() != qs(t)) e->setText(qs(t));
+    };
+    setText(eFilterMarkaOld_, f.e_FilterMarkaOld.text);
+    setText(eFilterModelOld_, f.e_FilterModelOld.text);
+    setText(eFilterMarka2_, f.e_FilterMarka2.text);
+    setText(eFilterModel2_, f.e_FilterModel2.text);
+    for (auto [combo, control] : {std::pair{eFilterKuzov_, &f.e_FilterKuzov}, std::pair{eFilterEngine_, &f.e_FilterEngine}}) {
+        if (combo->currentText() != qs(control->text)) combo->setEditText(qs(control->text));
+    }
+    if (eVolume1_->value() != f.e_Volume1.value) eVolume1_->setValue(f.e_Volume1.value);
+    if (eVolume2_->value() != f.e_Volume2.value) eVolume2_->setValue(f.e_Volume2.value);
+    const Label* looks[] = {&f.L_FilterMarka,  &f.L_FilterModel,   &f.L_FilterKuzov,
+                            &f.L_FilterEngine, &f.L_FilterVolume,  &f.L_FilterVolume1,
+                            &f.L_FilterVolume2, &f.L_FilterModel2, &f.L_FilterMarka2};
+    for (int i = 0; i < 9; ++i) {
+        QLabel* l = filterCaptions_[i];
+        QPalette p = l->palette();
+        p.setColor(QPalette::WindowText, rgb(looks[i]->color));
+        l->setPalette(p);
+        QFont font = uiFont(QStringLiteral("MS Sans Serif"), 8, looks[i]->bold);
+        l->setFont(font);
+        l->adjustSize();
+    }
+}
+
+void MainWindow::prepareFirstShow() {
+    QScreen* s = screen();
+    const QRect r = s ? s->geometry() : QRect(0, 0, 1280, 1024);
+    runGuarded(this, [&] { form_.FormShow({r.width(), r.height()}); });
+    const MainWindowGeometry& g = form_.geometry;
+    QList<int> sizes{g.pcMainWidth, std::max(0, g.width - g.pcMainWidth - 4)};
+    splitter_->setSizes(sizes);
+    if (g.maximised) {
+        setWindowState(windowState() | Qt::WindowMaximized);
+    } else {
+        resize(g.width, g.height);
+        move(r.x() + (r.width() - g.width) / 2, r.y() + (r.height() - g.height) / 2);
+    }
+    refresh();
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!shownOnce_) {
+        shownOnce_ = true;
+        gChar_->onResize(gChar_->viewport()->width());
+        gCost_->onResize(gCost_->viewport()->width());
+        refresh();
+    }
+}
+
+void MainWindow::mousePressEvent(QMouseEvent* event) {
+    const auto mods = event->modifiers();
+    const MouseButton button = event->button() == Qt::LeftButton    ? MouseButton::Left
+                               : event->button() == Qt::RightButton ? MouseButton::Right
+                                                                    : MouseButton::Middle;
+    const bool others = (event->buttons() & ~event->button()) != Qt::NoButton;
+    if (form_.FormMouseDown(button, mods & Qt::ControlModifier, mods & Qt::AltModifier,
+                            mods & Qt::ShiftModifier, others, false)) {
+        const bool visible = isVisible();
+        setWindowFlag(Qt::WindowMaximizeButtonHint, true);
+        if (visible) show();
+        refresh();
+    }
+    QMainWindow::mousePressEvent(event);
+}
+
+void MainWindow::mouseDoubleClickEvent(QMouseEvent* event) {
+    // A double click never switches the developer view on.
+    QMainWindow::mouseDoubleClickEvent(event);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    // Closing the main window ends the program at once; there is nothing to save.
+    event->accept();
+    QApplication::quit();
+}
 
 }  // namespace cenoskop

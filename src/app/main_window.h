@@ -1,14 +1,108 @@
-// The main window TfMainCS60: both tabs, the toolbar and the abbreviations panel.
+// The main window TfMainCS60: both tabs, the toolbar and the abbreviations panel. It builds the
+// widgets at their design places, forwards every event to the form model and repaints from it.
 #pragma once
 
 #include <QMainWindow>
+#include <functional>
+#include <memory>
+
+#include "app/core/main_form.h"
+
+class QAction;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QSpinBox;
+class QSplitter;
+class QTabWidget;
+class QWidget;
 
 namespace cenoskop {
+
+class GridView;
+class CompDialog;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    explicit MainWindow(QWidget* parent = nullptr);
+    // Creates the window and runs its creation sequence on `store`; an error of the sequence is
+    // shown in the error box and the window opens with what the completed steps filled.
+    explicit MainWindow(DataStore& store, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    MainForm& form() { return form_; }
+
+    // Sizes the window for the screen and opens the used-vehicle tab (first showing).
+    void prepareFirstShow();
+
+    // The extract button's action; set by whoever owns the report.
+    std::function<void()> onPrint;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void buildToolbar();
+    QWidget* buildUsedTab();
+    QWidget* buildNewTab();
+    QWidget* buildHelpPanel();
+    void connectEvents();
+    // Runs a reaction of the form model under the error box, then shows the new state.
+    void act(const std::function<void()>& reaction);
+    void refresh();
+    void refreshLabels();
+    void refreshFilters();
+    void refreshNewCarsFocus();
+
+    DataStore& store_;
+    MainForm form_;
+    bool shownOnce_ = false;
+    bool refreshing_ = false;
+
+    QAction* bPrint_ = nullptr;
+    QAction* bComp_ = nullptr;
+    QAction* bModif_ = nullptr;
+    QAction* bSocr_ = nullptr;
+    QAction* bExit_ = nullptr;
+    QSplitter* splitter_ = nullptr;
+    QTabWidget* pcMain_ = nullptr;
+    QWidget* panelHelp_ = nullptr;
+    QLabel* panelHelpCaption_ = nullptr;
+    GridView* gridHelp_ = nullptr;
+
+    // Used vehicles.
+    GridView* gMarka_ = nullptr;
+    GridView* gModel_ = nullptr;
+    GridView* gChar_ = nullptr;
+    GridView* gCost_ = nullptr;
+    QLineEdit* eFilterMarkaOld_ = nullptr;
+    QLineEdit* eFilterModelOld_ = nullptr;
+    QComboBox* eFilterKuzov_ = nullptr;
+    QComboBox* eFilterEngine_ = nullptr;
+    QSpinBox* eVolume1_ = nullptr;
+    QSpinBox* eVolume2_ = nullptr;
+    QLabel* lAVGProbeg_ = nullptr;
+    QLabel* lKZValue_ = nullptr;
+    QLabel* lKZAnalog_ = nullptr;
+    QLabel* lPriceNew_ = nullptr;
+    QLabel* lBusGruz_ = nullptr;
+    QPlainTextEdit* memoComment_ = nullptr;
+    QLabel* filterCaptions_[9] = {};
+
+    // New vehicles.
+    GridView* gNCMarka_ = nullptr;
+    GridView* gNCModel_ = nullptr;
+    QLineEdit* eFilterMarka2_ = nullptr;
+    QLineEdit* eFilterModel2_ = nullptr;
+    QLabel* lModel_ = nullptr;
+    QLabel* lPrice_ = nullptr;
+    QLabel* eSupplierInfo_ = nullptr;
+
+    std::unique_ptr<CompDialog> comp_;
 };
 
 }  // namespace cenoskop

@@ -1,0 +1,77 @@
+#include "comp_dialog.h"
+
+#include <QHeaderView>
+#include <QPainter>
+#include <QScreen>
+#include <QStyledItemDelegate>
+#include <QVBoxLayout>
+
+#include "data/cp1251.h"
+#include "equipment/comp_window.h"
+#include "fonts.h"
+#include "grid_view.h"
+#include "qt_text.h"
+
+namespace cenoskop {
+
+namespace {
+
+QColor rgb(uint32_t c) { return QColor((c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF); }
+
+// Paints every cell as the correction table's rules say: headings blue-grey with yellow text.
+class CompDelegate : public QStyledItemDelegate {
+public:
+    CompDelegate(const Grid& grid, QObject* parent) : QStyledItemDelegate(parent), grid_(grid) {}
+    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        const CompCellLook look = gCompDrawCell(grid_, index.column(), index.row());
+        const QColor background = look.background ? rgb(*look.background) : option.palette.color(QPalette::ToolTipBase);
+        const QColor text = look.text ? rgb(*look.text) : option.palette.color(QPalette::WindowText);
+        p->save();
+        p->fillRect(option.rect, background);
+        p->setPen(text);
+        p->setFont(option.font);
+        const QRect r = option.rect.adjusted(look.textLeft, look.textTop, 0, 0);
+        p->drawText(r, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                    qs(grid_.cell(index.column(), index.row())));
+        p->restore();
+    }
+
+private:
+    const Grid& grid_;
+};
+
+}  // namespace
+
+CompDialog::CompDialog(Grid& gComp, QWidget* parent)
+    : QDialog(parent, Qt::Tool), gComp_(gComp), view_(new GridView(gComp, QStringLiteral("gComp"), this)) {
+    setObjectName(QStringLiteral("fComp"));
+    setWindowTitle(qs(cp(u8"Корректировка стоимости по комплектности")));
+    setModal(true);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(view_);
+    view_->setFont(uiFont(QStringLiteral("MS Sans Serif"), 7));  // characters 9 pixels high
+    view_->setItemDelegate(new CompDelegate(gComp_, view_));
+    view_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    view_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    view_->onUserSelect = [this](int row) {
+        const int column = view_->currentIndex().column();
+        gCompSelectCell(gComp_, column, row, view_->textWidth(qs(gComp_.cell(column, row))));
+        gComp_.setSelectionSilently(row);
+        view_->setToolTip(gComp_.showHint ? plainToolTip(qs(gComp_.hint)) : QString());
+    };
+}
+
+void CompDialog::showTable() {
+    gComp_.setDefaultRowHeight(kCompRowHeight);
+    QScreen* s = screen();
+    const QRect screenRect = s ? s->geometry() : QRect(0, 0, 1280, 1024);
+    const CompWindowLayout l = TfCompFormShow(
+        gComp_, [this](const std::string& t) { return view_->textWidth(qs(t)); }, screenRect.width(),
+        screenRect.height());
+    view_->refresh();
+    setGeometry(screenRect.x() + l.left, screenRect.y() + l.top, l.width, l.height);
+    exec();
+}
+
+}  // namespace cenoskop
