@@ -1,0 +1,143 @@
+#include "app/core/main_form.h"
+
+#include <gtest/gtest.h>
+
+#include "data/cp1251.h"
+#include "data/errors.h"
+#include "equipment/option_codes.h"
+#include "small_issue.h"
+
+namespace cenoskop {
+namespace {
+
+class MainFormTest : public ::testing::Test {
+protected:
+    MainFormTest() { store.folder = issue.dir(); }
+    testing::TempIssue issue;
+    DataStore store;
+};
+
+TEST_F(MainFormTest, FirstShowSizesTheWindowForTheScreen) {
+    const struct {
+        Screen screen;
+        MainWindowGeometry expected;
+        const char8_t* helpCaption;
+    } cases[] = {
+        {{800, 600}, {798, 575, true, 575, 0, 732}, u8"Обозн."},
+        {{1024, 768}, {1014, 668, false, 668, -1, 782}, u8"Условные сокращения"},
+        {{1280, 1024}, {1160, 924, false, 924, -1, 782}, u8"Условные сокращения"},
+        {{1024, 700}, {1014, 575, false, 575, -1, 782}, u8"Условные сокращения"},
+        {{1025, 600}, {905, 575, false, 575, -1, 782}, u8"Условные сокращения"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.screen.width) + "x" + std::to_string(c.screen.height));
+        MainForm form(store);
+        form.FormShow(c.screen);
+        EXPECT_EQ(form.geometry, c.expected);
+        EXPECT_EQ(form.Panel_HelpCaption.caption, cp(c.helpCaption));
+        EXPECT_EQ(form.activePage, 0);
+        EXPECT_EQ(form.used.gMarka.colWidth(1), 0);
+        EXPECT_EQ(form.fresh.gNCModel.colWidth(0), 1000);
+    }
+}
+
+TEST_F(MainFormTest, TabCaptionsAndToolbar) {
+    MainForm form(store);
+    EXPECT_EQ(form.caption, cp(u8"Электронная версия \"Ценоскоп\""));
+    form.tsNewCarsShow();
+    EXPECT_EQ(form.caption, cp(u8"Электронная версия \"Ценоскоп\" (версия 60): цены на новые ТС, "
+                               u8"предоставленные заводами-изготовителями и их официальными дилерами"));
+    EXPECT_FALSE(form.bCompVisible);
+    EXPECT_FALSE(form.bModifVisible);
+    form.tsOldCarsShow();
+    EXPECT_EQ(form.caption, cp(u8"Электронная версия \"Ценоскоп\" (версия 60): среднестатистические "
+                               u8"цены на подержанные ТС, реализуемые на территории Украины"));
+    EXPECT_TRUE(form.bCompVisible);
+    EXPECT_TRUE(form.bModifVisible);
+}
+
+TEST_F(MainFormTest, OnlyTheExactGestureSwitchesTheDeveloperViewOn) {
+    const struct {
+        const char* name;
+        MouseButton button;
+        bool ctrl, alt, shift, others, dbl;
+        bool on;
+    } cases[] = {
+        {"ctrl+alt+left", MouseButton::Left, true, true, false, false, false, true},
+        {"with shift", MouseButton::Left, true, true, true, false, false, false},
+        {"right button", MouseButton::Right, true, true, false, false, false, false},
+        {"double click", MouseButton::Left, true, true, false, false, true, false},
+        {"another button held", MouseButton::Left, true, true, false, true, false, false},
+        {"ctrl only", MouseButton::Left, true, false, false, false, false, false},
+        {"plain click", MouseButton::Left, false, false, false, false, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MainForm form(store);
+        EXPECT_EQ(form.FormMouseDown(c.button, c.ctrl, c.alt, c.shift, c.others, c.dbl), c.on);
+        EXPECT_EQ(form.developerView, c.on);
+        EXPECT_EQ(form.used.developerView, c.on);
+        EXPECT_EQ(form.maximizeButton, c.on);
+        EXPECT_EQ(form.used.gMarka.colWidth(1), c.on ? 50 : 0);
+        EXPECT_EQ(form.used.gModel.colWidth(0), c.on ? 170 : 300);
+        EXPECT_EQ(form.used.gModel.colWidth(2), c.on ? 50 : 0);
+    }
+}
+
+TEST_F(MainFormTest, CreationFillsBothTabsAndTheAbbreviations) {
+    testing::writeSmallIssue(issue);
+    MainForm form(store);
+    form.measureHelpText = [](const std::string& s) { return static_cast<int>(s.size()) * 6; };
+    form.FormCreate();
+    EXPECT_EQ(form.used.gMarka.rowCount(), 3);
+    EXPECT_EQ(form.used.gModel.cell(0, 1), "A4 2.0");
+    EXPECT_EQ(form.used.gCost.cell(0, 1), "2010");
+    EXPECT_EQ(form.fresh.gNCMarka.rowCount(), 3);
+    ASSERT_EQ(form.grid_Help.rowCount(), 176);
+    EXPECT_EQ(form.grid_Help.cell(0, 0), OptionDictionary()[0].first);
+    EXPECT_EQ(form.grid_Help.cell(1, 175), OptionDictionary()[175].second);
+    EXPECT_EQ(form.grid_Help.colWidth(0), 60);
+    size_t widest = 0;
+    for (const auto& e : OptionDictionary()) widest = std::max(widest, e.second.size());
+    EXPECT_EQ(form.grid_Help.colWidth(1), static_cast<int>(widest) * 6 + 5);
+}
+
+TEST_F(MainFormTest, AMissingFileEndsCreationAndKeepsWhatWasFilled) {
+    testing::writeSmallIssue(issue);
+    std::filesystem::remove(issue.dir() / "Data" / "3.dat");
+    MainForm form(store);
+    try {
+        form.FormCreate();
+        ADD_FAILURE() << "no error";
+    } catch (const EInOutError& e) {
+        EXPECT_STREQ(e.what(), "File not found");
+    }
+    EXPECT_EQ(form.used.gMarka.rowCount(), 3);   // filled before the failing step
+    EXPECT_EQ(store.CostCount(), 2);
+    EXPECT_EQ(store.CompCount(), 0);
+    EXPECT_EQ(form.fresh.gNCMarka.cell(0, 1), "");  // later steps skipped
+    EXPECT_EQ(form.grid_Help.rowCount(), 1);        // the abbreviations stay empty
+    EXPECT_EQ(form.grid_Help.cell(0, 0), "");
+}
+
+TEST_F(MainFormTest, AbbreviationHintOnlyForDescriptionsWiderThanTheirSpace) {
+    MainForm form(store);
+    form.measureHelpText = [](const std::string& s) { return static_cast<int>(s.size()); };
+    form.FillAbbreviations();
+    const int row = 0;
+    const int width = static_cast<int>(form.grid_Help.cell(1, row).size());
+    // Space for the description: grid width − column 0 (60) − 15.
+    form.grid_HelpSelectCell(0, row, width + 75);
+    EXPECT_FALSE(form.grid_Help.showHint);
+    form.grid_HelpSelectCell(0, row, width + 74);
+    EXPECT_TRUE(form.grid_Help.showHint);
+    EXPECT_EQ(form.grid_Help.hint, form.grid_Help.cell(1, row));
+}
+
+TEST_F(MainFormTest, HelpPanelLayout) {
+    MainForm form(store);
+    EXPECT_EQ(form.panel_HelpResize(300, 500, 20), (HelpPanelLayout{288, 468, 288}));
+}
+
+}  // namespace
+}  // namespace cenoskop
