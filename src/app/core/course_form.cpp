@@ -1,0 +1,195 @@
+#include "course_form.h"
+
+#include <system_error>
+#include <utility>
+
+#include "data/cp1251.h"
+#include "data/files.h"
+#include "issue.h"
+#include "path_text.h"
+
+namespace cenoskop {
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kColumnLeft = 488;
+constexpr int kColumnWidth = 292;
+
+CourseButton columnButton(std::u8string_view name, std::u8string_view caption,
+                          std::u8string_view document, int top, int height = 24,
+                          uint32_t color = kCourseNavy) {
+    return {cp(name), cp(caption), cp(document), kColumnLeft, top, kColumnWidth, height, color};
+}
+
+std::vector<CourseButton> makeCourseButtons() {
+    std::vector<CourseButton> b;
+    b.push_back(columnButton(u8"bDoc0", u8"От редактора", u8"Doc\\От редактора.pdf", 54));
+    b.push_back(columnButton(u8"bDoc1", u8"Наука и практика", u8"Doc\\Наука и практика.pdf", 79));
+    b.push_back(columnButton(u8"bDoc6", u8"Как пользоваться Ценоскоп",
+                             u8"Doc\\Как пользоваться Ценоскоп.pdf", 103));
+    b.push_back(columnButton(u8"bDoc7", u8"Корректировка стоимости",
+                             u8"Doc\\Корректировка стоимости.pdf", 128));
+    // Its two-line caption is set at creation; it opens the norm-hour viewer.
+    b.push_back(columnButton(u8"bDoc8", u8"", u8"", 153, 37));
+    b.push_back(columnButton(u8"b_Doc9", u8"Условные обозначения оборудования",
+                             u8"Doc\\Условные обозначения.pdf", 190));
+    b.push_back(columnButton(u8"bCenoskop", u8"Запуск \"Ценоскоп\"", u8"", 226, 27, kCourseGreen));
+    b.push_back(columnButton(u8"bDoc9", u8"О программе \"Ценоскоп-Архив\"",
+                             u8"Doc\\О программе Ценоскоп-Архив.pdf", 265));
+    b.push_back(columnButton(u8"bDoc10", u8"О программе \"Ценоскоп-Мото\"",
+                             u8"Doc\\О программе Ценоскоп-Мото.pdf", 290));
+    b.push_back(columnButton(u8"bDoc11", u8"О программе \"Ценоскоп-Спецтехника\"",
+                             u8"Doc\\О программе Ценоскоп-Спецтехника.pdf", 315));
+    b.push_back(columnButton(u8"SpeedButton2", u8"О программе \"Калькулятор ремонта\"",
+                             u8"Doc\\О программе Калькулятор ремонта.pdf", 340));
+    b.push_back(columnButton(u8"bDoc13", u8"О программе \"Отчёт оценщика\"",
+                             u8"Doc\\О программе Отчёт оценщика.pdf", 365));
+    b.push_back(columnButton(u8"b_Order", u8"Как заказать продукцию",
+                             u8"Doc\\Как заказать продукцию.pdf", 390));
+    b.push_back(columnButton(u8"b_Subscribe", u8"Продукция 2011 года",
+                             u8"Doc\\Продукция 2011 года.pdf", 415, 24, kCourseRed));
+    b.push_back({cp(u8"bDoc12"), cp(u8"Прайс-лист"), cp(u8"Doc\\Прайс-лист.pdf"), 488, 446, 177, 27,
+                 kCourseRed});
+    b.push_back({cp(u8"SpeedButton1"), cp(u8"Выход"), "", 701, 446, 80, 27, kCourseNavy});
+    return b;
+}
+
+std::string joinLines(std::initializer_list<std::u8string_view> lines) {
+    std::string text;
+    for (const auto line : lines) {
+        if (!text.empty()) text += "\n\r";
+        text += cp(line);
+    }
+    return text;
+}
+
+}  // namespace
+
+const std::vector<CourseButton>& CourseButtons() {
+    static const std::vector<CourseButton> buttons = makeCourseButtons();
+    return buttons;
+}
+
+const CourseButton* findCourseButton(std::string_view name) {
+    for (const auto& b : CourseButtons()) {
+        if (b.name == name) return &b;
+    }
+    return nullptr;
+}
+
+const std::string& CourseCaption() {
+    static const std::string text = cp(u8"Электронная версия \"Ценоскоп\"");
+    return text;
+}
+
+const std::string& ContentsHeading() {
+    static const std::string text = cp(u8"Оглавление:");
+    return text;
+}
+
+const std::string& NormHourDocument() {
+    static const std::string text = cp(u8"Doc\\Стоимость нормо-часа.pdf");
+    return text;
+}
+
+bool fileExistsOnDisk(const fs::path& path) {
+    std::error_code ec;
+    return fs::is_regular_file(path, ec);
+}
+
+fs::path documentPath(const fs::path& programFolder, const std::string& name) {
+    return resolveIssuePath(programFolder, fileSystemName(name));
+}
+
+fs::path acrobatInstallerPath(const fs::path& disc, bool driveLetters) {
+    static const std::string installer = "Acrobat Reader 7 rus.exe";
+    if (driveLetters) {
+        const std::string drive = disc.string();
+        const std::string letter = drive.empty() ? std::string() : drive.substr(0, 1);
+        return fs::path(letter + ":\\Distrib\\" + installer);
+    }
+    return disc / "Distrib" / installer;
+}
+
+const std::string& AcrobatQuestion() {
+    static const std::string text = joinLines({
+        u8"Для просмотра данного файла необходимо установить Adobe Acrobat Reader 7.0",
+        u8"    Если у вас выпуск Ценоскоп позже 50, то инсталлятор может находится ",
+        u8"    на оригинальном компакт-диске в директории \\Distrib\\",
+        u8"    Иначе скачайте Acrobat Reader 7.0 из интернета.",
+        u8"Желаете установить Acrobat Reader 7.0 с оригинального компакт-диска?",
+    });
+    return text;
+}
+
+void ShowDocument(const DocumentPlatform& platform, const std::string& name) {
+    const fs::path fullPath = documentPath(platform.programFolder, name);
+    if (!platform.fileExists(fullPath)) {
+        platform.dialogs.inform(cp(u8"Файл не найден \n\r(") + pathText(fullPath) + ")\n\r" +
+                                cp(u8"Обратитесь к разработчикам"));
+        return;
+    }
+    if (platform.openWithSystem(fullPath)) return;
+    if (!platform.dialogs.ask(AcrobatQuestion())) return;
+    const auto disc = platform.chooseDisc ? platform.chooseDisc() : std::nullopt;
+    if (!disc) return;
+    const fs::path installer = acrobatInstallerPath(*disc, kDriveLetters);
+    if (platform.fileExists(installer)) {
+        // The installer runs on its own; whether it started is not reported.
+        platform.openWithSystem(installer);
+        return;
+    }
+    platform.dialogs.inform(cp(u8"Файл Acrobat Reader 7.0 на диске не найден.\n\r(") +
+                            pathText(installer) + ")" + "\n" + "\r" +
+                            cp(u8"Скачайте его из интернета."));
+}
+
+CourseForm::CourseForm(DocumentPlatform platformOps, CourseActions actionOps)
+    : platform(std::move(platformOps)),
+      actions(std::move(actionOps)),
+      applicationTitle(cp(u8"Ценоскоп")) {}
+
+void CourseForm::FormCreate() {
+    bDoc8Caption = cp(u8"Стоимость нормо-часа") + std::string(23, ' ') + "\n\r" +
+                   cp(u8"ремонтно-восстановительных работ");
+    applicationTitle = ApplicationTitle();
+    L_version.caption = cp(u8"№") + std::to_string(IssueNumber);
+    L_Year.caption = std::to_string(IssueYear);
+    L_MONTH.caption = IssueMonth();
+}
+
+void CourseForm::documentButtonClick(std::string_view buttonName) {
+    const CourseButton* button = findCourseButton(buttonName);
+    if (button == nullptr) return;
+    if (buttonName == "bDoc8") {
+        bDoc8Click();
+        return;
+    }
+    if (button->document.empty()) return;
+    ShowDocument(platform, button->document);
+}
+
+void CourseForm::bDoc8Click() {
+    if (actions.openNormHourViewer) actions.openNormHourViewer();
+}
+
+void CourseForm::bCenoskopClick() {
+    actions.createMainWindow();
+    actions.trace("bCenoskopClick");
+    actions.hideContents();
+    visible = false;
+    actions.trace("fMain.Show");
+    actions.showMainWindow();
+    launched = true;
+}
+
+void CourseForm::SpeedButton1Click() {
+    actions.quit();
+}
+
+void CourseForm::FormClose() {
+    if (actions.closeTrace) actions.closeTrace();
+}
+
+}  // namespace cenoskop

@@ -1,0 +1,136 @@
+// The contents window fCourse without widgets: its layout table, the issue texts of its
+// creation, the document opener ShowDocument, the launch of the main window and the exit.
+//
+// Event               reads                            writes / calls
+// ------------------  -------------------------------  ---------------------------------------
+// FormCreate          IssueNumber, the issue's month   bDoc8's caption, the application title,
+//                     and year                         L_version, L_MONTH, L_Year
+// document button     the button's document            ShowDocument (messages, system viewer,
+//                                                      Acrobat question, installer)
+// bDoc8Click          —                                the norm-hour viewer
+// bCenoskopClick      —                                main window created, trace lines, this
+//                                                      window hidden for good, main window shown
+// SpeedButton1Click   —                                the program ends
+// FormClose           —                                the trace file closed
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/controls.h"
+
+namespace cenoskop {
+
+// Colours of the window as 0xRRGGBB.
+inline constexpr uint32_t kCourseNavy = 0x000080;
+inline constexpr uint32_t kCourseGreen = 0x008000;
+inline constexpr uint32_t kCourseRed = 0xFF0000;
+inline constexpr uint32_t kBadgeYellow = 0xFFF200;
+inline constexpr uint32_t kBadgeRed = 0xCE0000;
+
+// The window's design sizes.
+inline constexpr int kCourseClientWidth = 800;
+inline constexpr int kCourseClientHeight = 494;
+
+// One button of the contents window: its name, caption, document (empty for the buttons that
+// open no document) and place.
+struct CourseButton {
+    std::string name;
+    std::string caption;
+    std::string document;
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    uint32_t color = kCourseNavy;
+};
+
+// Every button of the window, top to bottom: the document column, the launch button, the
+// product descriptions, ordering, the price list and the exit button.
+const std::vector<CourseButton>& CourseButtons();
+const CourseButton* findCourseButton(std::string_view name);
+
+// "Электронная версия \"Ценоскоп\"".
+const std::string& CourseCaption();
+// "Оглавление:".
+const std::string& ContentsHeading();
+// "Doc\Стоимость нормо-часа.pdf".
+const std::string& NormHourDocument();
+
+// The system's file-exists test: a file (not a folder) exists at the path.
+bool fileExistsOnDisk(const std::filesystem::path& path);
+
+// What ShowDocument needs of the system.
+struct DocumentPlatform {
+    std::filesystem::path programFolder;
+    std::function<bool(const std::filesystem::path&)> fileExists = fileExistsOnDisk;
+    // Opens the file with its associated application; false when the system cannot.
+    std::function<bool(const std::filesystem::path&)> openWithSystem;
+    // Asks for the distribution disc: its drive ("D:") where there are drive letters, else the
+    // folder it is mounted at; nothing when the user cancels.
+    std::function<std::optional<std::filesystem::path>()> chooseDisc;
+    Dialogs dialogs;
+};
+
+// The document's path under the program folder ("Doc\X.pdf" → <folder>/Doc/X.pdf).
+std::filesystem::path documentPath(const std::filesystem::path& programFolder,
+                                   const std::string& name);
+
+// Where the Acrobat Reader installer lies on the disc: the drive letter followed by
+// ":\Distrib\Acrobat Reader 7 rus.exe", or on a system without drive letters the disc's
+// folder followed by "/Distrib/Acrobat Reader 7 rus.exe".
+std::filesystem::path acrobatInstallerPath(const std::filesystem::path& disc, bool driveLetters);
+#ifdef _WIN32
+inline constexpr bool kDriveLetters = true;
+#else
+inline constexpr bool kDriveLetters = false;
+#endif
+
+// The question asked when the system cannot open a document.
+const std::string& AcrobatQuestion();
+
+// Opens a document of the issue in the system's viewer for its type, with its messages.
+void ShowDocument(const DocumentPlatform& platform, const std::string& name);
+
+// The program-wide operations the window's events use.
+struct CourseActions {
+    std::function<void()> createMainWindow;
+    std::function<void()> hideContents;
+    std::function<void()> showMainWindow;
+    std::function<void()> openNormHourViewer;
+    std::function<void()> quit;
+    std::function<void(std::string_view)> trace;
+    std::function<void()> closeTrace;
+};
+
+class CourseForm {
+  public:
+    CourseForm(DocumentPlatform platform, CourseActions actions);
+
+    DocumentPlatform platform;
+    CourseActions actions;
+
+    // Set at start-up before the window exists; FormCreate changes it.
+    std::string applicationTitle;
+    std::string bDoc8Caption;
+    Label L_version;
+    Label L_MONTH;
+    Label L_Year;
+    bool visible = true;
+    bool launched = false;
+
+    void FormCreate();
+    // A document button: opens its document (bDoc8 opens the norm-hour viewer).
+    void documentButtonClick(std::string_view buttonName);
+    void bDoc8Click();
+    void bCenoskopClick();
+    void SpeedButton1Click();
+    void FormClose();
+};
+
+}  // namespace cenoskop

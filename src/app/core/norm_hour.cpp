@@ -1,0 +1,144 @@
+#include "norm_hour.h"
+
+#include <utility>
+
+#include "data/cp1251.h"
+#include "path_text.h"
+
+namespace cenoskop {
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<RegionPage> makeRegionPages() {
+    const std::pair<std::u8string_view, int> rows[] = {
+        {u8"АР Крым", 2},
+        {u8"Винницкая область", 3},
+        {u8"Волынская область", 5},
+        {u8"Днепропетровская область", 9},
+        {u8"Донецкая область", 10},
+        {u8"Житомирская область", 17},
+        {u8"Закарпатская область", 17},
+        {u8"Запорожская область", 20},
+        {u8"Ивано-Франковская область", 21},
+        {u8"Киевская область", 23},
+        {u8"Кировоградская область", 25},
+        {u8"Луганская область", 28},
+        {u8"Львовская область", 32},
+        {u8"Николаевская область", 33},
+        {u8"Одесская область", 36},
+        {u8"Полтавская область", 36},
+        {u8"Ровенская область", 37},
+        {u8"Сумская область", 40},
+        {u8"Тернопольская область", 42},
+        {u8"Харьковская область", 44},
+        {u8"Херсонская область", 44},
+        {u8"Хмельницкая область", 49},
+        {u8"Черкасская область", 52},
+        {u8"Черниговская область", 55},
+        {u8"Черновицкая область", 56},
+        {u8"грузовые ТС и автобусы", 56},
+    };
+    std::vector<RegionPage> pages;
+    for (const auto& [region, page] : rows) pages.push_back({cp(region), page});
+    return pages;
+}
+
+}  // namespace
+
+const std::vector<RegionPage>& RegionPages() {
+    static const std::vector<RegionPage> pages = makeRegionPages();
+    return pages;
+}
+
+PdfViewerAbsent::PdfViewerAbsent()
+    : Exception(cp(u8"Встроенный просмотр PDF в этой сборке недоступен")) {}
+
+std::string normHourMissingText(const fs::path& path) {
+    return cp(u8"Файл с нормо-часами не найден \n\r(") + pathText(path) + ")";
+}
+
+const std::string& ViewerLoadFailedText() {
+    static const std::string text =
+        cp(u8"Для просмотра данного файла необходимо установить Adobe Acrobat Reader 7.0");
+    return text;
+}
+
+const std::string& NormHourCaption() {
+    static const std::string text = cp(u8"Стоимость нормо-часа ремонтно-восстановительных работ");
+    return text;
+}
+
+void OpenNormHourViewer(const NormHourHost& host) {
+    const fs::path path = documentPath(host.programFolder, NormHourDocument());
+    if (!host.fileExists(path)) host.dialogs.inform(normHourMissingText(path));
+    try {
+        host.runViewer();
+    } catch (const PdfViewerAbsent&) {
+        // No PDF component: the system's viewer shows the document; its errors go on up.
+        host.showDocument(NormHourDocument());
+    } catch (const std::exception& first) {
+        try {
+            host.showDocument(NormHourDocument());
+        } catch (const std::exception&) {
+            host.dialogs.inform(first.what());
+        }
+    }
+}
+
+NormHourForm::NormHourForm(fs::path programFolder, PdfViewer& viewer, Dialogs dialogs)
+    : programFolder_(std::move(programFolder)), viewer_(viewer), dialogs_(std::move(dialogs)) {}
+
+fs::path NormHourForm::documentPath() const {
+    return cenoskop::documentPath(programFolder_, NormHourDocument());
+}
+
+void NormHourForm::FormCreate() {
+    if (!viewer_.available()) throw PdfViewerAbsent();
+    const fs::path path = documentPath();
+    if (fileExists(path) && !viewer_.canRead(path)) {
+        throw Exception(cp(u8"Встроенный просмотр не может открыть файл ") + pathText(path));
+    }
+}
+
+void NormHourForm::FormShow(bool sender) {
+    const fs::path path = documentPath();
+    if (!fileExists(path)) {
+        dialogs_.inform(normHourMissingText(path));
+    } else {
+        selectedRegion = 0;
+        maximised = true;
+        try {
+            viewer_.loadFile(path);
+            if (sender) viewer_.goToPage(1);
+        } catch (const std::exception&) {
+            dialogs_.inform(ViewerLoadFailedText());
+        }
+    }
+    layOutPanel();
+}
+
+void NormHourForm::lb_RegionClick() {
+    const auto& pages = RegionPages();
+    for (int i = 0; i < static_cast<int>(pages.size()); ++i) {
+        if (i == selectedRegion) viewer_.goToPage(pages[static_cast<size_t>(i)].page);
+    }
+}
+
+void NormHourForm::b_HideClick() {
+    panelVisible = false;
+    pdfFillsWindow = true;
+    FormShow(false);
+}
+
+void NormHourForm::b_CloseClick() {
+    if (close) close();
+}
+
+void NormHourForm::layOutPanel() {
+    layout.lbRegionHeight = panelHeight - 41;
+    layout.bCloseTop = panelHeight - 34;
+    layout.bHideTop = layout.bCloseTop;
+}
+
+}  // namespace cenoskop

@@ -1,0 +1,127 @@
+// The norm-hour viewer TFNormoChas without widgets: the region table, the opening of the
+// viewer from the contents window and the viewer's own events, over a PDF component that
+// loads a file and turns to a page.
+//
+// Event               reads                            writes / calls
+// ------------------  -------------------------------  ---------------------------------------
+// OpenNormHourViewer  the document's presence          message; viewer run modally; on failure
+//                                                      the document goes to ShowDocument
+// FormCreate          the PDF component                raises when none is available or it
+//                                                      cannot read the document
+// FormShow(sender)    the document's presence          region 0 selected, maximised, document
+//                                                      loaded, page 1 (with a sender), panel
+//                                                      layout; messages
+// lb_RegionClick      the selected region              the region's page
+// b_HideClick         —                                panel hidden for good, document reloaded
+// b_CloseClick        —                                viewer closed
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "course_form.h"
+#include "data/controls.h"
+#include "data/errors.h"
+
+namespace cenoskop {
+
+struct RegionPage {
+    std::string region;
+    int page;
+};
+
+// The 26 entries of the region list with the page of the document that holds each region.
+const std::vector<RegionPage>& RegionPages();
+
+// Raised when no PDF component is available; the document then goes to the system's viewer.
+class PdfViewerAbsent : public Exception {
+  public:
+    PdfViewerAbsent();
+};
+
+// The PDF component the viewer shows the document with. Its operations raise on failure.
+class PdfViewer {
+  public:
+    virtual ~PdfViewer() = default;
+    // False when this build or machine has no PDF component.
+    virtual bool available() const = 0;
+    // True when the component can read the file (a trial load that changes nothing shown).
+    virtual bool canRead(const std::filesystem::path& path) = 0;
+    // Shows the document from its first page.
+    virtual void loadFile(const std::filesystem::path& path) = 0;
+    // Turns to a page counted from 1.
+    virtual void goToPage(int page) = 0;
+};
+
+// What OpenNormHourViewer needs of the system.
+struct NormHourHost {
+    std::filesystem::path programFolder;
+    std::function<bool(const std::filesystem::path&)> fileExists = fileExistsOnDisk;
+    Dialogs dialogs;
+    // Creates the viewer, shows it modally and destroys it once it has closed. Raises
+    // PdfViewerAbsent (or another error) when the viewer cannot be created.
+    std::function<void()> runViewer;
+    // ShowDocument of the contents window.
+    std::function<void(const std::string& name)> showDocument;
+};
+
+// "Файл с нормо-часами не найден \n\r(" + path + ")".
+std::string normHourMissingText(const std::filesystem::path& path);
+// "Для просмотра данного файла необходимо установить Adobe Acrobat Reader 7.0".
+const std::string& ViewerLoadFailedText();
+// "Стоимость нормо-часа ремонтно-восстановительных работ".
+const std::string& NormHourCaption();
+
+void OpenNormHourViewer(const NormHourHost& host);
+
+// The panel's design: width 197, list 195 wide, the buttons 80 x 27 at x 21 and 104.
+struct NormHourPanelLayout {
+    int lbRegionHeight = 405;
+    int bCloseTop = 412;
+    int bHideTop = 412;
+    friend bool operator==(const NormHourPanelLayout&, const NormHourPanelLayout&) = default;
+};
+inline constexpr int kNormHourPanelWidth = 197;
+inline constexpr int kNormHourMinWidth = 230;
+inline constexpr int kNormHourMinHeight = 480;
+
+class NormHourForm {
+  public:
+    NormHourForm(std::filesystem::path programFolder, PdfViewer& viewer, Dialogs dialogs);
+
+    std::function<bool(const std::filesystem::path&)> fileExists = fileExistsOnDisk;
+    // Closes the window; set by the view.
+    std::function<void()> close;
+
+    // The list's selected entry (-1: none).
+    int selectedRegion = -1;
+    bool panelVisible = true;
+    bool maximised = false;
+    // The document fills the whole window (after b_Hide) rather than the area beside the panel.
+    bool pdfFillsWindow = false;
+    // The panel's height, kept up to date by the view.
+    int panelHeight = 446;
+    NormHourPanelLayout layout;
+
+    std::filesystem::path documentPath() const;
+
+    // Raises PdfViewerAbsent without a PDF component, and an error when the document exists
+    // but the component cannot read it.
+    void FormCreate();
+    void FormShow(bool sender);
+    // The user chose an entry of the list (the view has set selectedRegion).
+    void lb_RegionClick();
+    void b_HideClick();
+    void b_CloseClick();
+    // The panel's layout for its current height.
+    void layOutPanel();
+
+  private:
+    std::filesystem::path programFolder_;
+    PdfViewer& viewer_;
+    Dialogs dialogs_;
+};
+
+}  // namespace cenoskop

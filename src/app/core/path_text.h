@@ -1,0 +1,16 @@
+// A path of this machine as cp1251 text for the messages of the windows.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace cenoskop {
+
+// The path's characters in cp1251; a character the code page lacks becomes "?".
+std::string pathText(const std::filesystem::path& path);
+
+// A cp1251 name of the system ("Doc\От редактора.pdf") as a name of this machine's file
+// system (UTF-8), for resolveIssuePath.
+std::string fileSystemName(const std::string& cp1251Name);
+
+}  // namespace cenoskop

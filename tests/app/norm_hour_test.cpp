@@ -1,0 +1,310 @@
+// The norm-hour viewer's rules: the region table, the viewer's events over a recorded PDF
+// component, and the opening from the contents window with its fallbacks.
+#include "app/core/norm_hour.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "data/cp1251.h"
+#include "data/errors.h"
+
+namespace cenoskop {
+namespace {
+namespace fs = std::filesystem;
+
+std::string u8s(std::u8string_view s) {
+    return std::string(s.begin(), s.end());
+}
+
+const fs::path kFolder = "/opt/cenoskop";
+const fs::path kDocument = kFolder / "Doc" / u8s(u8"Стоимость нормо-часа.pdf");
+
+// A PDF component that records what it was asked to do.
+class RecordingViewer : public PdfViewer {
+  public:
+    bool isAvailable = true;
+    bool readable = true;
+    bool loadFails = false;
+    bool pageFails = false;
+    std::vector<std::string> calls;
+
+    bool available() const override { return isAvailable; }
+    bool canRead(const fs::path&) override { return readable; }
+    void loadFile(const fs::path& path) override {
+        calls.push_back("load " + path.string());
+        if (loadFails) throw Exception("cannot load");
+    }
+    void goToPage(int page) override {
+        calls.push_back("page " + std::to_string(page));
+        if (pageFails) throw Exception("cannot turn");
+    }
+};
+
+struct ViewerFixture {
+    RecordingViewer viewer;
+    std::vector<std::string> messages;
+    bool documentExists = true;
+    NormHourForm form{kFolder, viewer, dialogs()};
+
+    ViewerFixture() {
+        form.fileExists = [this](const fs::path& p) { return documentExists && p == kDocument; };
+    }
+    Dialogs dialogs() {
+        Dialogs d;
+        d.information = [this](const std::string& text, const std::string&) {
+            messages.push_back(toUtf8(text));
+        };
+        return d;
+    }
+};
+
+const std::string kMissing =
+    u8s(u8"Файл с нормо-часами не найден \n\r(") + kDocument.string() + ")";
+const std::string kLoadFailed =
+    u8s(u8"Для просмотра данного файла необходимо установить Adobe Acrobat Reader 7.0");
+
+TEST(RegionPages, ListsTheTwentySixRegionsWithTheirPages) {
+    const std::pair<std::u8string, int> expected[] = {
+        {u8"АР Крым", 2},
+        {u8"Винницкая область", 3},
+        {u8"Волынская область", 5},
+        {u8"Днепропетровская область", 9},
+        {u8"Донецкая область", 10},
+        {u8"Житомирская область", 17},
+        {u8"Закарпатская область", 17},
+        {u8"Запорожская область", 20},
+        {u8"Ивано-Франковская область", 21},
+        {u8"Киевская область", 23},
+        {u8"Кировоградская область", 25},
+        {u8"Луганская область", 28},
+        {u8"Львовская область", 32},
+        {u8"Николаевская область", 33},
+        {u8"Одесская область", 36},
+        {u8"Полтавская область", 36},
+        {u8"Ровенская область", 37},
+        {u8"Сумская область", 40},
+        {u8"Тернопольская область", 42},
+        {u8"Харьковская область", 44},
+        {u8"Херсонская область", 44},
+        {u8"Хмельницкая область", 49},
+        {u8"Черкасская область", 52},
+        {u8"Черниговская область", 55},
+        {u8"Черновицкая область", 56},
+        {u8"грузовые ТС и автобусы", 56},
+    };
+    const auto& pages = RegionPages();
+    ASSERT_EQ(pages.size(), std::size(expected));
+    for (size_t i = 0; i < pages.size(); ++i) {
+        EXPECT_EQ(pages[i].region, cp(expected[i].first)) << i;
+        EXPECT_EQ(pages[i].page, expected[i].second) << i;
+    }
+}
+
+TEST(NormHourForm, OpeningSelectsTheFirstRegionButShowsPageOne) {
+    ViewerFixture f;
+    f.form.FormShow(true);
+    EXPECT_EQ(f.form.selectedRegion, 0);
+    EXPECT_TRUE(f.form.maximised);
+    EXPECT_EQ(f.viewer.calls, (std::vector<std::string>{"load " + kDocument.string(), "page 1"}));
+    EXPECT_TRUE(f.messages.empty());
+}
+
+TEST(NormHourForm, ShowingFailuresLeaveTheViewerOpenWithTheirMessage) {
+    const struct {
+        const char* name;
+        bool exists, loadFails, pageFails;
+        std::vector<std::string> calls;
+        std::vector<std::string> messages;
+        int selected;
+    } cases[] = {
+        {"document missing", false, false, false, {}, {kMissing}, -1},
+        {"load fails", true, true, false, {"load " + kDocument.string()}, {kLoadFailed}, 0},
+        {"first page fails",
+         true,
+         false,
+         true,
+         {"load " + kDocument.string(), "page 1"},
+         {kLoadFailed},
+         0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ViewerFixture f;
+        f.documentExists = c.exists;
+        f.viewer.loadFails = c.loadFails;
+        f.viewer.pageFails = c.pageFails;
+        f.form.panelHeight = 700;
+        EXPECT_NO_THROW(f.form.FormShow(true));
+        EXPECT_EQ(f.viewer.calls, c.calls);
+        EXPECT_EQ(f.messages, c.messages);
+        EXPECT_EQ(f.form.selectedRegion, c.selected);
+        // The panel is laid out in every case.
+        EXPECT_EQ(f.form.layout, (NormHourPanelLayout{659, 666, 666}));
+    }
+}
+
+TEST(NormHourForm, PanelLayoutFollowsThePanelHeight) {
+    const struct {
+        int panelHeight;
+        NormHourPanelLayout layout;
+    } cases[] = {{446, {405, 412, 412}}, {480, {439, 446, 446}}, {1000, {959, 966, 966}}};
+    for (const auto& c : cases) {
+        ViewerFixture f;
+        f.form.panelHeight = c.panelHeight;
+        f.form.layOutPanel();
+        EXPECT_EQ(f.form.layout, c.layout) << c.panelHeight;
+    }
+}
+
+TEST(NormHourForm, EachRegionClickTurnsToItsPageOnce) {
+    const struct {
+        int index;
+        int page;
+    } cases[] = {{0, 2},   {1, 3},   {5, 17},  {6, 17},  {14, 36},
+                 {15, 36}, {19, 44}, {20, 44}, {24, 56}, {25, 56}};
+    ViewerFixture f;
+    f.form.FormShow(true);
+    for (const auto& c : cases) {
+        f.viewer.calls.clear();
+        f.form.selectedRegion = c.index;
+        f.form.lb_RegionClick();
+        EXPECT_EQ(f.viewer.calls, std::vector<std::string>{"page " + std::to_string(c.page)})
+            << c.index;
+    }
+    // Nothing selected: no page change.
+    f.viewer.calls.clear();
+    f.form.selectedRegion = -1;
+    f.form.lb_RegionClick();
+    EXPECT_TRUE(f.viewer.calls.empty());
+    // A failing page change goes to the error box (raised to the caller).
+    f.form.selectedRegion = 3;
+    f.viewer.pageFails = true;
+    EXPECT_THROW(f.form.lb_RegionClick(), Exception);
+}
+
+TEST(NormHourForm, HidingThePanelGivesTheWindowToTheDocumentAndReloadsWithoutAPage) {
+    ViewerFixture f;
+    f.form.FormShow(true);
+    f.form.selectedRegion = 12;
+    f.viewer.calls.clear();
+    f.form.b_HideClick();
+    EXPECT_FALSE(f.form.panelVisible);
+    EXPECT_TRUE(f.form.pdfFillsWindow);
+    EXPECT_EQ(f.viewer.calls, std::vector<std::string>{"load " + kDocument.string()});
+    EXPECT_EQ(f.form.selectedRegion, 0);
+    EXPECT_TRUE(f.messages.empty());
+
+    int closed = 0;
+    f.form.close = [&] { ++closed; };
+    f.form.b_CloseClick();
+    EXPECT_EQ(closed, 1);
+}
+
+TEST(NormHourForm, CreationFailsWithoutAComponentOrWhenItCannotReadTheDocument) {
+    {
+        ViewerFixture f;
+        f.viewer.isAvailable = false;
+        EXPECT_THROW(f.form.FormCreate(), PdfViewerAbsent);
+    }
+    {
+        ViewerFixture f;
+        f.viewer.readable = false;
+        try {
+            f.form.FormCreate();
+            ADD_FAILURE() << "no error";
+        } catch (const PdfViewerAbsent&) {
+            ADD_FAILURE() << "an unreadable document is not a missing component";
+        } catch (const Exception& e) {
+            EXPECT_EQ(toUtf8(e.what()),
+                      u8s(u8"Встроенный просмотр не может открыть файл ") + kDocument.string());
+        }
+    }
+    {
+        // A missing document still opens the viewer (it then shows its message).
+        ViewerFixture f;
+        f.viewer.readable = false;
+        f.documentExists = false;
+        EXPECT_NO_THROW(f.form.FormCreate());
+    }
+}
+
+// OpenNormHourViewer's steps, recorded in order.
+struct HostRecorder {
+    bool documentExists = true;
+    enum class Viewer { Runs, Absent, OtherError } viewer = Viewer::Runs;
+    bool showDocumentFails = false;
+    std::vector<std::string> log;
+
+    NormHourHost host() {
+        NormHourHost h;
+        h.programFolder = kFolder;
+        h.fileExists = [this](const fs::path& p) { return documentExists && p == kDocument; };
+        h.dialogs.information = [this](const std::string& text, const std::string&) {
+            log.push_back("inform " + toUtf8(text));
+        };
+        h.runViewer = [this] {
+            log.push_back("viewer");
+            if (viewer == Viewer::Absent) throw PdfViewerAbsent();
+            if (viewer == Viewer::OtherError) throw Exception("first error");
+        };
+        h.showDocument = [this](const std::string& name) {
+            log.push_back("ShowDocument " + toUtf8(name));
+            if (showDocumentFails) throw EInOutError(5, "second error");
+        };
+        return h;
+    }
+};
+
+TEST(OpenNormHourViewer, FallsBackToTheSystemViewerWhenTheViewerCannotBeCreated) {
+    using V = HostRecorder::Viewer;
+    const std::string show = "ShowDocument " + u8s(u8"Doc\\Стоимость нормо-часа.pdf");
+    const struct {
+        const char* name;
+        bool exists;
+        V viewer;
+        bool showFails;
+        std::vector<std::string> log;
+        bool raises;
+    } cases[] = {
+        {"viewer runs", true, V::Runs, false, {"viewer"}, false},
+        {"document missing, viewer opens anyway",
+         false,
+         V::Runs,
+         false,
+         {"inform " + kMissing, "viewer"},
+         false},
+        {"no PDF component", true, V::Absent, false, {"viewer", show}, false},
+        {"no PDF component, system viewer fails too",
+         true,
+         V::Absent,
+         true,
+         {"viewer", show},
+         true},
+        {"other error", true, V::OtherError, false, {"viewer", show}, false},
+        {"other error, system viewer fails too",
+         true,
+         V::OtherError,
+         true,
+         {"viewer", show, "inform first error"},
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        HostRecorder recorder;
+        recorder.documentExists = c.exists;
+        recorder.viewer = c.viewer;
+        recorder.showDocumentFails = c.showFails;
+        if (c.raises) {
+            EXPECT_THROW(OpenNormHourViewer(recorder.host()), EInOutError);
+        } else {
+            EXPECT_NO_THROW(OpenNormHourViewer(recorder.host()));
+        }
+        EXPECT_EQ(recorder.log, c.log);
+    }
+}
+
+}  // namespace
+}  // namespace cenoskop
