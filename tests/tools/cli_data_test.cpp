@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+
+#include "cli_runner.h"
+#include "data/files.h"
+#include "test_issue.h"
+
+namespace cenoskop {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::runCli;
+using testing::TempIssue;
+
+TEST(CliPack, PackThenUnpackGivesTheSampleBackByteForByte) {
+    TempIssue work;
+    const fs::path packed = work.dir() / "packed", unpacked = work.dir() / "unpacked";
+    const auto p = runCli({"pack", CENOSKOP_SAMPLE_DIR, packed.string()});
+    ASSERT_EQ(p.exitCode, 0) << p.err;
+    const auto counts = nlohmann::json::parse(p.out).at("files");
+    EXPECT_EQ(counts.size(), 6u);
+    const auto u = runCli({"unpack", packed.string(), unpacked.string()});
+    ASSERT_EQ(u.exitCode, 0) << u.err;
+    for (const char* name : {"0.txt", "1.txt", "2.txt", "3.txt", "4.txt", "5.txt", "VINCode.dat"}) {
+        SCOPED_TRACE(name);
+        const fs::path original = fs::path(CENOSKOP_SAMPLE_DIR) / name;
+        if (!fs::exists(original)) continue;
+        EXPECT_EQ(readWholeFile(unpacked / name), readWholeFile(original));
+    }
+    // The packed files carry the tag on every line and CR LF line ends.
+    const std::string dat = readWholeFile(packed / "0.dat");
+    if (!dat.empty()) {
+        EXPECT_EQ(dat.substr(0, 4), "\xD6\xD1\x36\x30");  // ЦС60
+        EXPECT_EQ(dat.substr(dat.size() - 2), "\r\n");
+    }
+}
+
+TEST(CliPack, ACharacterOutsideTheCodePageWritesNothing) {
+    TempIssue src;
+    for (int f = 0; f < 6; ++f) src.writeRaw(std::to_string(f) + ".txt", "1#ok#\n");
+    src.writeRaw("3.txt", "1#ok#\n2#\xE4\xB8\xAD#\n");  // 中 on line 2
+    const fs::path dst = src.dir() / "out";
+    const auto r = runCli({"pack", src.dir().string(), dst.string()});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.err.find("3.txt, line 2"), std::string::npos) << r.err;
+    EXPECT_FALSE(fs::exists(dst));
+}
+
+TEST(CliPack, UsageAndDataErrors) {
+    const auto usage = runCli({"pack", "only-one"});
+    EXPECT_EQ(usage.exitCode, 2);
+    EXPECT_NE(usage.err.find("usage:"), std::string::npos);
+    EXPECT_EQ(runCli({"no-such-command"}).exitCode, 2);
+    EXPECT_EQ(runCli({"--today", "2011-13-01", "makes"}).exitCode, 2);
+
+    TempIssue empty;  // no Data folder at all
+    const auto missing = runCli({"--issue", empty.dir().string(), "makes"});
+    EXPECT_EQ(missing.exitCode, 1);
+    // The folder exists but holds no 1.dat: the first file read.
+    EXPECT_EQ(missing.err, "File not found.\n");
+    fs::remove_all(empty.dir() / "Data");
+    EXPECT_EQ(runCli({"--issue", empty.dir().string(), "makes"}).err, "Invalid filename.\n");
+}
+
+TEST(CliMakes, ListsTheMakesWithFiltersInUtf8) {
+    TempIssue issue;
+    issue.write(0, {u8"1#Audi#", u8"2#BMW#", u8"3#Волга#"});
+    issue.write(1, {u8"1#101#A4#", u8"2#201#X5#", u8"3#301#ГАЗ 3110#"});
+    issue.write(5, {u8"Audi#A4#1#$#1#", u8"Волга#ГАЗ#1#$#1#"});
+    const auto all = runCli({"--issue", issue.dir().string(), "makes"});
+    ASSERT_EQ(all.exitCode, 0) << all.err;
+    EXPECT_EQ(nlohmann::json::parse(all.out),
+              nlohmann::json::parse(R"({"makes":[{"name":"Audi","code":"1"},{"name":"BMW","code":"2"},)"
+                                    R"({"name":"Волга","code":"3"}]})"));
+    const auto filtered = runCli({"--issue", issue.dir().string(), "makes", "--model-filter", "га"});
+    EXPECT_EQ(nlohmann::json::parse(filtered.out)["makes"].size(), 1u);
+    const auto fresh = runCli({"--issue", issue.dir().string(), "new-makes", "--make-filter", "в"});
+    EXPECT_EQ(nlohmann::json::parse(fresh.out), nlohmann::json::parse(R"({"makes":["Волга"]})"));
+    EXPECT_EQ(runCli({"--issue", issue.dir().string(), "makes", "--make-filter", "\xE4\xB8\xAD"}).exitCode, 2);
+}
+
+}  // namespace
+}  // namespace cenoskop

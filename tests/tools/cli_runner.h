@@ -1,0 +1,51 @@
+// Runs cenoskop-cli as a process and captures what it prints.
+#pragma once
+
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace cenoskop::testing {
+
+struct CliResult {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+inline std::string shellQuote(const std::string& s) {
+    std::string q = "'";
+    for (char c : s) {
+        if (c == '\'') q += "'\\''";
+        else q += c;
+    }
+    return q + "'";
+}
+
+inline CliResult runCli(const std::vector<std::string>& args) {
+    const std::filesystem::path errFile =
+        std::filesystem::temp_directory_path() / ("cenoskop-cli-err-" + std::to_string(::getpid()));
+    std::string cmd = shellQuote(std::string(CENOSKOP_BIN_DIR) + "/cenoskop-cli");
+    for (const auto& a : args) cmd += " " + shellQuote(a);
+    cmd += " 2>" + shellQuote(errFile.string());
+    CliResult r;
+    FILE* p = ::popen(cmd.c_str(), "r");
+    if (!p) return r;
+    std::array<char, 4096> buf{};
+    size_t n = 0;
+    while ((n = std::fread(buf.data(), 1, buf.size(), p)) > 0) r.out.append(buf.data(), n);
+    const int status = ::pclose(p);
+    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    if (FILE* e = std::fopen(errFile.c_str(), "rb")) {
+        while ((n = std::fread(buf.data(), 1, buf.size(), e)) > 0) r.err.append(buf.data(), n);
+        std::fclose(e);
+    }
+    std::filesystem::remove(errFile);
+    return r;
+}
+
+}  // namespace cenoskop::testing
