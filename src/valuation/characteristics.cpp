@@ -1,0 +1,117 @@
+#include "characteristics.h"
+
+#include "data/cp1251.h"
+#include "data/trace_log.h"
+#include "vehicle_codes.h"
+
+namespace cenoskop {
+
+namespace {
+
+enum class Shown { AsStored, BodyType, EngineType, Drive };
+
+// One characteristic row: the ModelData column, its caption, whether "0" counts as absent,
+// and how the cell is shown.
+struct CharSpec {
+    int column;
+    const char8_t* caption;
+    bool zeroMeansNone;
+    Shown shown;
+};
+
+// In the order the grid lists them.
+constexpr CharSpec kChars[] = {
+    {7, u8"Тип кузова:", false, Shown::BodyType},
+    {5, u8"Объем двигателя, см3:", false, Shown::AsStored},
+    {6, u8"Количество цилиндров:", false, Shown::AsStored},
+    {3, u8"Мощность двигателя, кВт:", false, Shown::AsStored},
+    {4, u8"Мощность двигателя, л.с.:", false, Shown::AsStored},
+    {8, u8"Тип двигателя:", false, Shown::EngineType},
+    {9, u8"Привод:", false, Shown::Drive},
+    {11, u8"Снаряженная масса, кг:", true, Shown::AsStored},
+    {12, u8"Максимальная разрешенная масса, кг:", true, Shown::AsStored},
+    {13, u8"Масло моторное:", false, Shown::AsStored},
+    {14, u8"Масло для МКПП:", false, Shown::AsStored},
+    {15, u8"Масло для АКПП:", false, Shown::AsStored},
+    {16, u8"Хладагент:", false, Shown::AsStored},
+    {21, u8"Длина, мм:", true, Shown::AsStored},
+    {22, u8"Ширина, мм:", true, Shown::AsStored},
+    {23, u8"Высота, мм:", true, Shown::AsStored},
+    {24, u8"Колесная база, мм:", true, Shown::AsStored},
+};
+
+constexpr int kCommentColumn = 17;
+constexpr int kAnalogColumn = 19;
+constexpr int kKzColumn = 20;
+
+std::string shownValue(Shown shown, std::string_view cell) {
+    switch (shown) {
+        case Shown::BodyType:
+            return BodyTypeName(cell);
+        case Shown::EngineType:
+            return EngineTypeName(cell);
+        case Shown::Drive:
+            return DriveName(cell);
+        case Shown::AsStored:
+            break;
+    }
+    return std::string(cell);
+}
+
+// The last row whose column 1 equals the id, or -1 when none does. Row -1 reads as empty cells.
+int findModelRow(std::string_view modelId, const Table& ModelData) {
+    int found = -1;
+    for (int r = 0; r < ModelData.rowCount(); ++r) {
+        if (ModelData.cell(r, 1) == modelId) found = r;
+    }
+    return found;
+}
+
+}  // namespace
+
+CharResult GetCharFromModel(std::string_view modelId, const Table& ModelData) {
+    TraceLog("procedure GetCharFromModel;");
+    CharResult out;
+    if (modelId.empty()) return out;
+
+    // A model the table lacks reads as a row of empty cells: nothing to list, no Kz.
+    const int row = findModelRow(modelId, ModelData);
+    const auto cell = [&](int column) { return ModelData.cell(row, column); };
+
+    for (const CharSpec& spec : kChars) {
+        const std::string_view value = cell(spec.column);
+        if (value.empty() || (spec.zeroMeansNone && value == "0")) continue;
+        out.rows.push_back({cp(spec.caption), shownValue(spec.shown, value)});
+    }
+    // A grid keeps at least one row: a model without characteristics shows one blank row.
+    out.rowCount = out.rows.empty() ? 1 : static_cast<int>(out.rows.size());
+
+    if (!cell(kCommentColumn).empty()) out.comment = std::string(cell(kCommentColumn));
+
+    out.lKZAnalogHint = std::string();
+    const std::string_view kz = cell(kKzColumn);
+    if (kz.empty() || kz == "0") {
+        out.lrKZ = out.QRLabel13 = out.lrKZA = out.QRLabel18 = std::string();
+        return out;
+    }
+    static const std::string kzCaption = cp(u8"Значение Кз: ");
+    static const std::string analogCaption = cp(u8"Аналог: ");
+    const std::string analog(cell(kAnalogColumn));
+    out.lKZValue = kzCaption + "\t\t" + std::string(kz);
+    out.lrKZ = std::string(kz);
+    out.QRLabel13 = kzCaption;
+    out.lKZAnalog = analogCaption + analog;
+    out.lKZAnalogHint = analog;
+    out.lrKZA = analog;
+    out.QRLabel18 = analogCaption;
+    return out;
+}
+
+CharColumnWidths gCharResize(int gridWidth) {
+    CharColumnWidths w{};
+    w.caption = (gridWidth - 100) / 2 + 100;
+    w.value = gridWidth - w.caption - 5;
+    return w;
+}
+
+}  // namespace cenoskop

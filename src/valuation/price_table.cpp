@@ -1,0 +1,230 @@
+#include "price_table.h"
+
+#include "data/cp1251.h"
+#include "data/numbers.h"
+#include "data/trace_log.h"
+
+namespace cenoskop {
+
+namespace {
+
+constexpr int kFirstYearColumn = 3;  // the year 2010
+constexpr int kLastYearColumn = 43;  // the year 1970
+constexpr int kYearOfColumnZero = 2013;
+constexpr int kEmptyGridRows = 50;
+// Makes whose models are buses and lorries, which have a mileage category.
+constexpr int kFirstBusLorryMake = 35;
+constexpr int kLastBusLorryMake = 45;
+
+bool noValue(std::string_view cell) {
+    return cell.empty() || cell == "0";
+}
+
+// The last row whose column 0 equals the id, or -1 when none does.
+int findCostRow(std::string_view modelId, const Table& CostData) {
+    int found = -1;
+    for (int r = 0; r < CostData.rowCount(); ++r) {
+        if (CostData.cell(r, 0) == modelId) found = r;
+    }
+    return found;
+}
+
+// Expected mileage today of a vehicle made in `year`, thousand km, rounded to one decimal.
+double expectedMileage(int year, double normative, const Date& today) {
+    const int months = 12 * (today.year - year) + today.month - 5;
+    const long double mileage = static_cast<long double>(months) / 12 * normative;
+    return RoundTo1(static_cast<double>(mileage));
+}
+
+// The decline of the sale price from the reduced new price, in whole percent, or "-" without
+// a reduced new price.
+std::string declineText(int64_t sale, int64_t newPrice) {
+    if (newPrice == 0) return "-";
+    const long double ratio =
+        static_cast<long double>(sale) * 100 / static_cast<long double>(newPrice);
+    return IntToStr(100 - RoundHalfEven(ratio));
+}
+
+}  // namespace
+
+const std::vector<std::string>& CostCaptions() {
+    static const std::vector<std::string> captions = {cp(u8"Год:"), cp(u8"Предл.:"), cp(u8"Прод.:"),
+                                                      cp(u8"Пробег:"), cp(u8"% падения:")};
+    return captions;
+}
+
+std::optional<int64_t> SalePrice(int32_t asking, int32_t saleClass) {
+    double factor = 0;
+    switch (saleClass) {
+        case 1:
+            factor = 0.93;
+            break;
+        case 2:
+            factor = 0.945;
+            break;
+        case 3:
+            factor = 0.96;
+            break;
+        default:
+            return std::nullopt;
+    }
+    // The product is stored as a double before it is rounded: 1500 × 0.945 gives exactly
+    // 1417.5, hence 1418 (an extended product of the double 0.945 would give 1417).
+    const double product = static_cast<double>(asking) * factor;
+    const int64_t rounded = RoundHalfEven(product);
+    return 10 * RoundHalfEven(static_cast<long double>(rounded) / 10);
+}
+
+void GetPriceFromCost(const PriceInputs& in, PriceResult& out) {
+    TraceLog("procedure GetPriceFromCost;");
+    out = PriceResult();
+    if (in.modelId.empty()) return;
+
+    const int row = findCostRow(in.modelId, in.CostData);
+    if (row < 0) {
+        // No prices for this model: the captions alone and no figure on screen or extract.
+        out.rowCount = 1;
+        out.lAVGProbeg = out.lrAVG = out.lrCN = out.QRLabel15 = std::string();
+        return;
+    }
+    const auto cell = [&](int column) { return in.CostData.cell(row, column); };
+
+    const double normative = RoundTo1(static_cast<double>(StrToFloat(cell(1))));
+    const std::string_view newPriceText = cell(2);
+    const int64_t newPrice = noValue(newPriceText) ? 0 : RoundHalfEven(StrToFloat(newPriceText));
+    const Date today = in.today;
+
+    for (int c = kFirstYearColumn; c <= kLastYearColumn; ++c) {
+        const std::string_view priceText = cell(c);
+        if (noValue(priceText)) continue;
+        const int year = kYearOfColumnZero - c;
+        out.rows.emplace_back();
+        PriceRow& r = out.rows.back();
+        r.cells[kCostYear] = IntToStr(year);
+        const int32_t asking = StrToInt(priceText);
+        r.cells[kCostAsking] = IntToStr(asking);
+        const std::optional<int64_t> sale = SalePrice(asking, StrToInt(in.saleClass));
+        if (sale) r.cells[kCostSale] = IntToStr(*sale);
+        // A row without a sale price has no decline; its cell stays empty.
+        if (in.developerView && sale) {
+            r.cells[kCostDecline] = declineText(*sale, newPrice);
+            if (newPrice > 0 && *sale >= newPrice) out.declineError = true;
+        }
+        r.cells[kCostMileage] = FloatToStr(expectedMileage(year, normative, today));
+    }
+    out.rowCount = static_cast<int>(out.rows.size()) + 1;
+
+    const int32_t make = StrToIntDef(in.makeCode, 0);
+    if (make >= kFirstBusLorryMake && make <= kLastBusLorryMake) {
+        const std::string category = GetProbegCategory(StrToInt(in.vehicleClass), out.rows, today);
+        if (!category.empty()) out.lBusGruz = cp(u8"Категория по пробегу: \t") + category;
+    }
+
+    if (normative != 0) {
+        out.lAVGProbeg = cp(u8"Среднегодовой норм.пробег, тыс.км: \t") + FloatToStr(normative);
+        out.lrAVG = FloatToStr(normative);
+    } else {
+        out.lAVGProbeg = out.lrAVG = std::string();
+    }
+
+    if (newPriceText == "0") {
+        out.lrCN = out.QRLabel15 = std::string();
+    } else {
+        static const std::string caption = cp(u8"Приведенная Цн: ");
+        out.lPriceNew =
+            caption + "\t" + (newPriceText.empty() ? std::string() : IntToStr(newPrice));
+        out.lrCN = std::string(newPriceText);
+        out.QRLabel15 = caption;
+    }
+}
+
+PriceResult GetPriceFromCost(const PriceInputs& in) {
+    PriceResult out;
+    GetPriceFromCost(in, out);
+    return out;
+}
+
+int FillProbeg(int years, const std::vector<PriceRow>& rows, const Date& today) {
+    TraceLog("function FillProbeg " + IntToStr(years));
+    int flags = 0;
+    for (const PriceRow& r : rows) {
+        const int32_t year = StrToInt(r.cells[kCostYear]);
+        const int32_t asking = StrToInt(r.cells[kCostAsking]);
+        if (asking <= 0) continue;
+        flags |= today.year - year < years ? 2 : 1;
+    }
+    return flags;
+}
+
+std::string GetProbegCategory(int classCode, const std::vector<PriceRow>& rows, const Date& today) {
+    // Categories split at 12 years of age: the older one, the younger one, or both.
+    const auto split12 = [&](const char* older, const char* younger) -> std::string {
+        switch (FillProbeg(12, rows, today)) {
+            case 1:
+                return older;
+            case 2:
+                return younger;
+            case 3:
+                return std::string(older) + "," + younger;
+        }
+        return {};
+    };
+    switch (classCode) {
+        case 11:
+            return split12("A1", "A2");
+        case 13:
+            return "A3";
+        case 14:
+            return "A4";
+        case 15:
+            // Splits at 12 and at 7 years.
+            switch (FillProbeg(12, rows, today)) {
+                case 1:
+                    return "A5";
+                case 2:
+                    switch (FillProbeg(7, rows, today)) {
+                        case 1:
+                            return "A6";
+                        case 2:
+                            return "A7";
+                        case 3:
+                            return "A6,A7";
+                    }
+                    return {};
+                case 3:
+                    switch (FillProbeg(7, rows, today)) {
+                        case 1:
+                            return "A5,A6";
+                        case 3:
+                            return "A5,A6,A7";
+                    }
+                    return {};
+            }
+            return {};
+        case 18:
+            return "A8";
+        case 21:
+            return "B1";
+        case 22:
+            return split12("B2", "B3");
+        case 24:
+            return "B4";
+        case 25:
+            return "B5";
+        case 26:
+            return "B6";
+        case 27:
+            return split12("B7", "B8");
+        case 29:
+            return split12("B9", "B10");
+        case 31:
+            return "B11";
+    }
+    return {};
+}
+
+int gCostResize(int gridWidth, bool developerView) {
+    return (gridWidth - 5) / (developerView ? 5 : 4);
+}
+
+}  // namespace cenoskop

@@ -1,0 +1,285 @@
+#include "used_cars_form.h"
+
+#include "characteristics.h"
+#include "data/cp1251.h"
+#include "data/trace_log.h"
+#include "price_table.h"
+
+namespace cenoskop {
+
+namespace {
+constexpr char kEnter = '\r';
+// Hints of the model list: shown after 400 ms, for 3.5 s.
+constexpr int kModelHintPause = 400;
+constexpr int kModelHintHidePause = 3500;
+// A model name shows as a hint only when wider than the grid less this margin.
+constexpr int kModelHintMargin = 22;
+// Average advance of the bold 8-point face, for use without a display.
+constexpr int kEstimatedCharWidth = 7;
+}  // namespace
+
+UsedCarsForm::UsedCarsForm(DataStore& storeRef, FilterControls& filterRef)
+    : store(storeRef), filters(filterRef) {
+    gMarka.setColWidth(0, 200);
+    gMarka.setColWidth(1, 0);
+    gModel.setColWidth(kModelName, 300);
+    gModel.setColWidth(kModelId, 0);
+    gModel.setColWidth(kModelGroup, 0);
+    gChar.setDefaultRowHeight(15);
+    for (int c = 0; c < kCostColumns; ++c) gCost.setCell(c, 0, CostCaptions()[c]);
+    lKZAnalog.showHint = true;
+
+    gMarka.onClick = [this] { gMarkaClick(); };
+    gModel.onClick = [this] { gModelClick(); };
+    gModel.onSelectCell = [this](int column, int row) {
+        return gModelSelectCell(column, row, measuredWidth(gModel.cell(column, row)), gModelWidth);
+    };
+    filters.e_FilterMarkaOld.onChange = [this] { e_FilterMarkaOldChange(); };
+    filters.e_FilterModelOld.onChange = [this] { e_FilterModelOldChange(); };
+    filters.e_Volume1.onChange = [this] { e_Volume1Change(); };
+    filters.e_Volume2.onChange = [this] { e_Volume2Change(); };
+}
+
+void UsedCarsForm::FormCreate(const std::function<void(const char*)>& afterStep) {
+    const auto done = [&](const char* name) {
+        if (afterStep) afterStep(name);
+    };
+    LabelClear();
+    done("LabelClear");
+    cenoskop::GetModel(store, gModel);
+    done("GetModel");
+    GetMarka();
+    done("GetMarka");
+    cenoskop::GetCost(store);
+    done("GetCost");
+    cenoskop::GetComp(store);
+    done("GetComp");
+    cenoskop::GetOb(store);
+    done("GetOb");
+    GetModelFromMarka();
+    done("GetModelFromMarka");
+    GetCharFromModel();
+    done("GetCharFromModel");
+    GetPriceFromCost();
+    done("GetPriceFromCost");
+}
+
+void UsedCarsForm::LabelClear() {
+    TraceLog("procedure LabelClear");
+    lAVGProbeg.caption.clear();
+    lBusGruz.caption.clear();
+    lKZAnalog.caption.clear();
+    lKZValue.caption.clear();
+    memo_Comment.text.clear();
+    lPriceNew.caption.clear();
+}
+
+void UsedCarsForm::GetMarka() {
+    cenoskop::GetMarka(store, filters.e_FilterMarkaOld.text, filters.e_FilterModelOld.text, gMarka);
+}
+
+ModelFilterValues UsedCarsForm::filterValues() const {
+    return {filters.e_FilterModelOld.text, filters.e_FilterKuzov.text, filters.e_FilterEngine.text,
+            filters.e_Volume1.value, filters.e_Volume2.value};
+}
+
+void UsedCarsForm::GetModelFromMarka() {
+    TraceLog("procedure GetModelFromMarka;");
+    // Copied: rebuilding gModel must not disturb the key it is built from.
+    const std::string makeCode = gMarka.cell(1, gMarka.selectedRow());
+    FillModelList(makeCode, store.ModelData, filterValues(), gModel);
+}
+
+void UsedCarsForm::GetCharFromModel() {
+    const CharResult r =
+        cenoskop::GetCharFromModel(gModel.cell(kModelId, gModel.selectedRow()), store.ModelData);
+    gChar.clearCells();
+    for (size_t i = 0; i < r.rows.size(); ++i) {
+        gChar.setCell(0, static_cast<int>(i), r.rows[i].caption);
+        gChar.setCell(1, static_cast<int>(i), r.rows[i].value);
+    }
+    gChar.setRowCount(r.rowCount);
+    if (r.comment) memo_Comment.text = *r.comment;
+    if (r.lKZAnalogHint) lKZAnalog.hint = *r.lKZAnalogHint;
+    if (r.lKZValue) lKZValue.caption = *r.lKZValue;
+    if (r.lKZAnalog) lKZAnalog.caption = *r.lKZAnalog;
+    if (r.lrKZ) extract.lrKZ = *r.lrKZ;
+    if (r.QRLabel13) extract.QRLabel13 = *r.QRLabel13;
+    if (r.lrKZA) extract.lrKZA = *r.lrKZA;
+    if (r.QRLabel18) extract.QRLabel18 = *r.QRLabel18;
+}
+
+void UsedCarsForm::GetPriceFromCost() {
+    const int row = gModel.selectedRow();
+    // Copies of the keys: the grids are rewritten below.
+    const std::string modelId = gModel.cell(kModelId, row);
+    const std::string saleClass = gModel.cell(kModelSaleClass, row);
+    const std::string vehicleClass = gModel.cell(kModelClass, row);
+    const std::string makeCode = gMarka.cell(1, gMarka.selectedRow());
+    const PriceInputs in{modelId,        saleClass, vehicleClass, makeCode,
+                         store.CostData, clock(),   developerView};
+    PriceResult r;
+    // Whatever the computation wrote before an error stays on screen.
+    const auto show = [&] {
+        gCost.clearCells();
+        for (int c = 0; c < kCostColumns; ++c) gCost.setCell(c, 0, CostCaptions()[c]);
+        for (size_t i = 0; i < r.rows.size(); ++i) {
+            for (int c = 0; c < kCostColumns; ++c) {
+                gCost.setCell(c, static_cast<int>(i) + 1, r.rows[i].cells[c]);
+            }
+        }
+        gCost.setRowCount(r.rowCount);
+        // The captions stay a header row whenever there is a row below them.
+        if (gCost.rowCount() > 1) gCost.setFixedRows(1);
+        if (r.lAVGProbeg) lAVGProbeg.caption = *r.lAVGProbeg;
+        if (r.lBusGruz) lBusGruz.caption = *r.lBusGruz;
+        if (r.lPriceNew) lPriceNew.caption = *r.lPriceNew;
+        if (r.lrAVG) extract.lrAVG = *r.lrAVG;
+        if (r.lrCN) extract.lrCN = *r.lrCN;
+        if (r.QRLabel15) extract.QRLabel15 = *r.QRLabel15;
+    };
+    try {
+        cenoskop::GetPriceFromCost(in, r);
+    } catch (...) {
+        show();
+        throw;
+    }
+    show();
+    if (developerView && r.declineError) dialogs.inform(cp(u8"Ошибка с процентом падения"));
+}
+
+void UsedCarsForm::gCharResize() {
+    const CharColumnWidths w = cenoskop::gCharResize(gCharWidth);
+    gChar.setColWidth(0, w.caption);
+    gChar.setColWidth(1, w.value);
+}
+
+void UsedCarsForm::gCostResize() {
+    gCost.setDefaultColWidth(cenoskop::gCostResize(gCostWidth, developerView));
+}
+
+// Numbers are read and written with "." throughout, so the decimal separator that the make
+// and model clicks set needs no step here.
+void UsedCarsForm::gMarkaClick() {
+    LabelClear();
+    GetModelFromMarka();
+    GetCharFromModel();
+    GetPriceFromCost();
+    if (!gModel.cell(kModelId, 1).empty()) {
+        gChar.visible = true;
+        gModel.selectRow(1);
+    } else {
+        gChar.visible = false;
+    }
+}
+
+void UsedCarsForm::gModelClick() {
+    LabelClear();
+    GetCharFromModel();
+    GetPriceFromCost();
+    gChar.selectRow(0);
+    gCost.selectRow(gCost.rowCount() > 1 ? 1 : 0);
+}
+
+std::optional<UsedFocus> UsedCarsForm::gMarkaKeyPress(char key) const {
+    if (key == kEnter) return UsedFocus::e_FilterMarkaOld;
+    return std::nullopt;
+}
+
+std::optional<UsedFocus> UsedCarsForm::gModelKeyPress(char key) const {
+    if (key == kEnter) return UsedFocus::e_FilterModelOld;
+    return std::nullopt;
+}
+
+std::optional<UsedFocus> UsedCarsForm::e_FilterMarkaOldKeyPress(char key) const {
+    if (key == kEnter) return UsedFocus::gMarka;
+    return std::nullopt;
+}
+
+std::optional<UsedFocus> UsedCarsForm::e_FilterModelOldKeyPress(char key) const {
+    if (key == kEnter) return UsedFocus::gModel;
+    return std::nullopt;
+}
+
+int UsedCarsForm::measuredWidth(const std::string& text) const {
+    if (measureText) return measureText(text);
+    return static_cast<int>(text.size()) * kEstimatedCharWidth;
+}
+
+bool UsedCarsForm::gModelSelectCell(int column, int row, int textWidth, int gridWidth) {
+    gModel.hint = gModel.cell(column, row);
+    gModel.showHint = textWidth > gridWidth - kModelHintMargin;
+    hintPause = kModelHintPause;
+    hintHidePause = kModelHintHidePause;
+    return true;
+}
+
+void UsedCarsForm::e_FilterMarkaOldChange() {
+    ResetTypeAndVolumeFilters(filters);
+    HighlightActiveFilters(filters);
+    GetMarka();
+    gMarkaClick();
+}
+
+void UsedCarsForm::e_FilterModelOldChange() {
+    GetMarka();
+    ResetTypeAndVolumeFilters(filters);
+    HighlightActiveFilters(filters);
+    gMarkaClick();
+}
+
+void UsedCarsForm::e_FilterKuzovClick() {
+    HighlightActiveFilters(filters);
+    gMarkaClick();
+}
+
+void UsedCarsForm::e_FilterEngineChange() {
+    HighlightActiveFilters(filters);
+    gMarkaClick();
+}
+
+void UsedCarsForm::e_Volume1Change() {
+    HighlightActiveFilters(filters);
+    gMarkaClick();
+}
+
+void UsedCarsForm::e_Volume2Change() {
+    HighlightActiveFilters(filters);
+    gMarkaClick();
+}
+
+void UsedCarsForm::b_Clear1Click() {
+    filters.e_FilterMarkaOld.setText(std::string());
+    filters.e_FilterModelOld.setText(std::string());
+    filters.e_FilterKuzov.selectItem(0);
+    filters.e_FilterEngine.selectItem(0);
+    filters.e_Volume1.setValue(0);
+    filters.e_Volume2.setValue(0);
+    PlainFilterCaption(filters.L_FilterKuzov);
+    PlainFilterCaption(filters.L_FilterEngine);
+    gMarkaClick();
+}
+
+void UsedCarsForm::chooseKuzovItem(int index) {
+    filters.e_FilterKuzov.selectItem(index);
+    e_FilterKuzovClick();
+}
+
+void UsedCarsForm::typeKuzovText(std::string text) {
+    filters.e_FilterKuzov.text = std::move(text);
+    filters.e_FilterKuzov.itemIndex = -1;
+}
+
+void UsedCarsForm::chooseEngineItem(int index) {
+    filters.e_FilterEngine.selectItem(index);
+    e_FilterEngineChange();
+}
+
+void UsedCarsForm::typeEngineText(std::string text) {
+    if (text == filters.e_FilterEngine.text) return;
+    filters.e_FilterEngine.text = std::move(text);
+    filters.e_FilterEngine.itemIndex = -1;
+    e_FilterEngineChange();
+}
+
+}  // namespace cenoskop
