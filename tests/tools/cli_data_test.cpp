@@ -83,3 +83,33 @@ TEST(CliMakes, ListsTheMakesWithFiltersInUtf8) {
 
 }  // namespace
 }  // namespace cenoskop
+
+namespace cenoskop {
+namespace {
+
+// Lists worked out by hand from sample/issue60/0.txt, 1.txt and 5.txt.
+TEST(CliMakes, AnswerOnTheSampleIssueAsWorkedOutByHand) {
+    const auto names = [](const std::vector<std::string>& args) {
+        const auto r = testing::runCli(args);
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        std::vector<std::string> out;
+        const auto parsed = nlohmann::json::parse(r.out);
+        for (const auto& m : parsed["makes"]) {
+            out.push_back(m.is_string() ? m.get<std::string>() : m["name"].get<std::string>());
+        }
+        return out;
+    };
+    using V = std::vector<std::string>;
+    EXPECT_EQ(names({"makes", "--make-filter", "m"}), (V{"Mazda", "Mercedes-Benz", "Mitsubishi", "MAN"}));
+    EXPECT_EQ(names({"makes", "--make-filter", "b"}), (V{"BMW"}));  // not the Cyrillic Богдан
+    EXPECT_EQ(names({"makes", "--model-filter", "land"}), (V{"Toyota"}));
+    EXPECT_EQ(names({"makes", "--make-filter", "ма", "--model-filter", "5"}), (V{"МАЗ"}));
+    EXPECT_EQ(names({"makes"}).size(), 44u);
+    EXPECT_EQ(names({"new-makes", "--make-filter", "ch"}), (V{"Chery", "Chevrolet"}));
+    const V all = names({"new-makes"});
+    EXPECT_EQ(std::count(all.begin(), all.end(), "Chevrolet"), 2);  // its rows are interrupted
+    EXPECT_EQ(all.size(), 44u);
+}
+
+}  // namespace
+}  // namespace cenoskop
