@@ -11,7 +11,6 @@ namespace {
 constexpr int kFirstYearColumn = 3;  // the year 2010
 constexpr int kLastYearColumn = 43;  // the year 1970
 constexpr int kYearOfColumnZero = 2013;
-constexpr int kEmptyGridRows = 50;
 // Makes whose models are buses and lorries, which have a mileage category.
 constexpr int kFirstBusLorryMake = 35;
 constexpr int kLastBusLorryMake = 45;

@@ -18,6 +18,8 @@ namespace cenoskop {
 // Columns of gCost.
 enum CostColumn { kCostYear = 0, kCostAsking, kCostSale, kCostMileage, kCostDecline };
 inline constexpr int kCostColumns = 5;
+// Rows gCost is emptied to before a computation fills it.
+inline constexpr int kEmptyCostRows = 50;
 
 // The captions of row 0 of gCost: "Год:", "Предл.:", "Прод.:", "Пробег:", "% падения:".
 const std::vector<std::string>& CostCaptions();
@@ -40,8 +42,8 @@ struct PriceInputs {
 // What GetPriceFromCost writes. An empty optional is a label the computation leaves as it was
 // (LabelClear has emptied the screen labels before); a present one is written, "" included.
 struct PriceResult {
-    int rowCount = 50;           // row count gCost is left with (captions row included)
-    std::vector<PriceRow> rows;  // rows 1, 2, … as far as they were written
+    int rowCount = kEmptyCostRows;  // row count gCost is left with (captions row included)
+    std::vector<PriceRow> rows;     // rows 1, 2, … as far as they were written
     std::optional<std::string> lAVGProbeg, lBusGruz, lPriceNew;
     std::optional<std::string> lrAVG, lrCN, QRLabel15;  // extract captions
     bool declineError = false;  // a sale price not below the reduced new price (developer view)
