@@ -108,7 +108,7 @@ TEST(CliMakes, AnswerOnTheSampleIssueAsWorkedOutByHand) {
     EXPECT_EQ(names({"new-makes", "--make-filter", "ch"}), (V{"Chery", "Chevrolet"}));
     const V all = names({"new-makes"});
     EXPECT_EQ(std::count(all.begin(), all.end(), "Chevrolet"), 2);  // its rows are interrupted
-    EXPECT_EQ(all.size(), 44u);
+    EXPECT_EQ(all.size(), 43u);  // 42 makes and groups, Chevrolet twice
 }
 
 }  // namespace
