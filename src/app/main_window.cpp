@@ -172,7 +172,12 @@ MainWindow::MainWindow(DataStore& store, QWidget* parent)
     refresh();
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() {
+    // The views read the form model's grids; they go before the model does.
+    comp_.reset();
+    delete splitter_;
+    splitter_ = nullptr;
+}
 
 void MainWindow::buildToolbar() {
     auto* bar = new QToolBar(this);

@@ -39,6 +39,9 @@ public:
     // The extract button's action; set by whoever owns the report.
     std::function<void()> onPrint;
 
+    // Shows the form model's current state in every widget.
+    void refresh();
+
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -53,7 +56,6 @@ private:
     void connectEvents();
     // Runs a reaction of the form model under the error box, then shows the new state.
     void act(const std::function<void()>& reaction);
-    void refresh();
     void refreshLabels();
     void refreshFilters();
     void refreshNewCarsFocus();
