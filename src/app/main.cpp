@@ -1,15 +1,125 @@
-#include <QApplication>
+// Start-up: the start-up table, the application, the contents window, the message loop.
+#include <time.h>
+#include <unistd.h>
 
+#include <QTimer>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include "app/core/vin_table.h"
+#include "application.h"
+#include "course_window.h"
+#include "data/cp1251.h"
 #include "data/data_store.h"
+#include "data/errors.h"
 #include "data/files.h"
+#include "data/trace_log.h"
 #include "main_window.h"
+#include "message_boxes.h"
+
+namespace {
+
+const auto mainEntered = std::chrono::steady_clock::now();
+
+// Milliseconds since the process started: from the kernel's start time where it is known,
+// else since main() was entered.
+long long millisecondsSinceStart() {
+#ifdef __linux__
+    std::ifstream stat("/proc/self/stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    const size_t close = text.rfind(')');
+    timespec now{};
+    if (close != std::string::npos && clock_gettime(CLOCK_BOOTTIME, &now) == 0) {
+        std::istringstream fields(text.substr(close + 2));
+        std::string field;
+        // Field 22 (starttime) is the 20th after the command name.
+        for (int i = 3; i <= 22 && fields >> field; ++i) {
+        }
+        const long ticks = sysconf(_SC_CLK_TCK);
+        if (!field.empty() && ticks > 0) {
+            const double started = std::stod(field) / static_cast<double>(ticks);
+            const double nowSeconds = static_cast<double>(now.tv_sec) + now.tv_nsec / 1e9;
+            return static_cast<long long>((nowSeconds - started) * 1000.0);
+        }
+    }
+#endif
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
+                                                                 mainEntered)
+        .count();
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    cenoskop::DataStore store;
-    store.folder = QCoreApplication::applicationDirPath().toStdString();
-    cenoskop::MainWindow w(store);
-    w.prepareFirstShow();
-    w.show();
-    return app.exec();
+    using namespace cenoskop;
+    bool exitAfterShow = false;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--exit-after-show") == 0) exitAfterShow = true;
+    }
+
+    // 1. The start-up table, before any window. A missing or malformed file ends the program.
+    std::optional<VinCodeTable> startupTable;
+    try {
+        std::error_code ec;
+        const auto current = std::filesystem::current_path(ec);
+        startupTable = loadVinCodeTable(vinCodeCandidates(programFolder(), current));
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "cenoskop: %s\n", toUtf8(e.what()).c_str());
+        return 1;
+    }
+
+    // 2. The application and its title.
+    Application app(argc, argv);
+    setApplicationTitle(cp(u8"Ценоскоп"));
+    const std::filesystem::path folder = QCoreApplication::applicationDirPath().toStdString();
+
+    // The launch creates the main window here; it lives until the program ends.
+    DataStore store;
+    store.folder = folder;
+    std::unique_ptr<MainWindow> mainWindow;
+    const auto createMainWindow = [&] {
+        mainWindow.reset();
+        mainWindow = std::make_unique<MainWindow>(store);
+    };
+    const auto showMainWindow = [&] {
+        mainWindow->prepareFirstShow();
+        mainWindow->show();
+    };
+
+    // 3. The contents window (the report form and the correction window belong to the main
+    // window and are created with it, hidden).
+    std::unique_ptr<CourseWindow> fCourse;
+    if (!Application::guard([&] {
+            fCourse = std::make_unique<CourseWindow>(folder, createMainWindow, showMainWindow);
+        })) {
+        return 1;
+    }
+    fCourse->show();
+    fCourse->centreOnScreen();
+
+    if (exitAfterShow) {
+        // Smoke run: launch at once, report how long the way to the main window took, end.
+        QTimer::singleShot(0, &app, [&] {
+            Application::guard([&] { fCourse->form().bCenoskopClick(); });
+            QTimer::singleShot(0, &app, [&] {
+                const bool shown = mainWindow && mainWindow->isVisible();
+                std::printf("main window %s after %lld ms\n", shown ? "shown" : "NOT shown",
+                            millisecondsSinceStart());
+                std::fflush(stdout);
+                QCoreApplication::exit(shown ? 0 : 2);
+            });
+        });
+    }
+
+    // 4. The message loop until the program ends.
+    const int code = app.exec();
+    TraceClose();
+    return code;
 }

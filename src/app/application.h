@@ -1,0 +1,28 @@
+// The application object: every exception an event handler raises ends at notify(), which
+// shows it in the error box, and the program goes on.
+#pragma once
+
+#include <QApplication>
+#include <functional>
+
+namespace cenoskop {
+
+class Application : public QApplication {
+    Q_OBJECT
+  public:
+    Application(int& argc, char** argv);
+
+    bool notify(QObject* receiver, QEvent* event) override;
+
+    // Runs a direct call (one not made from the event loop) under the same guard; false when
+    // it raised.
+    static bool guard(const std::function<void()>& action);
+
+    // How many errors the error box has shown; window tests read it.
+    static int errorsShown();
+
+  private:
+    static void report(const QString& message);
+};
+
+}  // namespace cenoskop

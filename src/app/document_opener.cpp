@@ -1,0 +1,45 @@
+#include "document_opener.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QPointer>
+#include <QStandardPaths>
+#include <QUrl>
+
+#include "message_boxes.h"
+
+namespace cenoskop {
+
+namespace {
+QString toQString(const std::filesystem::path& path) {
+    return QString::fromStdString(path.string());
+}
+}  // namespace
+
+bool openWithSystem(const std::filesystem::path& path) {
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(toQString(path)));
+}
+
+std::optional<std::filesystem::path> chooseDiscFolder(QWidget* parent) {
+    QString start = QStringLiteral("/media");
+    if (!QDir(start).exists()) start = QDir::rootPath();
+    const QString folder = QFileDialog::getExistingDirectory(
+        parent, QString::fromUtf8(u8"Вставьте оригинальный компакт-диск и укажите его папку"),
+        start, QFileDialog::ShowDirsOnly);
+    if (folder.isEmpty()) return std::nullopt;
+    return std::filesystem::path(QDir::toNativeSeparators(folder).toStdString());
+}
+
+DocumentPlatform systemDocumentPlatform(QWidget* parent,
+                                        const std::filesystem::path& programFolder) {
+    QPointer<QWidget> owner(parent);
+    DocumentPlatform p;
+    p.programFolder = programFolder;
+    p.openWithSystem = openWithSystem;
+    p.chooseDisc = [owner] { return chooseDiscFolder(owner.data()); };
+    p.dialogs = windowDialogs(parent);
+    return p;
+}
+
+}  // namespace cenoskop

@@ -1,0 +1,443 @@
+// The contents window, the norm-hour viewer, the error box and the program's start-up, run
+// headless: widgets are found by their system names.
+#include <gtest/gtest.h>
+
+#include <QDesktopServices>
+#include <QLabel>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QToolTip>
+#include <QUrl>
+#include <filesystem>
+#include <functional>
+#include <vector>
+
+#ifdef CENOSKOP_HAVE_QTPDF
+#include <QPainter>
+#include <QPdfDocument>
+#include <QPdfPageNavigator>
+#include <QPdfView>
+#include <QPdfWriter>
+#endif
+
+#include "app/application.h"
+#include "app/core/norm_hour.h"
+#include "app/course_window.h"
+#include "app/message_boxes.h"
+#include "app/norm_hour_window.h"
+#include "data/cp1251.h"
+#include "data/errors.h"
+#include "test_issue.h"
+
+namespace cenoskop {
+namespace {
+namespace fs = std::filesystem;
+
+QString u(const char8_t* text) {
+    return QString::fromUtf8(text);
+}
+const fs::path kBin = CENOSKOP_BIN_DIR;
+
+// The modal message boxes that appear while `action` runs: their caption, text, icon and
+// text format; each is answered with `answer` (or its only button).
+struct Box {
+    QString caption;
+    QString text;
+    QMessageBox::Icon icon;
+    Qt::TextFormat format;
+};
+std::vector<Box> boxesDuring(const std::function<void()>& action,
+                             QMessageBox::StandardButton answer = QMessageBox::Ok) {
+    std::vector<Box> boxes;
+    QTimer timer;
+    timer.setInterval(5);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr || !box->isVisible()) return;
+        boxes.push_back({box->windowTitle(), box->text(), box->icon(), box->textFormat()});
+        QAbstractButton* button = box->button(answer);
+        if (button == nullptr) button = box->buttons().value(0);
+        button->click();
+    });
+    timer.start();
+    action();
+    QTest::qWait(20);
+    return boxes;
+}
+
+// Captures what the program asks the desktop to open.
+class UrlCatcher : public QObject {
+    Q_OBJECT
+  public:
+    UrlCatcher() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "open"); }
+    ~UrlCatcher() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
+    QList<QUrl> opened;
+  public slots:
+    void open(const QUrl& url) { opened.push_back(url); }
+};
+
+template <typename W = QWidget>
+W* child(QWidget* parent, const char* name) {
+    W* w = parent->findChild<W*>(QString::fromLatin1(name));
+    EXPECT_NE(w, nullptr) << name;
+    return w;
+}
+
+TEST(CourseWindow, ShowsTheLayoutAndTheIssueTexts) {
+    CourseWindow window(
+        kBin, [] {}, [] {});
+    window.show();
+    EXPECT_EQ(window.objectName(), QStringLiteral("fCourse"));
+    EXPECT_EQ(window.windowTitle(), u(u8"Электронная версия \"Ценоскоп\""));
+    EXPECT_EQ(window.size(), QSize(800, 494));
+    EXPECT_EQ(window.minimumWidth(), window.maximumWidth());
+
+    const struct {
+        const char* name;
+        QRect geometry;
+        QString text;
+    } buttons[] = {
+        {"bDoc0", {488, 54, 292, 24}, u(u8"От редактора")},
+        {"bDoc8",
+         {488, 153, 292, 37},
+         u(u8"Стоимость нормо-часа                       \nремонтно-восстановительных работ")},
+        {"bCenoskop", {488, 226, 292, 27}, u(u8"Запуск \"Ценоскоп\"")},
+        {"b_Subscribe", {488, 415, 292, 24}, u(u8"Продукция 2011 года")},
+        {"bDoc12", {488, 446, 177, 27}, u(u8"Прайс-лист")},
+        {"SpeedButton1", {701, 446, 80, 27}, u(u8"Выход")},
+    };
+    for (const auto& b : buttons) {
+        SCOPED_TRACE(b.name);
+        auto* button = child<QPushButton>(&window, b.name);
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->geometry(), b.geometry);
+        EXPECT_EQ(button->text(), b.text);
+        EXPECT_TRUE(button->isVisible());
+    }
+    const struct {
+        const char* name;
+        QString text;
+    } labels[] = {{"L_version", u(u8"№60")},
+                  {"L_MONTH", u(u8"август")},
+                  {"L_Year", u(u8"2011")},
+                  {"Label1", u(u8"Оглавление:")}};
+    for (const auto& l : labels) {
+        auto* label = child<QLabel>(&window, l.name);
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->text(), l.text) << l.name;
+        EXPECT_EQ(label->textFormat(), Qt::PlainText) << l.name;
+    }
+    EXPECT_EQ(child(&window, "Label1")->pos(), QPoint(487, 26));
+    auto* badge = child(&window, "Panel1");
+    EXPECT_EQ(badge->geometry(), QRect(100, 299, 73, 59));
+    EXPECT_EQ(badge->palette().color(QPalette::Window), QColor(0xFF, 0xF2, 0x00));
+    EXPECT_EQ(child(&window, "rzBack")->geometry(), QRect(0, 0, 800, 494));
+    EXPECT_EQ(applicationTitle(), cp(u8"ЦС - 60"));
+}
+
+TEST(CourseWindow, DocumentButtonsOpenTheIssueDocumentsOrSayTheyAreMissing) {
+    UrlCatcher catcher;
+    {
+        CourseWindow window(
+            kBin, [] {}, [] {});
+        window.show();
+        const auto boxes = boxesDuring([&] { child<QPushButton>(&window, "bDoc6")->click(); });
+        EXPECT_TRUE(boxes.empty());
+        ASSERT_EQ(catcher.opened.size(), 1);
+        const fs::path opened = catcher.opened[0].toLocalFile().toStdString();
+        EXPECT_EQ(opened, kBin / "Doc" / u(u8"Как пользоваться Ценоскоп.pdf").toStdString());
+        EXPECT_TRUE(fs::is_regular_file(opened));
+    }
+    catcher.opened.clear();
+    testing::TempIssue empty;
+    CourseWindow window(
+        empty.dir(), [] {}, [] {});
+    window.show();
+    const auto boxes = boxesDuring([&] { child<QPushButton>(&window, "bDoc0")->click(); });
+    EXPECT_TRUE(catcher.opened.empty());
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].caption, u(u8"ЦС - 60"));
+    EXPECT_EQ(boxes[0].text, u(u8"Файл не найден \n(") +
+                                 QString::fromStdString((empty.dir() / "Doc").string()) +
+                                 u(u8"/От редактора.pdf)\nОбратитесь к разработчикам"));
+    EXPECT_EQ(boxes[0].icon, QMessageBox::Information);
+    EXPECT_TRUE(window.isVisible());
+}
+
+TEST(CourseWindow, LaunchHidesTheContentsForGoodAndShowsTheMainWindow) {
+    QMainWindow* mainWindow = nullptr;
+    std::vector<std::string> order;
+    CourseWindow window(
+        kBin,
+        [&] {
+            order.push_back("create");
+            mainWindow = new QMainWindow;
+        },
+        [&] {
+            order.push_back("show");
+            mainWindow->show();
+        });
+    window.show();
+    child<QPushButton>(&window, "bCenoskop")->click();
+    EXPECT_EQ(order, (std::vector<std::string>{"create", "show"}));
+    EXPECT_FALSE(window.isVisible());
+    ASSERT_NE(mainWindow, nullptr);
+    EXPECT_TRUE(mainWindow->isVisible());
+    delete mainWindow;
+}
+
+// A widget whose event handler raises, as a form model's reaction may.
+class Raiser : public QObject {
+  public:
+    std::function<void()> raise;
+    bool event(QEvent* e) override {
+        if (e->type() == QEvent::User) raise();
+        return QObject::event(e);
+    }
+};
+
+TEST(ErrorBox, EveryErrorOfAHandlerIsShownAndTheProgramGoesOn) {
+    const struct {
+        const char* name;
+        std::function<void()> raise;
+        QString text;
+    } cases[] = {
+        {"cp1251 message without a full stop", [] { throw EInOutError(2, cp(u8"Нет файла")); },
+         u(u8"Нет файла.")},
+        {"message with its full stop", [] { throw ECryptError("Bad line."); },
+         QStringLiteral("Bad line.")},
+        {"standard error", [] { throw std::runtime_error("boom"); }, QStringLiteral("boom.")},
+        {"markup stays text", [] { throw Exception("<b>x</b> <img src=a.png>"); },
+         QStringLiteral("<b>x</b> <img src=a.png>.")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Raiser raiser;
+        raiser.raise = c.raise;
+        const int before = Application::errorsShown();
+        const auto boxes = boxesDuring([&] {
+            QCoreApplication::postEvent(&raiser, new QEvent(QEvent::User));
+            QCoreApplication::processEvents();
+        });
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].text, c.text);
+        EXPECT_EQ(boxes[0].caption, u(u8"ЦС - 60"));
+        EXPECT_EQ(boxes[0].icon, QMessageBox::Critical);
+        EXPECT_EQ(boxes[0].format, Qt::PlainText);
+        EXPECT_EQ(Application::errorsShown(), before + 1);
+    }
+    // A direct call from main under the same guard.
+    const auto boxes = boxesDuring([] {
+        EXPECT_FALSE(Application::guard([] { throw Exception("direct"); }));
+        EXPECT_TRUE(Application::guard([] {}));
+    });
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, QStringLiteral("direct."));
+}
+
+TEST(MessageBoxes, DataTextIsShownAsPlainText) {
+    const std::string markup = "<b>bold</b> <a href=\"file:///etc\">link</a> <img src=x.png>";
+    const auto boxes = boxesDuring(
+        [&] {
+            informationBox(nullptr, markup);
+            EXPECT_FALSE(confirmBox(nullptr, markup, cp(u8"Вопрос")));
+        },
+        QMessageBox::No);
+    ASSERT_EQ(boxes.size(), 2u);
+    for (const auto& box : boxes) {
+        EXPECT_EQ(box.text, QString::fromStdString(markup));
+        EXPECT_EQ(box.format, Qt::PlainText);
+    }
+    EXPECT_EQ(boxes[0].caption, u(u8"ЦС - 60"));
+    EXPECT_EQ(boxes[1].caption, u(u8"Вопрос"));
+    EXPECT_EQ(boxes[1].icon, QMessageBox::Question);
+    // Line breaks written as LF CR show as one break.
+    EXPECT_EQ(screenText("a\n\rb\r\nc"), QStringLiteral("a\nb\nc"));
+}
+
+#ifdef CENOSKOP_HAVE_QTPDF
+
+QPdfView* pdfView(NormHourWindow& viewer) {
+    return qobject_cast<QPdfView*>(viewer.documentView());
+}
+
+void clickRegion(NormHourWindow& viewer, int row) {
+    auto* list = viewer.findChild<QListWidget*>(QStringLiteral("lb_Region"));
+    list->scrollToItem(list->item(row));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(list->item(row)).center());
+}
+
+TEST(NormHourWindow, TurnsToTheRegionsPagesOfTheDocument) {
+    NormHourWindow viewer(kBin, nullptr);
+    const auto boxes = boxesDuring([&] {
+        viewer.show();
+        QTest::qWait(50);
+    });
+    EXPECT_TRUE(boxes.empty());
+    QPdfView* view = pdfView(viewer);
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->document()->pageCount(), 56);
+    auto* list = viewer.findChild<QListWidget*>(QStringLiteral("lb_Region"));
+    ASSERT_EQ(list->count(), 26);
+    // Opening selects "АР Крым" but shows page 1.
+    EXPECT_EQ(list->currentRow(), 0);
+    EXPECT_EQ(view->pageNavigator()->currentPage(), 0);
+    EXPECT_EQ(viewer.windowTitle(), u(u8"Стоимость нормо-часа ремонтно-восстановительных работ"));
+
+    for (const int row : {0, 5, 6, 14, 15, 19, 20, 24, 25, 3}) {
+        SCOPED_TRACE(row);
+        const auto& region = RegionPages()[static_cast<size_t>(row)];
+        clickRegion(viewer, row);
+        EXPECT_EQ(view->pageNavigator()->currentPage(), region.page - 1);
+        // The document holds the region on that page.
+        const QString pageText = view->document()->getAllText(region.page - 1).text();
+        EXPECT_TRUE(pageText.contains(QString::fromStdString(toUtf8(region.region))));
+    }
+    // Clicking the selected entry again turns back to its page.
+    view->pageNavigator()->jump(40, {}, 0);
+    clickRegion(viewer, 3);
+    EXPECT_EQ(view->pageNavigator()->currentPage(), 8);
+}
+
+TEST(NormHourWindow, ARegionPageBeyondAShortDocumentShowsItsLastPage) {
+    testing::TempIssue issue;
+    fs::create_directories(issue.dir() / "Doc");
+    {
+        QPdfWriter writer(QString::fromStdString(issue.dir().string()) +
+                          u(u8"/Doc/Стоимость нормо-часа.pdf"));
+        QPainter painter(&writer);
+        for (int page = 1; page <= 3; ++page) {
+            if (page > 1) writer.newPage();
+            painter.drawText(100, 100, QString::number(page));
+        }
+    }
+    NormHourWindow viewer(issue.dir(), nullptr);
+    viewer.show();
+    QTest::qWait(50);
+    QPdfView* view = pdfView(viewer);
+    ASSERT_EQ(view->document()->pageCount(), 3);
+    clickRegion(viewer, 1);  // page 3
+    EXPECT_EQ(view->pageNavigator()->currentPage(), 2);
+    clickRegion(viewer, 20);  // page 44
+    EXPECT_EQ(view->pageNavigator()->currentPage(), 2);
+    clickRegion(viewer, 0);  // page 2
+    EXPECT_EQ(view->pageNavigator()->currentPage(), 1);
+}
+
+TEST(NormHourWindow, HideGivesTheWholeWindowToTheDocumentAndReloadsIt) {
+    NormHourWindow viewer(kBin, nullptr);
+    viewer.show();
+    QTest::qWait(50);
+    QPdfView* view = pdfView(viewer);
+    clickRegion(viewer, 12);
+    ASSERT_EQ(view->pageNavigator()->currentPage(), 31);
+    auto* panel = viewer.findChild<QWidget*>(QStringLiteral("Panel1"));
+    QTest::mouseClick(viewer.findChild<QPushButton*>(QStringLiteral("b_Hide")), Qt::LeftButton);
+    QTest::qWait(20);
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_EQ(view->geometry().left(), 0);
+    EXPECT_EQ(view->width(), viewer.width());
+    EXPECT_EQ(view->pageNavigator()->currentPage(), 0);
+}
+
+TEST(NormHourWindow, PanelButtonsKeepToTheBottomAndCloseCloses) {
+    NormHourWindow viewer(kBin, nullptr);
+    viewer.show();
+    QTest::qWait(50);
+    auto* panel = viewer.findChild<QWidget*>(QStringLiteral("Panel1"));
+    auto* close = viewer.findChild<QPushButton*>(QStringLiteral("b_Close"));
+    auto* hide = viewer.findChild<QPushButton*>(QStringLiteral("b_Hide"));
+    auto* list = viewer.findChild<QListWidget*>(QStringLiteral("lb_Region"));
+    EXPECT_EQ(close->geometry(), QRect(104, panel->height() - 34, 80, 27));
+    EXPECT_EQ(hide->geometry(), QRect(21, panel->height() - 34, 80, 27));
+    EXPECT_EQ(list->height(), panel->height() - 41);
+    EXPECT_EQ(viewer.minimumSize(), QSize(230, 480));
+    QTest::mouseClick(close, Qt::LeftButton);
+    QTest::qWait(20);
+    EXPECT_FALSE(viewer.isVisible());
+}
+
+TEST(NormHourWindow, MissingDocumentIsReportedAndTheViewerStaysEmpty) {
+    testing::TempIssue empty;
+    const QString path =
+        QString::fromStdString((empty.dir() / "Doc").string()) + u(u8"/Стоимость нормо-часа.pdf");
+    NormHourWindow viewer(empty.dir(), nullptr);
+    const auto boxes = boxesDuring([&] {
+        viewer.show();
+        QTest::qWait(50);
+    });
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, u(u8"Файл с нормо-часами не найден \n(") + path + u')');
+    EXPECT_TRUE(viewer.isVisible());
+    EXPECT_EQ(pdfView(viewer)->document()->pageCount(), 0);
+    // Choosing a region with no document loaded changes nothing.
+    clickRegion(viewer, 4);
+    EXPECT_EQ(pdfView(viewer)->pageNavigator()->currentPage(), 0);
+}
+
+TEST(NormHourWindow, AnUnreadableDocumentGoesToTheSystemViewer) {
+    testing::TempIssue issue;
+    issue.writeRaw(u(u8"Doc/Стоимость нормо-часа.pdf").toStdString(), "not a PDF at all");
+    EXPECT_THROW(NormHourWindow(issue.dir(), nullptr), Exception);
+    UrlCatcher catcher;
+    CourseWindow window(
+        issue.dir(), [] {}, [] {});
+    window.show();
+    const auto boxes = boxesDuring([&] { child<QPushButton>(&window, "bDoc8")->click(); });
+    EXPECT_TRUE(boxes.empty());
+    ASSERT_EQ(catcher.opened.size(), 1);
+    EXPECT_EQ(catcher.opened[0].toLocalFile(),
+              QString::fromStdString(issue.dir().string()) + u(u8"/Doc/Стоимость нормо-часа.pdf"));
+}
+
+#endif
+
+// The program itself: start-up order and its failure before any window.
+TEST(Program, StartsFromAnotherFolderAndFailsClearlyWithoutItsStartupTable) {
+    const QString program = QString::fromStdString((kBin / "cenoskop").string());
+    QProcess run;
+    run.setWorkingDirectory(QStringLiteral("/"));
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    run.setProcessEnvironment(env);
+    run.start(program, {QStringLiteral("--exit-after-show")});
+    ASSERT_TRUE(run.waitForFinished(60000));
+    EXPECT_EQ(run.exitCode(), 0) << run.readAllStandardError().toStdString();
+    EXPECT_TRUE(run.readAllStandardOutput().startsWith("main window shown after "));
+
+    // A copy of the program in a folder without Data, started there: it stops before any
+    // window with a message naming the file.
+    testing::TempIssue bare;
+    const fs::path copy = bare.dir() / "cenoskop";
+    fs::copy_file(kBin / "cenoskop", copy);
+    QProcess failing;
+    failing.setWorkingDirectory(QString::fromStdString(bare.dir().string()));
+    failing.setProcessEnvironment(env);
+    failing.start(QString::fromStdString(copy.string()), {});
+    ASSERT_TRUE(failing.waitForFinished(60000));
+    EXPECT_NE(failing.exitCode(), 0);
+    const QString err = QString::fromUtf8(failing.readAllStandardError());
+    EXPECT_TRUE(err.contains(u(u8"Не найден файл DATA\\VINCode.dat"))) << err.toStdString();
+    EXPECT_TRUE(err.contains(QString::fromStdString((bare.dir() / "Data").string())))
+        << err.toStdString();
+}
+
+}  // namespace
+}  // namespace cenoskop
+
+int main(int argc, char** argv) {
+    // Headless unless told otherwise (also when the test list is read at build time).
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    cenoskop::Application app(argc, argv);
+    cenoskop::setApplicationTitle(cenoskop::cp(u8"ЦС - 60"));
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
+
+#include "shell_window_test.moc"
