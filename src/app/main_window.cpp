@@ -207,6 +207,7 @@ void MainWindow::buildToolbar() {
 QWidget* MainWindow::buildUsedTab() {
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("tsOldCars"));
+    page->setFont(uiFont(QStringLiteral("MS Sans Serif"), 8, true));
     auto& used = form_.used;
 
     auto* box = place(new QGroupBox(u(u8"Фильтр"), page), QStringLiteral("GroupBox1"), 0, -2, 475, 116);
@@ -253,6 +254,7 @@ QWidget* MainWindow::buildUsedTab() {
     for (int i = 0; i < 5; ++i) {
         *labels[i] = place(new TabLabel(panel), QString::fromLatin1(labelNames[i]), 6, 6 + 14 * i, 281, 14);
         (*labels[i])->setTextFormat(Qt::PlainText);
+        (*labels[i])->setFont(uiFont(QStringLiteral("MS Sans Serif"), 8, true));
     }
     makeLabel(page, QStringLiteral("Label1"), u(u8"Примечание"), 175, 388);
     memoComment_ = place(new QPlainTextEdit(page), QStringLiteral("memo_Comment"), 175, 403, 597, 84);
@@ -267,15 +269,16 @@ QWidget* MainWindow::buildUsedTab() {
 QWidget* MainWindow::buildNewTab() {
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("tsNewCars"));
+    page->setFont(uiFont(QStringLiteral("MS Sans Serif"), 8, true));
     auto& fresh = form_.fresh;
     auto* box = place(new QGroupBox(u(u8"Фильтр"), page), QStringLiteral("GroupBox2"), 0, 0, 771, 53);
-    filterCaptions_[7] = makeLabel(box, QStringLiteral("L_FilterModel2"), u(u8"Модель"), 196, 23);
+    filterCaptions_[7] = makeLabel(box, QStringLiteral("L_FilterModel2"), u(u8"Модель"), 166, 23);
     filterCaptions_[8] = makeLabel(box, QStringLiteral("L_FilterMarka2"), u(u8"Марка "), 8, 23);
-    eFilterMarka2_ = place(new QLineEdit(box), QStringLiteral("e_FilterMarka2"), 50, 19, 135, 21);
-    eFilterModel2_ = place(new QLineEdit(box), QStringLiteral("e_FilterModel2"), 242, 19, 160, 21);
-    auto* clear = place(new QPushButton(u(u8"Очистить фильтр"), box), QStringLiteral("b_Clear2"), 410, 17, 128, 25);
+    eFilterMarka2_ = place(new QLineEdit(box), QStringLiteral("e_FilterMarka2"), 48, 19, 110, 21);
+    eFilterModel2_ = place(new QLineEdit(box), QStringLiteral("e_FilterModel2"), 210, 19, 120, 21);
+    auto* clear = place(new QPushButton(u(u8"Очистить фильтр"), box), QStringLiteral("b_Clear2"), 336, 17, 120, 25);
     connect(clear, &QPushButton::clicked, this, [this] { act([this] { form_.fresh.b_Clear2Click(); }); });
-    addNotes(box, 548, 14, 30);
+    addNotes(box, 464, 14, 30);
 
     gNCMarka_ = place(new GridView(fresh.gNCMarka, QStringLiteral("gNCMarka"), page), QStringLiteral("gNCMarka"), 0, 57, 170, 424);
     gNCModel_ = place(new GridView(fresh.gNCModel, QStringLiteral("gNCModel"), page), QStringLiteral("gNCModel"), 175, 57, 597, 279);
@@ -307,6 +310,7 @@ QWidget* MainWindow::buildNewTab() {
 QWidget* MainWindow::buildHelpPanel() {
     auto* panel = new ResizingPanel;
     panel->setObjectName(QStringLiteral("panel_Help"));
+    panel->setFont(uiFont(QStringLiteral("MS Sans Serif"), 8, true));
     panelHelp_ = panel;
     panelHelpCaption_ = place(new QLabel(panel), QStringLiteral("Panel_HelpCaption"), 6, 8, 288, 20);
     panelHelpCaption_->setTextFormat(Qt::PlainText);
