@@ -303,6 +303,10 @@ TEST(NormHourWindow, TurnsToTheRegionsPagesOfTheDocument) {
     view->pageNavigator()->jump(40, {}, 0);
     clickRegion(viewer, 3);
     EXPECT_EQ(view->pageNavigator()->currentPage(), 8);
+    // Moving through the list with the keyboard turns the pages too.
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(list->currentRow(), 4);
+    EXPECT_EQ(view->pageNavigator()->currentPage(), 9);
 }
 
 TEST(NormHourWindow, ARegionPageBeyondAShortDocumentShowsItsLastPage) {
