@@ -1,0 +1,260 @@
+#include "page_model.h"
+
+#include "data/cp1251.h"
+
+namespace cenoskop {
+
+namespace {
+
+constexpr double kBandWidth = 185.2;
+constexpr int kRuleLength = 114;
+constexpr double kRuleWidth = 190.8;
+
+ReportFont arial(double size, bool bold = false, bool italic = false) {
+    return {"Arial", size, bold, italic};
+}
+
+// A label that grows to its text.
+ReportText label(std::string name, double left, double top, std::string caption, ReportFont font,
+                 uint32_t color = kReportBlack) {
+    ReportText t;
+    t.name = std::move(name);
+    t.left = left;
+    t.top = top;
+    t.font = std::move(font);
+    t.color = color;
+    t.lines = {std::move(caption)};
+    return t;
+}
+
+// A label of fixed width whose words wrap; it grows downward.
+ReportText wrapped(std::string name, double left, double top, double width, std::string caption,
+                   ReportFont font) {
+    ReportText t = label(std::move(name), left, top, std::move(caption), std::move(font));
+    t.width = width;
+    return t;
+}
+
+ReportText memo(std::string name, double left, double top, double width, double height,
+                std::vector<std::string> lines, double size, uint32_t color = kReportBlack) {
+    ReportText t;
+    t.name = std::move(name);
+    t.left = left;
+    t.top = top;
+    t.width = width;
+    t.height = height;
+    t.font = arial(size);
+    t.color = color;
+    t.lines = std::move(lines);
+    return t;
+}
+
+// The rule under the page header and over the page footer: a line of underscores.
+ReportText rule(std::string name, double left, double top) {
+    ReportText t = label(std::move(name), left, top, std::string(kRuleLength, '_'), arial(10));
+    t.width = kRuleWidth;
+    t.wordWrap = false;
+    return t;
+}
+
+std::string c(std::u8string_view utf8) {
+    return cp(utf8);
+}
+
+// The page header of both reports; they differ in the logo's height and the badge's and the
+// rule's tops.
+ReportBand pageHeader(std::string name, double height, double logoHeight, double badgeTop,
+                      double ruleTop, Date today) {
+    ReportBand band;
+    band.name = std::move(name);
+    band.kind = BandKind::PageHeader;
+    band.width = kBandWidth;
+    band.height = height;
+    band.pictures.push_back(
+        {"QRImageLogo",
+         PictureKind::Logo,
+         0.0,
+         0.0,
+         101.9,
+         logoHeight,
+         {c(u8"ЦЕНОСКОП"), c(u8"справочник цен"), c(u8"на транспортные средства")}});
+    band.pictures.push_back({"QRImageIssue",
+                             PictureKind::IssueBadge,
+                             160.1,
+                             badgeTop,
+                             24.9,
+                             24.9,
+                             {c(u8"№ 60"), c(u8"август"), c(u8"2011")}});
+    ReportText date;
+    date.name = "QRSysData1";
+    date.align = TextAlign::Right;
+    date.left = kBandWidth;
+    date.top = 0.0;
+    date.font = {"Times New Roman", 12, true, false};
+    date.date = today;
+    band.texts.push_back(std::move(date));
+    band.texts.push_back(rule("QRLabelRuleTop", -4.2, ruleTop));
+    return band;
+}
+
+ReportBand pageFooter(std::string name, double height) {
+    ReportBand band;
+    band.name = std::move(name);
+    band.kind = BandKind::PageFooter;
+    band.width = kBandWidth;
+    band.height = height;
+    band.texts.push_back(rule("QRLabelRuleBottom", 0.0, 0.0));
+    const ReportFont font = arial(10, true, true);
+    band.texts.push_back(label("QRLabelSource", 1.3, 4.8, SourceCaptionText(), font));
+    band.texts.push_back(label("QRLabelIssue", 1.3, 8.7, SourceLineText(), font));
+    band.texts.push_back(label("QRLabelCertificate", 1.3, 13.5, CertificateText(), font));
+    band.texts.push_back(label("QRLabelAuthority", 1.3, 17.5, AuthorityText(), font));
+    return band;
+}
+
+}  // namespace
+
+const ReportText* ReportBand::text(std::string_view wanted) const {
+    for (const ReportText& t : texts) {
+        if (t.name == wanted) return &t;
+    }
+    return nullptr;
+}
+
+const ReportBand* Report::band(BandKind kind) const {
+    for (const ReportBand& b : bands) {
+        if (b.kind == kind) return &b;
+    }
+    return nullptr;
+}
+
+const ReportText* Report::text(std::string_view wanted) const {
+    for (const ReportBand& b : bands) {
+        if (const ReportText* t = b.text(wanted)) return t;
+    }
+    return nullptr;
+}
+
+const std::string& SourceCaptionText() {
+    static const std::string s = c(u8"Источник информации:");
+    return s;
+}
+const std::string& SourceLineText() {
+    static const std::string s =
+        c(u8"\"Ценоскоп\", печатная версия №60, по состоянию на 02.08.2011 года");
+    return s;
+}
+const std::string& CertificateText() {
+    static const std::string s =
+        c(u8"Свидетельство о государственной регистрации серия КВ №13207-2191Р от 18.09.2007");
+    return s;
+}
+const std::string& AuthorityText() {
+    static const std::string s = c(u8"выдано Министерством юстиции Украины");
+    return s;
+}
+const std::string& ExchangeRateCaption() {
+    static const std::string s = c(u8"Курс доллара США по НБУ на 02.08.2011");
+    return s;
+}
+const std::string& ExchangeRateValue() {
+    static const std::string s = "7.9712";
+    return s;
+}
+
+Report buildQR(const UsedExtractValues& v) {
+    Report r;
+    r.name = "QR";
+    r.page.marginTop = 7.0;
+    r.page.marginBottom = 7.0;
+    r.page.marginLeft = 15.0;
+    r.page.marginRight = 10.0;
+    r.bands.push_back(pageHeader("PageHeaderBand1", 33.3, 32.0, 5.6, 29.1, v.today));
+
+    ReportBand d;
+    d.name = "DetailBand1";
+    d.kind = BandKind::Detail;
+    d.height = 227.8;
+    const ReportFont plain = arial(12);
+    const ReportFont bold = arial(12, true);
+    constexpr double kCaptions = 4.0;
+    constexpr double kValues = 66.1;
+    auto& t = d.texts;
+    t.push_back(label("capModel", kCaptions, 2.1, c(u8"Модель ТС:"), plain));
+    ReportText model = label("lrModel", kValues, 2.4, v.lrModel, bold);
+    model.width = 118.8;
+    model.height = 10.8;
+    t.push_back(std::move(model));
+    t.push_back(label("capYear", kCaptions, 12.7, c(u8"Год изготовления выпуска:"), plain));
+    t.push_back(label("lrYear", kValues, 12.7, v.lrYear, bold));
+    t.push_back(label("capPred", kCaptions, 18.5, c(u8"Цена предложения, у.е.:"), plain));
+    t.push_back(label("lrPred", kValues, 18.5, v.lrPred, plain));
+    t.push_back(label("capProd", kCaptions, 24.3, c(u8"Цена продажи, у.е.:"), plain));
+    t.push_back(label("lrProd", kValues, 24.3, v.lrProd, bold, kReportMaroon));
+    t.push_back(wrapped("capAVG", kCaptions, 30.7, 57.7,
+                        c(u8"Среднегодовой нормативный пробег, тыс. км:"), plain));
+    t.push_back(label("lrAVG", kValues, 33.9, v.lrAVG, bold));
+    t.push_back(wrapped("capProb", kCaptions, 41.8, 47.1,
+                        c(u8"Среднестатистический пробег, тыс. км:"), plain));
+    t.push_back(label("lrProb", kValues, 44.2, v.lrProb, plain));
+    t.push_back(label("QRLabel13", kCaptions, 52.4, v.QRLabel13, plain));
+    t.push_back(label("lrKZ", kValues, 52.4, v.lrKZ, plain));
+    t.push_back(label("QRLabel18", kCaptions, 58.7, v.QRLabel18, plain));
+    t.push_back(label("lrKZA", kValues, 58.7, v.lrKZA, plain));
+    t.push_back(label("QRLabel15", kCaptions, 64.3, v.QRLabel15, plain));
+    t.push_back(label("lrCN", kValues, 64.3, v.lrCN, plain));
+    t.push_back(wrapped("capRate", kCaptions, 69.6, 53.2, ExchangeRateCaption(), plain));
+    t.push_back(label("lrRate", kValues, 72.2, ExchangeRateValue(), plain));
+    ReportText qrc = memo("QRC", 4.0, 77.3, 149.0, 148.4, v.QRC, 7);
+    qrc.stretch = true;
+    t.push_back(std::move(qrc));
+    ReportText qrv = memo("QRV", 156.6, 77.3, 28.0, 148.4, v.QRV, 7);
+    qrv.levelWith = "QRC";
+    t.push_back(std::move(qrv));
+    r.bands.push_back(std::move(d));
+
+    r.bands.push_back(pageFooter("PageFooterBand1", 22.2));
+    return r;
+}
+
+Report buildQRNC(const NewExtractValues& v) {
+    Report r;
+    r.name = "QRNC";
+    r.page.marginTop = 10.0;
+    r.page.marginBottom = 10.0;
+    r.page.marginLeft = 15.0;
+    r.page.marginRight = 10.0;
+    r.bands.push_back(pageHeader("QRBand2", 35.2, 34.1, 6.6, 30.7, v.today));
+
+    ReportBand d;
+    d.name = "QRBand3";
+    d.kind = BandKind::Detail;
+    d.height = 218.0;
+    const ReportFont plain = arial(12);
+    const ReportFont bold = arial(12, true);
+    constexpr double kCaptions = 4.0;
+    constexpr double kValues = 87.3;
+    auto& t = d.texts;
+    t.push_back(label("capModelNC", kCaptions, 2.9, c(u8"Модель ТС:"), plain));
+    ReportText model = label("lrModelNC", 31.8, 2.9, v.lrModelNC, bold);
+    model.width = 154.8;
+    model.height = 17.5;
+    t.push_back(std::move(model));
+    t.push_back(label("capNCProd", kCaptions, 22.8, c(u8"Цена продажи:"), plain));
+    t.push_back(label("lrNCProd", kValues, 22.8, v.lrNCProd, bold, kReportMaroon));
+    t.push_back(label("capRateNC", kCaptions, 29.6, ExchangeRateCaption(), plain));
+    t.push_back(label("lrRateNC", kValues, 29.6, ExchangeRateValue(), plain));
+    t.push_back(label("capSupplier", kCaptions, 37.0, c(u8"Поставщик информации: "), plain));
+    t.push_back(label("L_SupplierInfo", kValues, 37.0, v.L_SupplierInfo, plain));
+    t.push_back(memo("QRMemo1", 4.0, 47.1, 32.0, 170.7, v.QRMemo1, 8, v.QRMemo1Color));
+    ReportText descriptions =
+        memo("QRMemo2", 35.5, 47.1, 144.7, 170.7, v.QRMemo2, 8, v.QRMemo2Color);
+    descriptions.levelWith = "QRMemo1";
+    t.push_back(std::move(descriptions));
+    r.bands.push_back(std::move(d));
+
+    r.bands.push_back(pageFooter("QRBand1", 22.0));
+    return r;
+}
+
+}  // namespace cenoskop

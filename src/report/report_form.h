@@ -1,0 +1,76 @@
+// The report form TfRep without widgets: the labels and memos of both extracts, which keep the
+// texts last written into them for the whole run, and the extract button's handler.
+//
+// bPrintClick      reads                                   writes
+// ---------------  --------------------------------------  ------------------------------------
+// used vehicles    gMarka, gModel, gCost selected rows,    lrModel, lrYear, lrPred, lrProd,
+//                  every row of gChar, the answer to the   lrProb, QRC, QRV; returns QR with the
+//                  options question, ObData, the captions   captions the valuation left in
+//                  the valuation wrote (UsedCarsForm::     `extract`
+//                  extract)
+// new vehicles     gNCMarka, gNCModel selected rows,       QRMemo1, QRMemo2 (texts, colour),
+//                  lModel, lPrice, e_SupplierInfo's hint   L_SupplierInfo, lrModelNC, lrNCProd;
+//                                                          returns QRNC, or nothing without a
+//                                                          price
+//
+// The trace line "procedure bPrintClick" is written when the handler starts. A used vehicle
+// without any priced year (the price grid shows its caption row only) is refused with a message
+// rather than printed with the caption row's texts.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/controls.h"
+#include "data/data_store.h"
+#include "data/date.h"
+#include "newcars/new_cars_form.h"
+#include "page_model.h"
+#include "report_memo.h"
+#include "valuation/used_cars_form.h"
+
+namespace cenoskop {
+
+struct ReportForm {
+    // QR, the used-vehicle extract.
+    std::string lrModel, lrYear, lrPred, lrProd, lrProb;
+    ReportMemo QRC;  // characteristics' captions, then the options
+    ReportMemo QRV;  // characteristics' values, level with their captions
+
+    // QRNC, the new-vehicle extract.
+    std::string lrModelNC, lrNCProd, L_SupplierInfo;
+    ReportMemo QRMemo1;  // abbreviations: codes
+    ReportMemo QRMemo2;  // abbreviations: descriptions
+
+    // The date the page header prints.
+    Clock clock = systemToday;
+};
+
+// The extract of the active tab (0 used vehicles, 1 new vehicles), to be shown in the preview;
+// nothing when there is none to show.
+std::optional<Report> bPrintClick(ReportForm& rep, const UsedCarsForm& used,
+                                  const NewCarsForm& fresh, int activePage, const DataStore& store,
+                                  const Dialogs& dialogs);
+
+// The reports as the form's labels and memos stand now.
+Report reportQR(const ReportForm& rep, const UsedExtractCaptions& captions);
+Report reportQRNC(const ReportForm& rep);
+
+// The options of a model for the extract: the descriptions of every ObData row of the model, in
+// table order, each with its "\n\r" separator; empty when there is none.
+std::string extractOptionsText(const DataStore& store, std::string_view modelId);
+
+// The part of a new-vehicle description whose codes the abbreviations list: after "дв. " and the
+// one character following it, trimmed; the whole text when it has no "дв. ".
+std::string abbreviationSource(std::string_view description);
+
+// The vehicle groups of the new-vehicle list whose extract prints no visible abbreviations.
+const std::vector<std::string>& WhiteAbbreviationGroups();
+
+const std::string& OptionsQuestionText();  // "Вы желаете включить в выписку опции модификации?"
+const std::string& OptionsQuestionCaption();  // "Опции модификации"
+const std::string& NoPricedYearText();        // the refusal without a priced year
+
+}  // namespace cenoskop
