@@ -1,0 +1,223 @@
+#include "report/report_form.h"
+
+#include <gtest/gtest.h>
+
+#include "data/cp1251.h"
+#include "equipment/option_codes.h"
+#include "extract_fixture.h"
+
+namespace cenoskop {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+using report_testing::u;
+
+class BPrintClickTest : public ::testing::Test, public report_testing::ExtractFixture {};
+
+Lines linesOf(const Report& r, const char* name) {
+    return r.text(name)->lines;
+}
+std::string captionOf(const Report& r, const char* name) {
+    return r.text(name)->lines.at(0);
+}
+
+const Lines kCharacteristics = {"", cp(u8"   Технические характеристики ТС:"), cp(u8"Тип кузова:"),
+                                cp(u8"Длина, мм:")};
+const Lines kValues = {"", "", cp(u8"Седан"), "4586"};
+
+TEST_F(BPrintClickTest, UsedVehicleCopiesTheSelectedYearAndTheCharacteristics) {
+    boxes.answer = false;
+    const auto report = print(0);
+    ASSERT_TRUE(report);
+    EXPECT_EQ(report->name, "QR");
+    EXPECT_EQ(captionOf(*report, "lrModel"), "Audi A4 2.0");
+    EXPECT_EQ(captionOf(*report, "lrYear"), "2007");
+    EXPECT_EQ(captionOf(*report, "lrPred"), "8500");
+    EXPECT_EQ(captionOf(*report, "lrProd"), "7900");
+    EXPECT_EQ(captionOf(*report, "lrProb"), "60");
+    EXPECT_EQ(captionOf(*report, "lrAVG"), "15");
+    EXPECT_EQ(linesOf(*report, "QRC"), kCharacteristics);
+    EXPECT_EQ(linesOf(*report, "QRV"), kValues);
+    EXPECT_EQ(report->text("QRSysData1")->date, (Date{2024, 5, 17}));
+    EXPECT_EQ(boxes.questions, 1);
+    EXPECT_EQ(boxes.questionText, u(u8"Вы желаете включить в выписку опции модификации?"));
+    EXPECT_EQ(boxes.questionCaption, u(u8"Опции модификации"));
+    EXPECT_TRUE(boxes.informed.empty());
+}
+
+TEST_F(BPrintClickTest, TheOptionsFollowTheCharacteristicsOnlyWhenTheAnswerIsYesAndThereAreAny) {
+    const Lines heading = {"", u(u8"   Опции модификации:")};
+    const struct {
+        const char* name;
+        const char* modelId;
+        bool answer;
+        Lines options;  // after the characteristics
+    } cases[] = {
+        {"yes: two rows of one model in table order under one heading",
+         "101",
+         true,
+         {"", u(u8"   Опции модификации:"), "ABS",
+          u(u8"Программа электронной стабилизации движения"), u(u8"Кондиционер")}},
+        {"no", "101", false, {}},
+        {"yes for a model without options", "999", true, {}},
+        {"yes for options that are not equipment", "103", true, {}},
+        {"yes: an unknown code stands as its own description",
+         "104",
+         true,
+         {"", u(u8"   Опции модификации:"), u(u8"нечто")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        setModel(c.modelId);
+        boxes.answer = c.answer;
+        const auto report = print(0);
+        ASSERT_TRUE(report);
+        Lines expected = kCharacteristics;
+        expected.insert(expected.end(), c.options.begin(), c.options.end());
+        EXPECT_EQ(linesOf(*report, "QRC"), expected);
+        EXPECT_EQ(linesOf(*report, "QRV"), kValues);
+    }
+}
+
+TEST_F(BPrintClickTest, KzAndReducedPriceLinesPrintWhatTheValuationLeft) {
+    const struct {
+        const char* name;
+        UsedExtractCaptions captions;
+    } cases[] = {
+        {"no Kz, no reduced price", {"", "", "", "", "15", "", ""}},
+        {"Kz with analog and reduced price",
+         {"0.85", u(u8"Значение Кз: "), "Neoplan N316", u(u8"Аналог: "), "80", "96720",
+          u(u8"Приведенная Цн: ")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        used.extract = c.captions;
+        const auto report = print(0);
+        ASSERT_TRUE(report);
+        EXPECT_EQ(captionOf(*report, "lrKZ"), c.captions.lrKZ);
+        EXPECT_EQ(captionOf(*report, "QRLabel13"), c.captions.QRLabel13);
+        EXPECT_EQ(captionOf(*report, "lrKZA"), c.captions.lrKZA);
+        EXPECT_EQ(captionOf(*report, "QRLabel18"), c.captions.QRLabel18);
+        EXPECT_EQ(captionOf(*report, "lrCN"), c.captions.lrCN);
+        EXPECT_EQ(captionOf(*report, "QRLabel15"), c.captions.QRLabel15);
+        EXPECT_EQ(captionOf(*report, "lrAVG"), c.captions.lrAVG);
+    }
+}
+
+TEST_F(BPrintClickTest, AUsedVehicleWithoutAPricedYearIsRefused) {
+    used.gCost.setFixedRows(0);
+    used.gCost.setRowCount(1);
+    used.gCost.setSelectionSilently(0);
+    rep.lrYear = "kept";
+    EXPECT_FALSE(print(0));
+    ASSERT_EQ(boxes.informed.size(), 1u);
+    EXPECT_EQ(boxes.informed[0].first, NoPricedYearText());
+    EXPECT_EQ(boxes.informed[0].second, "");
+    EXPECT_EQ(boxes.questions, 0);
+    EXPECT_EQ(rep.lrYear, "kept");
+}
+
+TEST_F(BPrintClickTest, NewVehicleWithAbbreviations) {
+    const auto report = print(1);
+    ASSERT_TRUE(report);
+    EXPECT_EQ(report->name, "QRNC");
+    EXPECT_EQ(captionOf(*report, "lrModelNC"), u(u8"Audi A4 1.8"));
+    EXPECT_EQ(captionOf(*report, "lrNCProd"), "31650 EUR");
+    EXPECT_EQ(captionOf(*report, "L_SupplierInfo"), u(u8"Ауди Центр"));
+    // Only dictionary codes (mode 1); "нечто" is left out.
+    EXPECT_EQ(linesOf(*report, "QRMemo1"), (Lines{u(u8"Условные сокращения:"), "", "ABS", "ESP"}));
+    EXPECT_EQ(linesOf(*report, "QRMemo2"),
+              (Lines{"", "", "ABS", u(u8"Программа электронной стабилизации движения")}));
+    EXPECT_EQ(report->text("QRMemo1")->color, kReportBlack);
+    EXPECT_EQ(report->text("QRMemo2")->color, kReportBlack);
+    EXPECT_EQ(boxes.questions, 0);
+    EXPECT_TRUE(boxes.informed.empty());
+}
+
+TEST_F(BPrintClickTest, TheSevenVehicleGroupsPrintTheirAbbreviationsWhite) {
+    ASSERT_TRUE(print(1));  // the memos now hold the Audi's abbreviations
+    const Lines kept = rep.QRMemo1.printedLines();
+    ASSERT_EQ(kept.size(), 4u);
+    for (const std::string& group : WhiteAbbreviationGroups()) {
+        SCOPED_TRACE(toUtf8(group));
+        setNew(group, u(u8"А092 городской, дв. Isuzu, ABS, AC"), u(u8"Богдан А092"), "455000 грн",
+               u(u8"Автодом"));
+        const auto report = print(1);
+        ASSERT_TRUE(report);
+        EXPECT_EQ(report->text("QRMemo1")->color, kReportWhite);
+        EXPECT_EQ(report->text("QRMemo2")->color, kReportWhite);
+        EXPECT_EQ(linesOf(*report, "QRMemo1"), kept);  // texts not touched
+        EXPECT_EQ(captionOf(*report, "lrModelNC"), u(u8"Богдан А092"));
+        EXPECT_EQ(captionOf(*report, "lrNCProd"), "455000 грн");
+        EXPECT_EQ(captionOf(*report, "L_SupplierInfo"), u(u8"Автодом"));
+    }
+    EXPECT_EQ(WhiteAbbreviationGroups().size(), 7u);
+}
+
+TEST_F(BPrintClickTest, OtherMakesPrintBlackAgainAndNamesMatchExactly) {
+    for (const char8_t* make : {u8"Автобус", u8"автобусы", u8"Автобусы ", u8"ГАЗ"}) {
+        SCOPED_TRACE(toUtf8(u(make)));
+        rep.QRMemo1.color = kReportWhite;
+        rep.QRMemo2.color = kReportWhite;
+        setNew(u(make), u(u8"Газель, дв. , ABS"), "M", "1 USD", "S");
+        const auto report = print(1);
+        ASSERT_TRUE(report);
+        EXPECT_EQ(report->text("QRMemo1")->color, kReportBlack);
+        EXPECT_EQ(report->text("QRMemo2")->color, kReportBlack);
+        EXPECT_EQ(linesOf(*report, "QRMemo1"), (Lines{u(u8"Условные сокращения:"), "", "ABS"}));
+    }
+}
+
+TEST_F(BPrintClickTest, WithoutAnyDictionaryCodeBothMemosAreEmptied) {
+    ASSERT_TRUE(print(1));
+    setNew("Audi", u(u8"A4, седан, 4 дв. , нечто, склад"), "M", "1 EUR", "S");
+    const auto report = print(1);
+    ASSERT_TRUE(report);
+    EXPECT_TRUE(linesOf(*report, "QRMemo1").empty());
+    EXPECT_TRUE(linesOf(*report, "QRMemo2").empty());
+}
+
+TEST_F(BPrintClickTest, WithoutAPriceThereIsNoExtractButTheBlockAndSupplierAreRewritten) {
+    rep.lrModelNC = "before";
+    setNew("Audi", u(u8"A6, дв. , AC"), "Audi A6", "", "");
+    EXPECT_FALSE(print(1));
+    EXPECT_TRUE(boxes.informed.empty());
+    EXPECT_EQ(boxes.questions, 0);
+    EXPECT_EQ(rep.lrModelNC, "before");
+    EXPECT_EQ(rep.L_SupplierInfo, "");
+    EXPECT_EQ(rep.QRMemo1.printedLines(), (Lines{u(u8"Условные сокращения:"), "", "AC"}));
+}
+
+TEST_F(BPrintClickTest, EachTabPrintsOnlyItsOwnExtract) {
+    ASSERT_EQ(print(1)->name, "QRNC");
+    EXPECT_TRUE(rep.lrModel.empty());
+    EXPECT_EQ(boxes.questions, 0);
+    ASSERT_EQ(print(0)->name, "QR");
+    EXPECT_EQ(rep.lrModelNC, u(u8"Audi A4 1.8"));
+}
+
+TEST(AbbreviationSource, TheEngineMarkAndTheCharacterAfterItAreSkipped) {
+    const struct {
+        const char* name;
+        std::string description;
+        std::string source;
+    } cases[] = {
+        {"comma after the mark", u(u8"седан, 4 дв. , ABS, ESP"), "ABS, ESP"},
+        {"dash after the mark", u(u8"седан, 4 дв. - ABS, ESP"), "ABS, ESP"},
+        {"two spaces after the mark", u(u8"седан, 4 дв.  ABS"), "ABS"},
+        {"a letter right after the mark is lost", u(u8"4 дв. ABS, AC"), "BS, AC"},
+        {"only the first mark counts", u(u8"дв. , AC, дв. , PS"), u(u8"AC, дв. , PS")},
+        {"nothing after the mark", u(u8"А092, дв. "), ""},
+        {"one character after the mark", u(u8"А092, дв. ,"), ""},
+        {"no mark: the whole text", u(u8"А092 городской, ABS"), u(u8"А092 городской, ABS")},
+        {"mark without its space", u(u8"4 дв., ABS"), u(u8"4 дв., ABS")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(abbreviationSource(c.description), c.source);
+    }
+}
+
+}  // namespace
+}  // namespace cenoskop
