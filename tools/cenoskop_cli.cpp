@@ -117,7 +117,7 @@ int main(int argc, char** argv) {
             if (name == c.name) {
                 const nlohmann::json out = c.run(ctx);
                 std::cout << out.dump() << std::endl;
-                return 0;
+                return ctx.exitCode;
             }
         }
         throw UsageError("unknown command " + name);

@@ -22,6 +22,7 @@ struct Context {
     DataStore store;
     Date today;
     std::vector<std::string> args;  // the command's own arguments
+    int exitCode = 0;               // what the program exits with after printing the result
 };
 
 // Options of the form --name VALUE and flags of the form --name.
