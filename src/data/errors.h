@@ -31,6 +31,13 @@ public:
     using Exception::Exception;
 };
 
+// A floating-point operation without a result, such as rounding a value beyond the 64-bit
+// integer range: "Invalid floating point operation".
+class EInvalidOp : public Exception {
+public:
+    using Exception::Exception;
+};
+
 // The text the error box shows: the message with a full stop added when it has none.
 inline std::string errorBoxText(const std::string& message) {
     if (!message.empty() && message.back() == '.') return message;

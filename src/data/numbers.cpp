@@ -89,7 +89,13 @@ long double StrToFloat(std::string_view text) {
 
 int64_t RoundHalfEven(long double value) {
     // The default rounding mode of the floating-point unit: to nearest, ties to even.
-    return static_cast<int64_t>(std::nearbyintl(value));
+    const long double rounded = std::nearbyintl(value);
+    // Beyond the integer range (or not a number) the run time's rounding fails, rather than
+    // give a wrong figure.
+    if (!(rounded >= -0x1p63L && rounded < 0x1p63L)) {
+        throw EInvalidOp("Invalid floating point operation");
+    }
+    return static_cast<int64_t>(rounded);
 }
 
 double RoundTo1(double value) {

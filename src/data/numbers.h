@@ -19,7 +19,8 @@ int32_t StrToIntDef(std::string_view text, int32_t fallback);
 // 80-bit extended value. Raises EConvertError "'x' is not a valid floating point value".
 long double StrToFloat(std::string_view text);
 
-// Nearest whole number, an exact half to the even neighbour (62.5 → 62, 67.5 → 68).
+// Nearest whole number, an exact half to the even neighbour (62.5 → 62, 67.5 → 68). Raises
+// EInvalidOp "Invalid floating point operation" when it lies beyond the 64-bit integer range.
 int64_t RoundHalfEven(long double value);
 
 // One decimal: the value divided by the stored double 0.1 in extended precision, rounded half

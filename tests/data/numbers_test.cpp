@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "data/errors.h"
 
 namespace cenoskop {
@@ -17,6 +19,27 @@ TEST(Numbers, RoundsHalfToEven) {
         SCOPED_TRACE(static_cast<double>(c.in));
         EXPECT_EQ(RoundHalfEven(c.in), c.out);
     }
+}
+
+TEST(Numbers, RoundingBeyondTheIntegerRangeFailsAsTheRunTimeDoes) {
+    // The edges of the 64-bit range still round.
+    EXPECT_EQ(RoundHalfEven(-0x1p63L), INT64_MIN);
+    EXPECT_EQ(RoundHalfEven(0x1p63L - 1), INT64_MAX);
+    const long double beyond[] = {0x1p63L, -0x1p63L - 1, 1e95L, -1e300L,
+                                  std::numeric_limits<long double>::infinity(),
+                                  std::numeric_limits<long double>::quiet_NaN()};
+    for (const long double v : beyond) {
+        SCOPED_TRACE(static_cast<double>(v));
+        try {
+            RoundHalfEven(v);
+            ADD_FAILURE() << "rounded";
+        } catch (const EInvalidOp& e) {
+            EXPECT_STREQ(e.what(), "Invalid floating point operation");
+        }
+    }
+    // One decimal goes through the same rounding of the tenths: a normative mileage of 1E95.
+    EXPECT_THROW(RoundTo1(static_cast<double>(StrToFloat("1E95"))), EInvalidOp);
+    EXPECT_THROW(RoundTo1(std::numeric_limits<double>::infinity()), EInvalidOp);
 }
 
 TEST(Numbers, RoundsToOneDecimalThroughTheStoredTenth) {
