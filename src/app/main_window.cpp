@@ -25,6 +25,7 @@
 #include "error_box.h"
 #include "fonts.h"
 #include "grid_view.h"
+#include "print_action.h"
 #include "qt_text.h"
 #include "tab_label.h"
 
@@ -166,6 +167,7 @@ MainWindow::MainWindow(DataStore& store, QWidget* parent)
     form_.used.measureText = [this](const std::string& s) { return gModel_->textWidth(qs(s)); };
     form_.measureHelpText = [this](const std::string& s) { return gridHelp_->textWidth(qs(s)); };
 
+    onPrint = [this] { printExtract(form_, this); };
     connectEvents();
     // The creation sequence; an error ends it, and the window opens with what was filled.
     runGuarded(this, [this] { form_.FormCreate(); });
