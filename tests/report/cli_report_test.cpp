@@ -1,0 +1,127 @@
+// cenoskop-cli extract and extract-new, run as a process over a small issue.
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QString>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+
+#include "data/cp1251.h"
+#include "pdf_reader.h"
+#include "qt_environment.h"
+#include "report/report_form.h"
+#include "test_issue.h"
+#include "tools/cli_runner.h"
+
+namespace cenoskop {
+namespace {
+
+using report_testing::PdfReader;
+using testing::runCli;
+
+const auto* const kQt =
+    ::testing::AddGlobalTestEnvironment(new report_testing::QtEnvironment<QGuiApplication>);
+
+QString q(const char8_t* utf8) {
+    return QString::fromUtf8(reinterpret_cast<const char*>(utf8));
+}
+
+class CliReport : public ::testing::Test {
+  protected:
+    CliReport() {
+        issue.write(0, {u8"1#Audi#", u8"35#Богдан#"});
+        issue.write(1, {u8"1#101#A4 2.0#96#130#1984#4#C#Б#П#0#1400#1900#5W30###R134a#нет#G1####"
+                        u8"4586#1772#1427#2808#2#",
+                        u8"1#102#A6 3.0#160#218#2976#6#C#Б#П#0#1700#2200##########0####2#"});
+        issue.write(2, {u8"101#15#30000#9000#8500#0###############################################",
+                        u8"102#15#0#0#0#0###############################################"});
+        issue.write(3, {u8"G1#ABS#Нов.#0#"});
+        issue.write(4, {u8"101#ABS, ESP#"});
+        issue.write(5, {u8"Audi#A4 2.0 TFSI, 4 дв. , ABS#40000#$#1#", u8"Автобусы#А092#0##3#"});
+    }
+
+    testing::CliResult run(std::vector<std::string> args) {
+        args.insert(args.begin(), {"--issue", issue.dir().string(), "--today", "2011-08-02"});
+        return runCli(args);
+    }
+    std::string pdf(const char* name) const { return (issue.dir() / name).string(); }
+
+    testing::TempIssue issue;
+};
+
+TEST_F(CliReport, ExtractWritesTheUsedVehicleExtract) {
+    const struct {
+        const char* name;
+        std::vector<std::string> options;
+        const char8_t* year;
+        bool withOptions;
+    } cases[] = {
+        {"first priced year, options by default", {}, u8"2010", true},
+        {"a chosen year without options", {"--year", "2009", "--options", "no"}, u8"2009", false},
+        {"options asked for", {"--options", "yes"}, u8"2010", true},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string file = pdf(("used" + std::to_string(++n) + ".pdf").c_str());
+        std::vector<std::string> args = {"extract", "--model", "101", "--pdf", file};
+        args.insert(args.end(), c.options.begin(), c.options.end());
+        const auto r = run(args);
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        EXPECT_EQ(nlohmann::json::parse(r.out), (nlohmann::json{{"pdf", file}, {"pages", 1}}));
+        PdfReader reader(QString::fromStdString(file));
+        ASSERT_EQ(reader.pages(), 1);
+        const QString text = reader.text(0);
+        EXPECT_TRUE(text.contains(q(u8"Audi A4 2.0")));
+        EXPECT_TRUE(text.contains(q(c.year)));
+        EXPECT_EQ(text.contains(q(u8"Опции модификации:")), c.withOptions);
+        EXPECT_EQ(text.contains(q(u8"Программа электронной стабилизации движения")), c.withOptions);
+    }
+}
+
+TEST_F(CliReport, ExtractNewWritesTheNewVehicleExtractOrNothingWithoutAPrice) {
+    const std::string file = pdf("new.pdf");
+    auto r = run({"extract-new", "--make", "Audi", "--row", "1", "--pdf", file});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(nlohmann::json::parse(r.out), (nlohmann::json{{"pdf", file}, {"pages", 1}}));
+    PdfReader reader(QString::fromStdString(file));
+    ASSERT_EQ(reader.pages(), 1);
+    EXPECT_TRUE(reader.contains(0, QStringLiteral("40000 $")));
+    EXPECT_TRUE(reader.contains(0, q(u8"Условные сокращения:")));
+
+    const std::string none = pdf("none.pdf");
+    r = run({"extract-new", "--make", toUtf8(cp(u8"Автобусы")), "--row", "1", "--pdf", none});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(nlohmann::json::parse(r.out), (nlohmann::json{{"pdf", nullptr}}));
+    EXPECT_FALSE(std::filesystem::exists(none));
+}
+
+TEST_F(CliReport, MistakesAndRefusals) {
+    const std::string file = pdf("x.pdf");
+    const struct {
+        const char* name;
+        std::vector<std::string> args;
+        int exitCode;
+    } cases[] = {
+        {"unknown model", {"extract", "--model", "999", "--pdf", file}, 2},
+        {"year without a price", {"extract", "--model", "101", "--year", "1999", "--pdf", file}, 2},
+        {"bad answer", {"extract", "--model", "101", "--options", "maybe", "--pdf", file}, 2},
+        {"no file", {"extract", "--model", "101"}, 2},
+        {"row out of the list", {"extract-new", "--make", "Audi", "--row", "5", "--pdf", file}, 2},
+        {"unknown make", {"extract-new", "--make", "Zil", "--row", "1", "--pdf", file}, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto r = run(c.args);
+        EXPECT_EQ(r.exitCode, c.exitCode) << r.out << r.err;
+        EXPECT_FALSE(std::filesystem::exists(file));
+    }
+    // A model without any priced year: the refusal's text, and no file.
+    const auto r = run({"extract", "--model", "102", "--pdf", file});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.err.find(toUtf8(NoPricedYearText())), std::string::npos) << r.err;
+    EXPECT_FALSE(std::filesystem::exists(file));
+}
+
+}  // namespace
+}  // namespace cenoskop

@@ -1,0 +1,128 @@
+// The extract button of the main window: the preview opens over the extract of the active tab,
+// or not at all.
+#include "app/print_action.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QTimer>
+
+#include "data/cp1251.h"
+#include "qt_environment.h"
+#include "test_issue.h"
+
+namespace cenoskop {
+namespace {
+
+const auto* const kQt =
+    ::testing::AddGlobalTestEnvironment(new report_testing::QtEnvironment<QApplication>);
+
+// What the preview showed when it opened.
+struct PreviewSeen {
+    bool opened = false;
+    QString title;
+    int pages = -1;
+};
+
+// Watches for a modal preview, notes what it shows and closes it.
+class PreviewWatcher {
+  public:
+    PreviewWatcher() {
+        timer_.setInterval(20);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            auto* preview = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+            if (!preview) return;
+            seen.opened = true;
+            seen.title = preview->windowTitle();
+            if (auto* widget = preview->findChild<QPrintPreviewWidget*>()) {
+                seen.pages = widget->pageCount();
+            }
+            preview->reject();
+        });
+        timer_.start();
+    }
+    PreviewSeen seen;
+
+  private:
+    QTimer timer_;
+};
+
+class PrintActionTest : public ::testing::Test {
+  protected:
+    PrintActionTest() {
+        issue.write(0, {u8"1#Audi#", u8"35#Богдан#"});
+        issue.write(1, {u8"1#101#A4 2.0#96#130#1984#4#C#Б#П#0#1400#1900#5W30###R134a#нет#G1####"
+                        u8"4586#1772#1427#2808#2#",
+                        u8"1#102#A6 3.0#160#218#2976#6#C#Б#П#0#1700#2200##########0####2#"});
+        issue.write(2, {u8"101#15#30000#9000#8500#0###############################################",
+                        u8"102#15#0#0#0#0###############################################"});
+        issue.write(3, {u8"G1#ABS#Нов.#0#"});
+        issue.write(4, {u8"101#ABS, ESP#"});
+        issue.write(5, {u8"Audi#A4 2.0 TFSI, 4 дв. , ABS#40000#$#1#", u8"Автобусы#А092#0##3#"});
+        store.folder = issue.dir();
+        form.FormCreate();
+        form.dialogs.confirm = [this](const std::string& text, const std::string&) {
+            questions.push_back(text);
+            return true;
+        };
+        form.dialogs.information = [this](const std::string& text, const std::string&) {
+            messages.push_back(text);
+        };
+        rep.clock = [] { return Date{2024, 5, 17}; };
+    }
+
+    PreviewSeen press() {
+        PreviewWatcher watcher;
+        printExtract(form, rep, nullptr);
+        return watcher.seen;
+    }
+
+    testing::TempIssue issue;
+    DataStore store;
+    MainForm form{store};
+    ReportForm rep;
+    std::vector<std::string> questions, messages;
+};
+
+TEST_F(PrintActionTest, TheUsedVehicleExtractOpensInThePreview) {
+    ASSERT_EQ(form.used.gCost.selectedRow(), 1);
+    const PreviewSeen seen = press();
+    EXPECT_TRUE(seen.opened);
+    EXPECT_EQ(seen.title, QStringLiteral("Предварительный просмотр"));
+    EXPECT_EQ(seen.pages, 1);
+    EXPECT_EQ(questions.size(), 1u);
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(rep.lrModel, "Audi A4 2.0");
+    EXPECT_EQ(rep.lrYear, "2010");
+}
+
+TEST_F(PrintActionTest, AModelWithoutPricedYearsGetsAMessageAndNoPreview) {
+    form.used.gModel.clickRow(2);
+    ASSERT_EQ(form.used.gCost.rowCount(), 1);
+    const PreviewSeen seen = press();
+    EXPECT_FALSE(seen.opened);
+    EXPECT_EQ(messages, std::vector<std::string>{NoPricedYearText()});
+    EXPECT_TRUE(questions.empty());
+}
+
+TEST_F(PrintActionTest, TheNewVehicleTabPrintsItsOwnExtractOrNothingWithoutAPrice) {
+    form.activePage = 1;
+    PreviewSeen seen = press();
+    EXPECT_TRUE(seen.opened);
+    EXPECT_EQ(seen.pages, 1);
+    EXPECT_EQ(rep.lrNCProd, "40000 $");
+    EXPECT_TRUE(questions.empty());
+
+    form.fresh.gNCMarka.clickRow(2);
+    ASSERT_EQ(form.fresh.gNCMarka.cell(0, 2), cp(u8"Автобусы"));
+    ASSERT_TRUE(form.fresh.lPrice.caption.empty());
+    seen = press();
+    EXPECT_FALSE(seen.opened);
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(rep.lrNCProd, "40000 $");
+}
+
+}  // namespace
+}  // namespace cenoskop
