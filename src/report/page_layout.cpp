@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace cenoskop {
 
@@ -223,7 +224,7 @@ std::vector<std::string> wrapWords(std::string_view line, double width, const Re
         if (fits(candidate)) {
             current = std::move(candidate);
         } else {
-            out.push_back(std::move(current));
+            out.push_back(std::exchange(current, {}));
             startWith(word);
         }
     }

@@ -189,8 +189,7 @@ TEST_F(ExtractPdf, ANewBusPrintsItsModelPriceAndSupplierButNoVisibleAbbreviation
 }
 
 TEST_F(ExtractPdf, OptionsBeyondThePageGoOnToASecondPageWithTheFooterAtItsBottom) {
-    std::vector<std::u8string> rows;
-    for (int i = 0; i < 40; ++i) rows.push_back(u8"101#ABS, ESP, AC#");
+    const std::vector<std::u8string> rows(40, u8"101#ABS, ESP, AC#");
     store.ObData = report_testing::tableOf(rows);
     const auto report = print(0);
     ASSERT_TRUE(report);
