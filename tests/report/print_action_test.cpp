@@ -53,7 +53,7 @@ class PrintActionTest : public ::testing::Test {
   protected:
     PrintActionTest() {
         issue.write(0, {u8"1#Audi#", u8"35#Богдан#"});
-        issue.write(1, {u8"1#101#A4 2.0#96#130#1984#4#C#Б#П#0#1400#1900#5W30###R134a#нет#G1####"
+        issue.write(1, {u8"1#101#A4 2.0#96#130#1984#4#C#Б#П#0#1400#1900#5W30###R134a#нет#G1###"
                         u8"4586#1772#1427#2808#2#",
                         u8"1#102#A6 3.0#160#218#2976#6#C#Б#П#0#1700#2200##########0####2#"});
         issue.write(2, {u8"101#15#30000#9000#8500#0###############################################",
@@ -96,6 +96,7 @@ TEST_F(PrintActionTest, TheUsedVehicleExtractOpensInThePreview) {
     EXPECT_TRUE(messages.empty());
     EXPECT_EQ(rep.lrModel, "Audi A4 2.0");
     EXPECT_EQ(rep.lrYear, "2010");
+    EXPECT_FALSE(rep.lrProd.empty());
 }
 
 TEST_F(PrintActionTest, AModelWithoutPricedYearsGetsAMessageAndNoPreview) {
