@@ -1,0 +1,105 @@
+// Writing a (spoiled) issue, opening the main window on it and a session of clicks and filter
+// keystrokes on both tabs, as the Qt layer runs them: an error raised by one action is shown in
+// the error box, and the next action goes ahead.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "app/core/main_form.h"
+#include "data/cp1251.h"
+#include "data/errors.h"
+#include "good_issue.h"
+#include "test_issue.h"
+
+namespace cenoskop::testing {
+
+// The bytes of the six files as written; nullopt leaves the file out.
+using FileBytes = std::array<std::optional<std::string>, 6>;
+
+inline FileBytes bytesOf(const GoodIssue& g) {
+    FileBytes files;
+    for (int f = 0; f < 6; ++f) files[f] = g.bytes(f);
+    return files;
+}
+
+// Writes the files that are there; with none, not even the Data folder.
+inline void writeFiles(const TempIssue& issue, const FileBytes& files) {
+    std::error_code ec;
+    std::filesystem::remove_all(issue.dir() / "Data", ec);
+    for (int f = 0; f < 6; ++f) {
+        if (files[f]) issue.writeRaw("Data/" + std::to_string(f) + ".dat", *files[f]);
+    }
+}
+
+// An error box the user saw: the action and the box's text (UTF-8).
+struct Box {
+    std::string step;
+    std::string text;
+    Box(std::string s, std::string t) : step(std::move(s)), text(std::move(t)) {}
+    Box(std::string s, const char8_t* t)
+        : step(std::move(s)), text(reinterpret_cast<const char*>(t)) {}
+    friend bool operator==(const Box&, const Box&) = default;
+    friend void PrintTo(const Box& b, std::ostream* os) { *os << b.step << ": " << b.text; }
+};
+
+inline std::optional<std::string> errorBoxOf(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const Exception& e) {
+        return toUtf8(errorBoxText(e.what()));
+    }
+    return std::nullopt;
+}
+
+// The main window's creation; the text of the error box it ends with, if any.
+inline std::optional<std::string> createWindow(MainForm& form) {
+    return errorBoxOf([&] { form.FormCreate(); });
+}
+
+// A click on a row of a list: the list's click reaction runs (also for the row already selected).
+inline void clickRow(Grid& grid, int row) {
+    if (row == grid.selectedRow() && grid.onClick) {
+        grid.onClick();
+    } else {
+        grid.clickRow(row);
+    }
+}
+
+// Clicks and keystrokes on both tabs. Returns the error boxes; `information`, when given, gets
+// the texts (UTF-8) of the information boxes of this and every later action of the window.
+inline std::vector<Box> runSession(MainForm& form,
+                                   std::vector<std::string>* information = nullptr) {
+    std::vector<Box> boxes;
+    form.dialogs.information = [information](const std::string& text, const std::string&) {
+        if (information) information->push_back(toUtf8(text));
+    };
+    UsedCarsForm& used = form.used;
+    NewCarsForm& fresh = form.fresh;
+    FilterControls& filters = form.filters;
+    const std::pair<const char*, std::function<void()>> steps[] = {
+        {"make filter A", [&] { filters.e_FilterMarkaOld.setText("A"); }},
+        {"make filter cleared", [&] { filters.e_FilterMarkaOld.setText(""); }},
+        {"make 2", [&] { clickRow(used.gMarka, 2); }},
+        {"make 1", [&] { clickRow(used.gMarka, 1); }},
+        {"model 2", [&] { clickRow(used.gModel, 2); }},
+        {"options", [&] { form.bCompClick(); }},
+        {"correction", [&] { form.bModifClick(); }},
+        {"model filter A", [&] { filters.e_FilterModelOld.setText("A"); }},
+        {"used filters cleared", [&] { used.b_Clear1Click(); }},
+        {"new make filter А", [&] { filters.e_FilterMarka2.setText(cp(u8"А")); }},
+        {"new model 2", [&] { clickRow(fresh.gNCModel, 2); }},
+        {"new filters cleared", [&] { fresh.b_Clear2Click(); }},
+        {"new make 2", [&] { clickRow(fresh.gNCMarka, 2); }},
+    };
+    for (const auto& [name, action] : steps) {
+        if (auto box = errorBoxOf(action)) boxes.emplace_back(name, *box);
+    }
+    return boxes;
+}
+
+}  // namespace cenoskop::testing
