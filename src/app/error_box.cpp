@@ -3,7 +3,7 @@
 #include <QMessageBox>
 #include <exception>
 
-#include "app/core/issue.h"
+#include "message_boxes.h"
 #include "data/errors.h"
 #include "qt_text.h"
 
@@ -12,7 +12,7 @@ namespace cenoskop {
 void showErrorBox(QWidget* parent, const QString& message) {
     QString text = message;
     if (text.isEmpty() || !text.endsWith(u'.')) text += u'.';
-    QMessageBox box(QMessageBox::Critical, qs(ApplicationTitle()), text, QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::Critical, qs(applicationTitle()), text, QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }

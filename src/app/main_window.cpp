@@ -25,6 +25,7 @@
 #include "error_box.h"
 #include "fonts.h"
 #include "grid_view.h"
+#include "message_boxes.h"
 #include "print_action.h"
 #include "qt_text.h"
 #include "tab_label.h"
@@ -156,14 +157,8 @@ MainWindow::MainWindow(DataStore& store, QWidget* parent)
 
     comp_ = std::make_unique<CompDialog>(form_.gComp, this);
 
-    const auto inform = [this](const std::string& text, const std::string& caption) {
-        QMessageBox box(QMessageBox::Information, qs(caption.empty() ? ApplicationTitle() : caption),
-                        qs(text), QMessageBox::Ok, this);
-        box.setTextFormat(Qt::PlainText);
-        box.exec();
-    };
-    form_.dialogs.information = inform;
-    form_.used.dialogs.information = inform;
+    form_.dialogs = windowDialogs(this);
+    form_.used.dialogs = windowDialogs(this);
     form_.used.measureText = [this](const std::string& s) { return gModel_->textWidth(qs(s)); };
     form_.measureHelpText = [this](const std::string& s) { return gridHelp_->textWidth(qs(s)); };
 
