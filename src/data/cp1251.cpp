@@ -142,6 +142,17 @@ std::string upperCase(std::string_view cp1251) {
     return out;
 }
 
+bool upperBeginsWith(std::string_view text, std::string_view upperPrefix) {
+    if (text.size() < upperPrefix.size()) return false;
+    for (size_t i = 0; i < upperPrefix.size(); ++i) {
+        if (kUpper[static_cast<unsigned char>(text[i])] !=
+            static_cast<unsigned char>(upperPrefix[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
 std::string upperCaseAscii(std::string_view text) {
     std::string out(text);
     for (char& c : out) {

@@ -31,6 +31,10 @@ std::string upperCase(std::string_view cp1251);
 // Upper case of the Latin letters a–z only; every other byte stays.
 std::string upperCaseAscii(std::string_view text);
 
+// True when `text`, upper-cased, begins with `upperPrefix` (already upper-cased). The same as
+// beginsWith(upperCase(text), upperPrefix) without building the upper-cased copy.
+bool upperBeginsWith(std::string_view text, std::string_view upperPrefix);
+
 // True when `text` begins with `prefix`, byte for byte.
 inline bool beginsWith(std::string_view text, std::string_view prefix) {
     return text.substr(0, prefix.size()) == prefix;

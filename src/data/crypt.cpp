@@ -15,13 +15,24 @@ constexpr unsigned char keyFor(size_t position) { return position % 2 == 1 ? kOd
 }  // namespace
 
 void UnCryptString(std::string stored, std::string& plain) {
-    const std::string& tag = DataLineTag();
+    UnCryptLine(stored, plain);
+}
+
+void UnCryptLine(std::string_view stored, std::string& plain) {
     const std::ptrdiff_t n = static_cast<std::ptrdiff_t>(stored.size()) - 4;
     plain.resize(n > 0 ? static_cast<size_t>(n) : 0);
-    if (stored.compare(0, 4, tag) != 0) throw ECryptError("UnCryptString failed");
-    for (size_t p = 1; p <= plain.size(); ++p) {
-        plain[p - 1] = static_cast<char>(static_cast<unsigned char>(stored[p + 3]) ^ keyFor(p));
+    if (stored.substr(0, 4) != DataLineTag()) throw ECryptError("UnCryptString failed");
+    // Body positions 1, 2, 3 … take the odd and the even key in turn, so the bytes go in
+    // pairs; plain pointers keep the loop free of per-byte checks, and the compiler vectorises it.
+    const auto* in = reinterpret_cast<const unsigned char*>(stored.data()) + 4;
+    auto* out = reinterpret_cast<unsigned char*>(plain.data());
+    const size_t size = plain.size();
+    size_t i = 0;
+    for (; i + 1 < size; i += 2) {
+        out[i] = in[i] ^ kOddKey;
+        out[i + 1] = in[i + 1] ^ kEvenKey;
     }
+    if (i < size) out[i] = in[i] ^ kOddKey;
 }
 
 std::string CryptString(std::string_view plain) {

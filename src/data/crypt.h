@@ -20,6 +20,10 @@ const std::string& DataLineTag();
 // line does not begin with the tag; `plain` has then been resized but not filled.
 void UnCryptString(std::string stored, std::string& plain);
 
+// UnCryptString for the loaders, without the copy of the stored line: the same plain text and
+// the same error. `stored` must not view the text of `plain`.
+void UnCryptLine(std::string_view stored, std::string& plain);
+
 // The reverse, for the packer: the tag followed by the enciphered plain text.
 std::string CryptString(std::string_view plain);
 

@@ -1,5 +1,7 @@
 #include "data_store.h"
 
+#include <algorithm>
+
 #include "cp1251.h"
 #include "crypt.h"
 #include "errors.h"
@@ -10,26 +12,23 @@ namespace cenoskop {
 
 namespace {
 
-// True when the upper-cased `text` begins with `upperPrefix`, without building the copy.
-bool upperBeginsWith(std::string_view text, std::string_view upperPrefix) {
-    if (text.size() < upperPrefix.size()) return false;
-    for (size_t i = 0; i < upperPrefix.size(); ++i) {
-        if (upperCp1251(text[i]) != upperPrefix[i]) return false;
-    }
-    return true;
-}
-
 std::string readIssueFile(const DataStore& store, const char* name) {
     return readWholeFile(resolveIssuePath(store.folder, name));
 }
 
-bool makeHasModel(const Table& modelData, std::string_view code, std::string_view upperFilter) {
+// The make codes of the models whose upper-cased name begins with the filter, sorted. A make
+// has such a model exactly when its code is among them, so one pass over ModelData answers for
+// every make, where a scan per make would go through the table up to 82 times a keystroke.
+std::vector<std::string_view> codesWithModel(const Table& modelData, std::string_view upperFilter) {
+    std::vector<std::string_view> codes;
     for (int r = 0; r < modelData.rowCount(); ++r) {
-        if (modelData.cell(r, 0) == code && upperBeginsWith(modelData.cell(r, 2), upperFilter)) {
-            return true;
+        if (upperBeginsWith(modelData.cell(r, 2), upperFilter)) {
+            codes.push_back(modelData.cell(r, 0));
         }
     }
-    return false;
+    std::sort(codes.begin(), codes.end());
+    codes.erase(std::unique(codes.begin(), codes.end()), codes.end());
+    return codes;
 }
 
 }  // namespace
@@ -39,7 +38,7 @@ Table parseDataFile(std::string_view bytes, const TableShape& shape) {
     table.reserve(static_cast<size_t>(shape.rows), static_cast<size_t>(shape.columns), bytes.size());
     std::string plain;
     forEachStoredLine(bytes, [&](std::string_view line) {
-        UnCryptString(std::string(line), plain);
+        UnCryptLine(line, plain);
         table.appendLine(plain);
     });
     return table;
@@ -53,12 +52,14 @@ Table filterMakes(std::string_view bytes, const Table& modelData, const std::str
                   const std::string& modelFilter) {
     Table makes;
     makes.reserve(static_cast<size_t>(kMarkaShape.rows), 2, bytes.size());
+    std::vector<std::string_view> codes;
+    if (!modelFilter.empty()) codes = codesWithModel(modelData, modelFilter);
     std::string plain;
     Table line;
     int lineNumber = 0;
     forEachStoredLine(bytes, [&](std::string_view stored) {
         ++lineNumber;
-        UnCryptString(std::string(stored), plain);
+        UnCryptLine(stored, plain);
         line = Table();
         line.appendLine(plain);
         const int fields = line.fieldCount(0);
@@ -69,7 +70,7 @@ Table filterMakes(std::string_view bytes, const Table& modelData, const std::str
         const std::string_view code = line.cell(0, fields - 2);
         const std::string_view name = line.cell(0, fields - 1);
         if (!makeFilter.empty() && !upperBeginsWith(name, makeFilter)) return;
-        if (!modelFilter.empty() && !makeHasModel(modelData, code, modelFilter)) return;
+        if (!modelFilter.empty() && !std::binary_search(codes.begin(), codes.end(), code)) return;
         makes.appendRow({code, name});
     });
     return makes;

@@ -1,10 +1,11 @@
 #include "files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <cctype>
+#include <cerrno>
 #include <system_error>
 #include <vector>
 
@@ -83,10 +84,19 @@ EInOutError inOutError(int errnoValue, const fs::path& path) {
 std::string readWholeFile(const fs::path& path) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) throw inOutError(errno, path);
+    // A regular file is read straight into a buffer one byte larger than its size, so that the
+    // read that meets its end needs no more room; anything else, or a file that grows meanwhile,
+    // gets room in blocks.
+    constexpr size_t kBlock = 65536;
     std::string data;
-    char buf[65536];
+    struct stat status {};
+    if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_size > 0) {
+        data.resize(static_cast<size_t>(status.st_size) + 1);
+    }
+    size_t filled = 0;
     for (;;) {
-        const ssize_t n = ::read(fd, buf, sizeof buf);
+        if (filled == data.size()) data.resize(data.size() + kBlock);
+        const ssize_t n = ::read(fd, data.data() + filled, data.size() - filled);
         if (n == 0) break;
         if (n < 0) {
             if (errno == EINTR) continue;
@@ -94,9 +104,10 @@ std::string readWholeFile(const fs::path& path) {
             ::close(fd);
             throw inOutError(err, path);
         }
-        data.append(buf, static_cast<size_t>(n));
+        filled += static_cast<size_t>(n);
     }
     ::close(fd);
+    data.resize(filled);
     return data;
 }
 

@@ -76,7 +76,7 @@ void NewCarsForm::GetNCModelFromMarka() {
     for (int r = 0; r < store.NCCount(); ++r) {
         if (nc.cell(r, 0) != make) continue;
         const std::string_view description = nc.cell(r, 1);
-        if (!modelFilter.empty() && !beginsWith(upperCase(description), modelFilter)) continue;
+        if (!modelFilter.empty() && !upperBeginsWith(description, modelFilter)) continue;
         const int row = n + 1;
         // A make with more models than the prepared rows still lists every one.
         if (row >= gNCModel.rowCount()) gNCModel.setRowCount(row + 1);

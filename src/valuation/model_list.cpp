@@ -28,9 +28,7 @@ void FillModelList(std::string_view makeCode, const Table& ModelData, const Mode
         const int volume = volumeText.empty() ? kUnknownDisplacement : StrToInt(volumeText);
         if (!anyBody && !BodyTypeAccepts(f.body, ModelData.cell(r, 7))) continue;
         if (!anyEngine && !EngineTypeAccepts(f.engine, ModelData.cell(r, 8))) continue;
-        if (!modelFilter.empty() && !beginsWith(upperCase(ModelData.cell(r, 2)), modelFilter)) {
-            continue;
-        }
+        if (!modelFilter.empty() && !upperBeginsWith(ModelData.cell(r, 2), modelFilter)) continue;
         if (f.volumeFrom != 0 && f.volumeFrom > volume) continue;
         if (f.volumeTo != 0 && f.volumeTo < volume) continue;
         ++n;
