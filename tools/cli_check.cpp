@@ -64,6 +64,10 @@ std::string quoted(std::string_view cp1251) {
            " characters)";
 }
 
+std::string fieldCount(int n) {
+    return std::to_string(n) + (n == 1 ? " field" : " fields");
+}
+
 bool isWhole(std::string_view text) {
     try {
         StrToInt(text);
@@ -146,8 +150,8 @@ class IssueCheck {
             // A make line has its own rule below.
             if (f != 0 && fields > shape.columns) {
                 add(f, line,
-                    std::to_string(fields) + " fields, more than the " +
-                        std::to_string(shape.columns) + " columns the table holds");
+                    fieldCount(fields) + ", more than the " + std::to_string(shape.columns) +
+                        " columns the table holds");
             }
         });
         cf.usualFields = mostCommon(fieldCounts);
@@ -155,11 +159,10 @@ class IssueCheck {
         for (size_t r = 0; r < fieldCounts.size(); ++r) {
             const int n = fieldCounts[r];
             if (f == 0 && n != 2) {
-                add(f, cf.lineOfRow[r],
-                    std::to_string(n) + " fields where a make needs two (code and name)");
+                add(f, cf.lineOfRow[r], fieldCount(n) + " where a make needs two (code and name)");
             } else if (f != 0 && n != cf.usualFields) {
                 add(f, cf.lineOfRow[r],
-                    std::to_string(n) + " fields where the other lines have " +
+                    fieldCount(n) + " where the other lines have " +
                         std::to_string(cf.usualFields));
             }
         }

@@ -127,5 +127,43 @@ TEST_F(ReadOnlyIssue, AFullSessionLeavesTheFolderUnchangedAndOpensNothingForWrit
     }
 }
 
+#ifdef CENOSKOP_PROGRAM
+// The real program, copied into a read-only folder with the issue beside it, starts, launches
+// the main window on the issue and ends, and has written nothing there.
+TEST_F(ReadOnlyIssue, TheProgramRunsInItsFolderWithoutWritingToIt) {
+    for (const fs::path& folder : {issue.dir(), issue.dir() / "Data"}) {
+        fs::permissions(folder, fs::perms::owner_write, fs::perm_options::add);
+    }
+    fs::copy_file(CENOSKOP_PROGRAM, issue.dir() / "cenoskop");
+    fs::copy_file(fs::path(CENOSKOP_SAMPLE_DIR) / "VINCode.dat",
+                  issue.dir() / "Data" / "VINCode.dat");
+    for (const fs::path& folder : {issue.dir() / "Data", issue.dir()}) {
+        fs::permissions(folder,
+                        fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                        fs::perm_options::remove);
+    }
+    fs::permissions(issue.dir() / "Data" / "VINCode.dat", fs::perms::owner_write,
+                    fs::perm_options::remove);
+    const testing::FolderSnapshot before = testing::snapshotOf(issue.dir());
+    testing::WriteWatch watch(issue.dir());
+    ASSERT_TRUE(watch.active());
+
+    const std::string command = "cd " + testing::shellQuote(issue.dir().string()) +
+                                " && QT_QPA_PLATFORM=offscreen ./cenoskop --exit-after-show 2>&1";
+    FILE* p = ::popen(command.c_str(), "r");
+    ASSERT_NE(p, nullptr);
+    std::string out;
+    char buf[4096];
+    for (size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) out.append(buf, n);
+    const int status = ::pclose(p);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << out;
+    EXPECT_NE(out.find("main window shown"), std::string::npos) << out;
+
+    EXPECT_EQ(testing::changedEntries(before, testing::snapshotOf(issue.dir())),
+              std::vector<std::string>());
+    EXPECT_EQ(watch.events(), std::vector<std::string>());
+}
+#endif
+
 }  // namespace
 }  // namespace cenoskop
