@@ -64,8 +64,12 @@ std::string quoted(std::string_view cp1251) {
            " characters)";
 }
 
+// "1 field", "3 fields".
+std::string counted(size_t n, const char* thing) {
+    return std::to_string(n) + " " + thing + (n == 1 ? "" : "s");
+}
 std::string fieldCount(int n) {
-    return std::to_string(n) + (n == 1 ? " field" : " fields");
+    return counted(static_cast<size_t>(n), "field");
 }
 
 bool isWhole(std::string_view text) {
@@ -176,15 +180,15 @@ class IssueCheck {
         if (rest.find_first_not_of("\r\n\x1A") == std::string_view::npos) return;
         const int line = 1 + static_cast<int>(std::count(bytes.begin(), bytes.begin() + eof, '\n'));
         add(f, line,
-            "byte 0x1A ends the file here; the " + std::to_string(rest.size() - 1) +
-                " bytes after it are not read");
+            "byte 0x1A ends the file here; the " + counted(rest.size() - 1, "byte") +
+                " after it are not read");
     }
 
     static std::string decipherFault(std::string_view stored) {
         if (stored.empty()) return "blank line";
         if (stored.size() < DataLineTag().size()) {
-            return "line of " + std::to_string(stored.size()) +
-                   " bytes, too short for the tag ЦС60; it cannot be deciphered";
+            return "line of " + counted(stored.size(), "byte") +
+                   ", too short for the tag ЦС60; it cannot be deciphered";
         }
         return "line does not begin with the tag ЦС60; it cannot be deciphered";
     }
