@@ -2,7 +2,11 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#ifdef _WIN32
+#include <io.h>
+#else
 #include <unistd.h>
+#endif
 
 #include <cctype>
 #include <cerrno>
@@ -13,6 +17,31 @@
 
 namespace cenoskop {
 namespace fs = std::filesystem;
+
+namespace {
+
+// The few system calls of reading a file, for this system.
+#ifdef _WIN32
+int openForReading(const fs::path& path) { return ::_wopen(path.c_str(), _O_RDONLY | _O_BINARY); }
+long long readSome(int fd, char* buffer, size_t size) {
+    return ::_read(fd, buffer, static_cast<unsigned>(size));
+}
+void closeFile(int fd) { ::_close(fd); }
+long long regularFileSize(int fd) {
+    struct _stat64 status {};
+    return ::_fstat64(fd, &status) == 0 && (status.st_mode & _S_IFREG) ? status.st_size : 0;
+}
+#else
+int openForReading(const fs::path& path) { return ::open(path.c_str(), O_RDONLY | O_CLOEXEC); }
+long long readSome(int fd, char* buffer, size_t size) { return ::read(fd, buffer, size); }
+void closeFile(int fd) { ::close(fd); }
+long long regularFileSize(int fd) {
+    struct stat status {};
+    return ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) ? status.st_size : 0;
+}
+#endif
+
+}  // namespace
 
 fs::path programFolder() {
     std::error_code ec;
@@ -82,31 +111,28 @@ EInOutError inOutError(int errnoValue, const fs::path& path) {
 }
 
 std::string readWholeFile(const fs::path& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = openForReading(path);
     if (fd < 0) throw inOutError(errno, path);
     // A regular file is read straight into a buffer one byte larger than its size, so that the
     // read that meets its end needs no more room; anything else, or a file that grows meanwhile,
     // gets room in blocks.
     constexpr size_t kBlock = 65536;
     std::string data;
-    struct stat status {};
-    if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_size > 0) {
-        data.resize(static_cast<size_t>(status.st_size) + 1);
-    }
+    if (const long long size = regularFileSize(fd); size > 0) data.resize(static_cast<size_t>(size) + 1);
     size_t filled = 0;
     for (;;) {
         if (filled == data.size()) data.resize(data.size() + kBlock);
-        const ssize_t n = ::read(fd, data.data() + filled, data.size() - filled);
+        const long long n = readSome(fd, data.data() + filled, data.size() - filled);
         if (n == 0) break;
         if (n < 0) {
             if (errno == EINTR) continue;
             const int err = errno;
-            ::close(fd);
+            closeFile(fd);
             throw inOutError(err, path);
         }
         filled += static_cast<size_t>(n);
     }
-    ::close(fd);
+    closeFile(fd);
     data.resize(filled);
     return data;
 }

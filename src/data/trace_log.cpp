@@ -1,7 +1,11 @@
 #include "trace_log.h"
 
 #include <fcntl.h>
+#ifdef _WIN32
+#include <io.h>
+#else
 #include <unistd.h>
+#endif
 
 #include <cerrno>
 #include <cstdlib>
@@ -34,8 +38,12 @@ void TraceOpen() {
     if (!TraceEnabled()) return;
     TraceClose();
     const auto path = TracePath();
+#ifdef _WIN32
+    const int fd = ::_wopen(path.c_str(), _O_WRONLY | _O_CREAT | _O_TRUNC | _O_BINARY, _S_IREAD | _S_IWRITE);
+#else
     // Never follow a link planted at the log's place.
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
+#endif
     if (fd < 0) throw inOutError(errno, path);
     traceFd = fd;
     TraceLog("TfMain.FormCreate");
@@ -47,7 +55,11 @@ void TraceLog(std::string_view text) {
     line += "\r\n";
     size_t done = 0;
     while (done < line.size()) {
+#ifdef _WIN32
+        const int n = ::_write(traceFd, line.data() + done, static_cast<unsigned>(line.size() - done));
+#else
         const ssize_t n = ::write(traceFd, line.data() + done, line.size() - done);
+#endif
         if (n < 0) {
             if (errno == EINTR) continue;
             throw EInOutError(errno, "I/O error " + std::to_string(errno));
@@ -58,7 +70,11 @@ void TraceLog(std::string_view text) {
 
 void TraceClose() {
     if (traceFd >= 0) {
+#ifdef _WIN32
+        ::_close(traceFd);
+#else
         ::close(traceFd);
+#endif
         traceFd = -1;
     }
 }
