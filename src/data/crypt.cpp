@@ -18,21 +18,36 @@ void UnCryptString(std::string stored, std::string& plain) {
     UnCryptLine(stored, plain);
 }
 
+namespace {
+
+// Body positions 1, 2, 3 … take the odd and the even key in turn, so the bytes go in pairs;
+// plain pointers keep the loop free of per-byte checks, and the compiler vectorises it.
+// `in` may be `out`.
+void decipherBody(const char* in, char* out, size_t size) {
+    const auto* from = reinterpret_cast<const unsigned char*>(in);
+    auto* to = reinterpret_cast<unsigned char*>(out);
+    size_t i = 0;
+    for (; i + 1 < size; i += 2) {
+        to[i] = from[i] ^ kOddKey;
+        to[i + 1] = from[i + 1] ^ kEvenKey;
+    }
+    if (i < size) to[i] = from[i] ^ kOddKey;
+}
+
+}  // namespace
+
 void UnCryptLine(std::string_view stored, std::string& plain) {
     const std::ptrdiff_t n = static_cast<std::ptrdiff_t>(stored.size()) - 4;
     plain.resize(n > 0 ? static_cast<size_t>(n) : 0);
     if (stored.substr(0, 4) != DataLineTag()) throw ECryptError("UnCryptString failed");
-    // Body positions 1, 2, 3 … take the odd and the even key in turn, so the bytes go in
-    // pairs; plain pointers keep the loop free of per-byte checks, and the compiler vectorises it.
-    const auto* in = reinterpret_cast<const unsigned char*>(stored.data()) + 4;
-    auto* out = reinterpret_cast<unsigned char*>(plain.data());
-    const size_t size = plain.size();
-    size_t i = 0;
-    for (; i + 1 < size; i += 2) {
-        out[i] = in[i] ^ kOddKey;
-        out[i + 1] = in[i + 1] ^ kEvenKey;
+    decipherBody(stored.data() + 4, plain.data(), plain.size());
+}
+
+void UnCryptInPlace(char* line, size_t size) {
+    if (std::string_view(line, size).substr(0, 4) != DataLineTag()) {
+        throw ECryptError("UnCryptString failed");
     }
-    if (i < size) out[i] = in[i] ^ kOddKey;
+    decipherBody(line + 4, line + 4, size - 4);
 }
 
 std::string CryptString(std::string_view plain) {

@@ -24,6 +24,10 @@ void UnCryptString(std::string stored, std::string& plain);
 // the same error. `stored` must not view the text of `plain`.
 void UnCryptLine(std::string_view stored, std::string& plain);
 
+// UnCryptString where the stored line [line, line + size) lies: the same tag check and error,
+// and the body deciphered in place, so that the plain text is the size − 4 bytes after the tag.
+void UnCryptInPlace(char* line, size_t size);
+
 // The reverse, for the packer: the tag followed by the enciphered plain text.
 std::string CryptString(std::string_view plain);
 

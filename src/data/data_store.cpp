@@ -31,21 +31,30 @@ std::vector<std::string_view> codesWithModel(const Table& modelData, std::string
     return codes;
 }
 
-}  // namespace
-
-Table parseDataFile(std::string_view bytes, const TableShape& shape) {
+// Deciphers every line of a data file where it lies, the file's bytes becoming the table's
+// buffer: no copy of the text, and no second buffer as large as the file.
+Table parseOwnedDataFile(std::string bytes, const TableShape& shape) {
+    const size_t size = bytes.size();
     Table table;
-    table.reserve(static_cast<size_t>(shape.rows), static_cast<size_t>(shape.columns), bytes.size());
-    std::string plain;
-    forEachStoredLine(bytes, [&](std::string_view line) {
-        UnCryptLine(line, plain);
-        table.appendLine(plain);
+    table.reserve(static_cast<size_t>(shape.rows), static_cast<size_t>(shape.columns), 0);
+    table.takeBuffer(std::move(bytes));
+    char* const base = table.buffer();
+    forEachStoredLine(std::string_view(base, size), [&](std::string_view line) {
+        const size_t offset = static_cast<size_t>(line.data() - base);
+        UnCryptInPlace(base + offset, line.size());
+        table.appendLineAt(offset + 4, line.size() - 4);
     });
     return table;
 }
 
+}  // namespace
+
+Table parseDataFile(std::string_view bytes, const TableShape& shape) {
+    return parseOwnedDataFile(std::string(bytes), shape);
+}
+
 Table loadDataFile(const DataStore& store, const TableShape& shape) {
-    return parseDataFile(readIssueFile(store, shape.file), shape);
+    return parseOwnedDataFile(readIssueFile(store, shape.file), shape);
 }
 
 Table filterMakes(std::string_view bytes, const Table& modelData, const std::string& makeFilter,

@@ -5,27 +5,34 @@
 
 namespace cenoskop {
 
-// appendLine reads eight bytes at a time and takes the lowest byte of a word as the first.
+// addRow reads eight bytes at a time and takes the lowest byte of a word as the first.
 static_assert(std::endian::native == std::endian::little, "the field scan expects little-endian");
 
 void Table::reserve(size_t rows, size_t columns, size_t textBytes) {
     text_.reserve(textBytes);
-    fields_.reserve(rows * columns);
+    fieldEnds_.reserve(rows * columns);
+    rowStart_.reserve(rows);
     rowFirstField_.reserve(rows + 1);
 }
 
 void Table::appendLine(std::string_view plain) {
+    const auto base = static_cast<uint32_t>(text_.size());
     const size_t lastHash = plain.rfind('#');
+    if (lastHash != std::string_view::npos) text_.append(plain.data(), lastHash);
+    addRow(plain.data(), lastHash, base);
+}
+
+void Table::appendLineAt(size_t offset, size_t length) {
+    const size_t lastHash = std::string_view(text_).substr(offset, length).rfind('#');
+    addRow(text_.data() + offset, lastHash, static_cast<uint32_t>(offset));
+}
+
+void Table::addRow(const char* begin, size_t lastHash, uint32_t base) {
+    rowStart_.push_back(base);
     if (lastHash != std::string_view::npos) {
-        const auto base = static_cast<uint32_t>(text_.size());
-        text_.append(plain.data(), lastHash);
-        const char* const begin = plain.data();
         const char* const end = begin + lastHash + 1;
-        const char* start = begin;
         const auto fieldEndsAt = [&](const char* hash) {
-            fields_.push_back(
-                {base + static_cast<uint32_t>(start - begin), static_cast<uint32_t>(hash - start)});
-            start = hash + 1;
+            fieldEnds_.push_back(base + static_cast<uint32_t>(hash - begin));
         };
         // Fields are a few bytes long, so the "#" are found eight bytes at a time: XOR with
         // "########" turns each "#" into a zero byte, and the mask below has the top bit of
@@ -46,15 +53,18 @@ void Table::appendLine(std::string_view plain) {
             if (*p == '#') fieldEndsAt(p);
         }
     }
-    rowFirstField_.push_back(static_cast<uint32_t>(fields_.size()));
+    rowFirstField_.push_back(static_cast<uint32_t>(fieldEnds_.size()));
 }
 
 void Table::appendRow(const std::vector<std::string_view>& fields) {
-    for (std::string_view f : fields) {
-        fields_.push_back({static_cast<uint32_t>(text_.size()), static_cast<uint32_t>(f.size())});
-        text_.append(f);
+    rowStart_.push_back(static_cast<uint32_t>(text_.size()));
+    for (size_t k = 0; k < fields.size(); ++k) {
+        // The byte between two fields, as "#" ends a field of a line.
+        if (k > 0) text_ += '#';
+        text_.append(fields[k]);
+        fieldEnds_.push_back(static_cast<uint32_t>(text_.size()));
     }
-    rowFirstField_.push_back(static_cast<uint32_t>(fields_.size()));
+    rowFirstField_.push_back(static_cast<uint32_t>(fieldEnds_.size()));
 }
 
 }  // namespace cenoskop

@@ -88,6 +88,13 @@ TEST(TableCutting, ParseDataFileCutsCp1251TextAsTheRuleDoes) {
         bytes += CryptString(lines.back()) + (i % 2 == 0 ? "\r\n" : "\n");
     }
     expectRowsAsTheRuleCutsThem(parseDataFile(bytes, kCompShape), lines);
+
+    // The same bytes read from a file, deciphered where they lie.
+    testing::TempIssue issue;
+    issue.writeRaw("Data/3.dat", bytes);
+    DataStore store;
+    store.folder = issue.dir();
+    expectRowsAsTheRuleCutsThem(loadDataFile(store, kCompShape), lines);
 }
 
 // Deciphering by the position rule, one byte at a time.
@@ -110,8 +117,11 @@ TEST(Decipherment, EveryLengthAndByteAsThePositionRuleGives) {
         std::string viaLine = "left over", viaString = "left over";
         UnCryptLine(stored, viaLine);
         UnCryptString(stored, viaString);
+        std::string inPlace = stored;
+        UnCryptInPlace(inPlace.data(), inPlace.size());
         EXPECT_EQ(viaLine, ruleDecipher(stored));
         EXPECT_EQ(viaString, viaLine);
+        EXPECT_EQ(inPlace, DataLineTag() + viaLine);
     }
 }
 
@@ -137,6 +147,8 @@ TEST(Decipherment, UntaggedLinesRaiseTheSameErrorAfterTheResize) {
             EXPECT_STREQ(e.what(), "UnCryptString failed");
         }
         EXPECT_EQ(plain.size(), c.plainSize);
+        std::string inPlace = c.stored;
+        EXPECT_THROW(UnCryptInPlace(inPlace.data(), inPlace.size()), ECryptError);
     }
 }
 
