@@ -3,7 +3,7 @@
 namespace cenoskop {
 
 const std::string& NCSplitSeparator() {
-    static const std::string separator = ";" + std::string(9, ' ');
+    static const std::string separator = std::string(";") + std::string(9, ' ');
     return separator;
 }
 
@@ -24,7 +24,7 @@ std::string SplitNCDescription(std::string_view description) {
 }
 
 std::string RejoinNCDescription(std::string_view cellText) {
-    static const std::string marker = ";" + std::string(8, ' ');
+    static const std::string marker = std::string(";") + std::string(8, ' ');
     const size_t at = cellText.find(marker);
     if (at == std::string_view::npos) return std::string(cellText);
     std::string text(cellText.substr(0, at));

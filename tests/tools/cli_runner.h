@@ -28,10 +28,14 @@ inline std::string shellQuote(const std::string& s) {
 
 inline CliResult runCli(const std::vector<std::string>& args) {
     const std::filesystem::path errFile =
-        std::filesystem::temp_directory_path() / ("cenoskop-cli-err-" + std::to_string(::getpid()));
+        std::filesystem::temp_directory_path() / (std::string("cenoskop-cli-err-") + std::to_string(::getpid()));
     std::string cmd = shellQuote(std::string(CENOSKOP_BIN_DIR) + "/cenoskop-cli");
-    for (const auto& a : args) cmd += " " + shellQuote(a);
-    cmd += " 2>" + shellQuote(errFile.string());
+    for (const auto& a : args) {
+        cmd += ' ';
+        cmd += shellQuote(a);
+    }
+    cmd += " 2>";
+    cmd += shellQuote(errFile.string());
     CliResult r;
     FILE* p = ::popen(cmd.c_str(), "r");
     if (!p) return r;
