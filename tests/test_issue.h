@@ -32,8 +32,15 @@ public:
 
     // Writes Data/N.dat from plain records given in UTF-8 ("12#Audi#"), enciphered, CR LF.
     void write(int file, const std::vector<std::u8string>& plainUtf8) const {
+        std::vector<std::string> lines;
+        for (const auto& line : plainUtf8) lines.push_back(cp(line));
+        writeCp1251(file, lines);
+    }
+
+    // The same from plain records already in cp1251.
+    void writeCp1251(int file, const std::vector<std::string>& plain) const {
         std::string bytes;
-        for (const auto& line : plainUtf8) bytes += CryptString(cp(line)) + "\r\n";
+        for (const auto& line : plain) bytes += CryptString(line) + "\r\n";
         writeRaw("Data/" + std::to_string(file) + ".dat", bytes);
     }
 

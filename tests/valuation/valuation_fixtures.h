@@ -2,6 +2,8 @@
 // cells, tables in memory, and a tiny issue written into a temporary folder.
 #pragma once
 
+#include "test_issue.h"
+
 #include <unistd.h>
 
 #include <cstdlib>
@@ -58,36 +60,17 @@ inline Table tableOf(const std::vector<std::string>& lines) {
     return t;
 }
 
-// Data/0.dat … 5.dat in a temporary folder, each line enciphered and ended by CR LF.
-class TempIssue {
+// Data/0.dat … 5.dat in a temporary folder, each line enciphered and ended by CR LF; every file
+// exists from the start, empty.
+class TempIssue : public cenoskop::testing::TempIssue {
   public:
     TempIssue() {
-        std::random_device rd;
-        dir_ = std::filesystem::temp_directory_path() /
-               ("cenoskop-val-" + std::to_string(rd()) + "-" + std::to_string(rd()));
-        std::filesystem::create_directories(dir_ / "Data");
         for (int f = 0; f <= 5; ++f) write(f, {});
     }
-    ~TempIssue() {
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
-    }
-    TempIssue(const TempIssue&) = delete;
-    TempIssue& operator=(const TempIssue&) = delete;
-
-    const std::filesystem::path& dir() const { return dir_; }
-
     // Writes file `number` from plain cp1251 lines.
     void write(int number, const std::vector<std::string>& plainLines) const {
-        std::string bytes;
-        for (const auto& l : plainLines) bytes += CryptString(l) + "\r\n";
-        std::ofstream(dir_ / "Data" / (std::to_string(number) + ".dat"),
-                      std::ios::binary | std::ios::trunc)
-            << bytes;
+        writeCp1251(number, plainLines);
     }
-
-  private:
-    std::filesystem::path dir_;
 };
 
 // A folder of this test process for the trace file: HOME points there, so the trace never
