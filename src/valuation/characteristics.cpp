@@ -78,10 +78,10 @@ CharResult GetCharFromModel(std::string_view modelId, const Table& ModelData) {
     const int row = findModelRow(modelId, ModelData);
     const auto cell = [&](int column) { return ModelData.cell(row, column); };
 
-    for (const CharSpec& spec : kChars) {
-        const std::string_view value = cell(spec.column);
-        if (value.empty() || (spec.zeroMeansNone && value == "0")) continue;
-        out.rows.push_back({cp(spec.caption), shownValue(spec.shown, value)});
+    for (const CharSpec& entry : kChars) {
+        const std::string_view value = cell(entry.column);
+        if (value.empty() || (entry.zeroMeansNone && value == "0")) continue;
+        out.rows.push_back({cp(entry.caption), shownValue(entry.shown, value)});
     }
     // A grid keeps at least one row: a model without characteristics shows one blank row.
     out.rowCount = out.rows.empty() ? 1 : static_cast<int>(out.rows.size());

@@ -64,25 +64,25 @@ TEST_F(SynthTest, PrintsAndWritesExactlyTheReservedLineCounts) {
     ASSERT_TRUE(output_->contains("files"));
     EXPECT_EQ(output_->at("files").size(), 6u);
     for (int f = 0; f < 6; ++f) {
-        const FileSpec& spec = kFiles[f];
-        SCOPED_TRACE(spec.name);
-        EXPECT_EQ(output_->at("files").at(spec.name), spec.shape.rows);
+        const FileSpec& entry = kFiles[f];
+        SCOPED_TRACE(entry.name);
+        EXPECT_EQ(output_->at("files").at(entry.name), entry.shape.rows);
         // Every line ends with CR LF and nothing else ends one.
-        const std::string bytes = readWholeFile(issue_->dir() / "Data" / spec.name);
+        const std::string bytes = readWholeFile(issue_->dir() / "Data" / entry.name);
         size_t lineEnds = 0, bareLineFeeds = 0;
         for (size_t i = 0; i < bytes.size(); ++i) {
             if (bytes[i] != '\n') continue;
             ++lineEnds;
             if (i == 0 || bytes[i - 1] != '\r') ++bareLineFeeds;
         }
-        EXPECT_EQ(lineEnds, static_cast<size_t>(spec.shape.rows));
+        EXPECT_EQ(lineEnds, static_cast<size_t>(entry.shape.rows));
         EXPECT_EQ(bareLineFeeds, 0u);
         EXPECT_EQ(bytes.substr(bytes.size() - 2), "\r\n");
         EXPECT_EQ(bytes.find('\x1A'), std::string::npos);
         // Every line deciphers, and every one has the file's field count.
-        ASSERT_EQ(table(f).rowCount(), spec.shape.rows);
+        ASSERT_EQ(table(f).rowCount(), entry.shape.rows);
         for (int r = 0; r < table(f).rowCount(); ++r) {
-            ASSERT_EQ(table(f).fieldCount(r), spec.fields) << "line " << r + 1;
+            ASSERT_EQ(table(f).fieldCount(r), entry.fields) << "line " << r + 1;
         }
     }
 }
