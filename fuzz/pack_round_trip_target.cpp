@@ -41,7 +41,8 @@ int PackRoundTrip(const uint8_t* data, size_t size) {
     for (const auto& plain : plainLines) packed += CryptString(plain) + "\r\n";
 
     // Loaded: one row per record, the fields of the record.
-    const Table loaded = parseDataFile(packed, kModelShape);
+    // Any table takes the records; the make table reserves the least room per run.
+    const Table loaded = parseDataFile(packed, kMarkaShape);
     Table expected;
     for (const auto& plain : plainLines) expected.appendLine(plain);
     require(loaded.rowCount() == expected.rowCount(), "one row per packed record");
