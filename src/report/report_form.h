@@ -34,15 +34,22 @@
 namespace cenoskop {
 
 struct ReportForm {
-    // QR, the used-vehicle extract.
-    std::string lrModel, lrYear, lrPred, lrProd, lrProb;
-    ReportMemo QRC;  // characteristics' captions, then the options
-    ReportMemo QRV;  // characteristics' values, level with their captions
+    // QR, the used-vehicle extract. Its labels lrAVG, lrKZ, lrKZA, lrCN and QRLabel13/15/18 are
+    // written by the valuation (UsedExtractCaptions).
+    std::string lrModel;  // model: the make's name, a space, the model's name
+    std::string lrYear;   // year of manufacture of the selected price row
+    std::string lrPred;   // asking price of that row (Pred: цена предложения)
+    std::string lrProd;   // sale price of that row (Prod: цена продажи)
+    std::string lrProb;   // expected mileage of that row (Prob: пробег)
+    ReportMemo QRC;       // characteristics' captions, then the options
+    ReportMemo QRV;       // characteristics' values, level with their captions
 
     // QRNC, the new-vehicle extract.
-    std::string lrModelNC, lrNCProd, L_SupplierInfo;
-    ReportMemo QRMemo1;  // abbreviations: codes
-    ReportMemo QRMemo2;  // abbreviations: descriptions
+    std::string lrModelNC;       // model: the text of lModel
+    std::string lrNCProd;        // price: the text of lPrice
+    std::string L_SupplierInfo;  // supplier: the name in e_SupplierInfo's hint
+    ReportMemo QRMemo1;          // abbreviations: codes
+    ReportMemo QRMemo2;          // abbreviations: descriptions
 
     // The date the page header prints.
     Clock clock = systemToday;

@@ -75,7 +75,7 @@ void OpenNormHourViewer(const NormHourHost& host) {
     try {
         host.runViewer();
     } catch (const PdfViewerAbsent&) {
-        // No PDF component: the system's viewer shows the document; its errors go on up.
+        // No PDF component: the operating system's viewer shows the document; its errors go on up.
         host.showDocument(NormHourDocument());
     } catch (const std::exception& first) {
         try {

@@ -35,7 +35,8 @@ struct RegionPage {
 // The 26 entries of the region list with the page of the document that holds each region.
 const std::vector<RegionPage>& RegionPages();
 
-// Raised when no PDF component is available; the document then goes to the system's viewer.
+// Raised when no PDF component is available; the document then goes to the operating system's
+// viewer.
 class PdfViewerAbsent : public Exception {
   public:
     PdfViewerAbsent();
@@ -55,7 +56,8 @@ class PdfViewer {
     virtual void goToPage(int page) = 0;
 };
 
-// What OpenNormHourViewer needs of the system.
+// What OpenNormHourViewer needs of its surroundings: the program folder, the file test, the
+// message boxes, the viewer window and the document opener.
 struct NormHourHost {
     std::filesystem::path programFolder;
     std::function<bool(const std::filesystem::path&)> fileExists = fileExistsOnDisk;
