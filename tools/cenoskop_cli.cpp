@@ -4,9 +4,12 @@
 #include <algorithm>
 #include <chrono>
 #include <climits>
-#include <ctime>
 #include <cstdio>
+#include <ctime>
 #include <iostream>
+#include <iterator>
+#include <string_view>
+#include <vector>
 
 #include "cli.h"
 #include "data/cp1251.h"
@@ -79,7 +82,27 @@ Date parseDate(const std::string& s) {
     return d;
 }
 
-const std::vector<CommandInfo>& allCommands() { return registry(); }
+// The order --help lists the commands in: the order a user meets them, used vehicles first.
+// A command missing here is listed after these rather than left out.
+constexpr std::string_view kHelpOrder[] = {
+    "makes",       "models",    "chars",    "value",  "options", "correction", "new-makes",
+    "new-models",  "new-price", "supplier", "lookup", "strip",   "expand",     "extract",
+    "extract-new", "check",     "pack",     "unpack", "synth",
+};
+
+size_t helpRank(const CommandInfo& command) {
+    const auto* found = std::find(std::begin(kHelpOrder), std::end(kHelpOrder), command.name);
+    return static_cast<size_t>(found - std::begin(kHelpOrder));
+}
+
+// Every registered command, in the order of kHelpOrder.
+std::vector<CommandInfo> allCommands() {
+    std::vector<CommandInfo> commands = registry();
+    std::stable_sort(
+        commands.begin(), commands.end(),
+        [](const CommandInfo& a, const CommandInfo& b) { return helpRank(a) < helpRank(b); });
+    return commands;
+}
 
 void printUsage(std::ostream& os) {
     os << "usage: cenoskop-cli [--issue DIR] [--today YYYY-MM-DD] COMMAND ...\ncommands:\n";

@@ -55,6 +55,8 @@ struct CommandInfo {
 
 // Every command of the program. Each tools/cli_*.cpp adds its own with a static Registrar:
 //   static const Registrar registrar({{"name", "usage", function}, ...});
+// The registration order depends on the link; --help lists the commands in the order of
+// kHelpOrder in cenoskop_cli.cpp, where a new command gets its place.
 std::vector<CommandInfo>& registry();
 struct Registrar {
     explicit Registrar(std::initializer_list<CommandInfo> commands) {
