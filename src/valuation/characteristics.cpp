@@ -12,7 +12,7 @@ enum class Shown { AsStored, BodyType, EngineType, Drive };
 
 // One characteristic row: the ModelData column, its caption, whether "0" counts as absent,
 // and how the cell is shown.
-struct CharSpec {
+struct CharacteristicRow {
     int column;
     const char8_t* caption;
     bool zeroMeansNone;
@@ -20,7 +20,7 @@ struct CharSpec {
 };
 
 // In the order the grid lists them.
-constexpr CharSpec kChars[] = {
+constexpr CharacteristicRow kCharacteristicRows[] = {
     {7, u8"Тип кузова:", false, Shown::BodyType},
     {5, u8"Объем двигателя, см3:", false, Shown::AsStored},
     {6, u8"Количество цилиндров:", false, Shown::AsStored},
@@ -78,7 +78,7 @@ CharResult GetCharFromModel(std::string_view modelId, const Table& ModelData) {
     const int row = findModelRow(modelId, ModelData);
     const auto cell = [&](int column) { return ModelData.cell(row, column); };
 
-    for (const CharSpec& entry : kChars) {
+    for (const CharacteristicRow& entry : kCharacteristicRows) {
         const std::string_view value = cell(entry.column);
         if (value.empty() || (entry.zeroMeansNone && value == "0")) continue;
         out.rows.push_back({cp(entry.caption), shownValue(entry.shown, value)});

@@ -23,12 +23,14 @@ namespace fs = std::filesystem;
 using testing::runCli;
 using testing::TempIssue;
 
-struct FileSpec {
+// A data file of the synthetic issue: its name, its table's reserved size and the fields of
+// every line.
+struct DataFileShape {
     const char* name;
     TableShape shape;
     int fields;  // of every line
 };
-const FileSpec kFiles[] = {
+const DataFileShape kDataFiles[] = {
     {"0.dat", kMarkaShape, 2}, {"1.dat", kModelShape, 26}, {"2.dat", kCostShape, 44},
     {"3.dat", kCompShape, 4},  {"4.dat", kObShape, 2},     {"5.dat", kNCShape, 5},
 };
@@ -43,7 +45,7 @@ class SynthTest : public ::testing::Test {
         output_ = new nlohmann::json(nlohmann::json::parse(r.out));
         DataStore store;
         store.folder = issue_->dir();
-        for (int f = 0; f < 6; ++f) tables_[f] = loadDataFile(store, kFiles[f].shape);
+        for (int f = 0; f < 6; ++f) tables_[f] = loadDataFile(store, kDataFiles[f].shape);
     }
     static void TearDownTestSuite() {
         delete issue_;
@@ -64,7 +66,7 @@ TEST_F(SynthTest, PrintsAndWritesExactlyTheReservedLineCounts) {
     ASSERT_TRUE(output_->contains("files"));
     EXPECT_EQ(output_->at("files").size(), 6u);
     for (int f = 0; f < 6; ++f) {
-        const FileSpec& entry = kFiles[f];
+        const DataFileShape& entry = kDataFiles[f];
         SCOPED_TRACE(entry.name);
         EXPECT_EQ(output_->at("files").at(entry.name), entry.shape.rows);
         // Every line ends with CR LF and nothing else ends one.
