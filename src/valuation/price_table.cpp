@@ -1,5 +1,8 @@
 #include "price_table.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "data/cp1251.h"
 #include "data/numbers.h"
 #include "data/trace_log.h"
@@ -155,71 +158,55 @@ int FillProbeg(int years, const std::vector<PriceRow>& rows, const Date& today) 
     return flags;
 }
 
-std::string GetProbegCategory(int classCode, const std::vector<PriceRow>& rows, const Date& today) {
-    // Categories split at 12 years of age: the older one, the younger one, or both.
-    const auto split12 = [&](const char* older, const char* younger) -> std::string {
-        switch (FillProbeg(12, rows, today)) {
-            case 1:
-                return older;
-            case 2:
-                return younger;
-            case 3:
-                return std::string(older) + "," + younger;
-        }
-        return {};
-    };
-    switch (classCode) {
-        case 11:
-            return split12("A1", "A2");
-        case 13:
-            return "A3";
-        case 14:
-            return "A4";
-        case 15:
-            // Splits at 12 and at 7 years.
-            switch (FillProbeg(12, rows, today)) {
-                case 1:
-                    return "A5";
-                case 2:
-                    switch (FillProbeg(7, rows, today)) {
-                        case 1:
-                            return "A6";
-                        case 2:
-                            return "A7";
-                        case 3:
-                            return "A6,A7";
-                    }
-                    return {};
-                case 3:
-                    switch (FillProbeg(7, rows, today)) {
-                        case 1:
-                            return "A5,A6";
-                        case 3:
-                            return "A5,A6,A7";
-                    }
-                    return {};
-            }
-            return {};
-        case 18:
-            return "A8";
-        case 21:
-            return "B1";
-        case 22:
-            return split12("B2", "B3");
-        case 24:
-            return "B4";
-        case 25:
-            return "B5";
-        case 26:
-            return "B6";
-        case 27:
-            return split12("B7", "B8");
-        case 29:
-            return split12("B9", "B10");
-        case 31:
-            return "B11";
+namespace {
+
+// The mileage categories of a vehicle class by age: `older` for vehicles 12 years old or more,
+// `younger` for those below 12, and, where given, `youngest` for those below 7 (`younger` then
+// covering 7 to 11). A class with `older` alone has one category whatever the age.
+struct ProbegCategories {
+    int classCode;
+    const char* older;
+    const char* younger = nullptr;
+    const char* youngest = nullptr;
+};
+
+constexpr ProbegCategories kProbegCategories[] = {
+    {11, "A1", "A2"}, {13, "A3"}, {14, "A4"},       {15, "A5", "A6", "A7"},
+    {18, "A8"},       {21, "B1"}, {22, "B2", "B3"}, {24, "B4"},
+    {25, "B5"},       {26, "B6"}, {27, "B7", "B8"}, {29, "B9", "B10"},
+    {31, "B11"},
+};
+
+// The categories of the age bands holding a priced year, by FillProbeg's flags (1 the older
+// band, 2 the younger, 3 both), joined by a comma; "" without a priced year.
+std::string bandCategories(int flags, const std::string& older, const std::string& younger) {
+    switch (flags) {
+        case 1:
+            return older;
+        case 2:
+            return younger;
+        case 3:
+            return older + "," + younger;
     }
     return {};
+}
+
+}  // namespace
+
+std::string GetProbegCategory(int classCode, const std::vector<PriceRow>& rows, const Date& today) {
+    const auto* entry =
+        std::find_if(std::begin(kProbegCategories), std::end(kProbegCategories),
+                     [&](const ProbegCategories& c) { return c.classCode == classCode; });
+    if (entry == std::end(kProbegCategories)) return {};
+    if (!entry->younger) return entry->older;
+    const int split12 = FillProbeg(12, rows, today);
+    if (!entry->youngest) return bandCategories(split12, entry->older, entry->younger);
+    // Below 12 years the class splits again at 7, looked at only when it has such years. With
+    // years at 12 or more and below 7 the middle band is named too, held or not.
+    const std::string below12 =
+        (split12 & 2) ? bandCategories(FillProbeg(7, rows, today), entry->younger, entry->youngest)
+                      : std::string();
+    return bandCategories(split12, entry->older, below12);
 }
 
 int gCostResize(int gridWidth, bool developerView) {
