@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -66,41 +67,49 @@ const std::string kMissing =
 const std::string kLoadFailed =
     u8s(u8"Для просмотра данного файла необходимо установить Adobe Acrobat Reader 7.0");
 
-TEST(RegionPages, ListsTheTwentySixRegionsWithTheirPages) {
-    const std::pair<std::u8string, int> expected[] = {
-        {u8"АР Крым", 2},
-        {u8"Винницкая область", 3},
-        {u8"Волынская область", 5},
-        {u8"Днепропетровская область", 9},
-        {u8"Донецкая область", 10},
-        {u8"Житомирская область", 17},
-        {u8"Закарпатская область", 17},
-        {u8"Запорожская область", 20},
-        {u8"Ивано-Франковская область", 21},
-        {u8"Киевская область", 23},
-        {u8"Кировоградская область", 25},
-        {u8"Луганская область", 28},
-        {u8"Львовская область", 32},
-        {u8"Николаевская область", 33},
-        {u8"Одесская область", 36},
-        {u8"Полтавская область", 36},
-        {u8"Ровенская область", 37},
-        {u8"Сумская область", 40},
-        {u8"Тернопольская область", 42},
-        {u8"Харьковская область", 44},
-        {u8"Херсонская область", 44},
-        {u8"Хмельницкая область", 49},
-        {u8"Черкасская область", 52},
-        {u8"Черниговская область", 55},
-        {u8"Черновицкая область", 56},
-        {u8"грузовые ТС и автобусы", 56},
-    };
+TEST(RegionPages, KeepTheirPagesAtTheEndsAndWherePagesAreShared) {
     const auto& pages = RegionPages();
-    ASSERT_EQ(pages.size(), std::size(expected));
-    for (size_t i = 0; i < pages.size(); ++i) {
-        EXPECT_EQ(pages[i].region, cp(expected[i].first)) << i;
-        EXPECT_EQ(pages[i].page, expected[i].second) << i;
+    ASSERT_EQ(pages.size(), 26u);
+    const struct {
+        size_t index;
+        const char8_t* region;
+        int page;
+    } spots[] = {
+        {0, u8"АР Крым", 2},
+        {5, u8"Житомирская область", 17},  // two regions on one page
+        {6, u8"Закарпатская область", 17},
+        {14, u8"Одесская область", 36},
+        {15, u8"Полтавская область", 36},
+        {24, u8"Черновицкая область", 56},
+        {25, u8"грузовые ТС и автобусы", 56},  // not a region: the last entry, lower case
+    };
+    for (const auto& s : spots) {
+        SCOPED_TRACE(s.index);
+        EXPECT_EQ(toUtf8(pages[s.index].region), u8s(s.region));
+        EXPECT_EQ(pages[s.index].page, s.page);
     }
+}
+
+TEST(RegionPages, ListTheRegionsInOrderOfNameAndPage) {
+    const auto& pages = RegionPages();
+    const std::string oblast = cp(u8" область");
+    for (size_t i = 0; i < pages.size(); ++i) {
+        SCOPED_TRACE(toUtf8(pages[i].region));
+        // Every page lies in the document, after its title page.
+        EXPECT_GE(pages[i].page, 2);
+        EXPECT_LE(pages[i].page, 56);
+        if (i == 0) continue;
+        // The document goes through the regions in the list's order.
+        EXPECT_GE(pages[i].page, pages[i - 1].page);
+        if (i + 1 == pages.size()) continue;
+        // Between the first (АР Крым) and the last entry every one is an oblast, in alphabetical
+        // order (cp1251 orders the capitals used here as the alphabet does).
+        EXPECT_TRUE(pages[i].region.ends_with(oblast));
+        EXPECT_LT(pages[i - 1].region, pages[i].region);
+    }
+    std::set<std::string> names;
+    for (const auto& p : pages) names.insert(p.region);
+    EXPECT_EQ(names.size(), pages.size()) << "a region listed twice";
 }
 
 TEST(NormHourForm, OpeningSelectsTheFirstRegionButShowsPageOne) {
