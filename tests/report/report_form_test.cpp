@@ -139,7 +139,11 @@ TEST_F(BPrintClickTest, TheSevenVehicleGroupsPrintTheirAbbreviationsWhite) {
     ASSERT_TRUE(print(1));  // the memos now hold the Audi's abbreviations
     const Lines kept = rep.QRMemo1.printedLines();
     ASSERT_EQ(kept.size(), 4u);
-    for (const std::string& group : WhiteAbbreviationGroups()) {
+    // The names as the printed list gives them, not read back from the list under test.
+    for (const char8_t* name :
+         {u8"Автобусы", u8"Грузовые автомобили", u8"Кузова, фургоны", u8"Мотоциклы",
+          u8"Прицепы и полуприцепы", u8"Сельхозтехника", u8"Спецтехника"}) {
+        const std::string group = u(name);
         SCOPED_TRACE(toUtf8(group));
         setNew(group, u(u8"А092 городской, дв. Isuzu, ABS, AC"), u(u8"Богдан А092"), "455000 грн",
                u(u8"Автодом"));
