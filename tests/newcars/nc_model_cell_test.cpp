@@ -25,6 +25,8 @@ TEST(SplitNCDescription, CutsAfterTheLastSpaceUpToCharacter115) {
         {"character 115 is a space", repeat('a', 114) + " x", 115},
         {"space at 114, not 115: cut after 114", repeat('a', 113) + " " + repeat('b', 10), 114},
         {"a space after 115 does not count", repeat('a', 10) + " " + repeat('b', 110) + " c", 11},
+        {"space at 116, none at 115: cut at the space before",
+         repeat('a', 10) + " " + repeat('b', 104) + " " + repeat('c', 10), 11},
         {"no space at all: cut after 115", repeat('a', 200), 115},
         {"only space is the first character", " " + repeat('a', 130), 1},
     };
