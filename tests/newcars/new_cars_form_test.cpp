@@ -448,14 +448,20 @@ TEST_F(NewCarsFormTest, MakeWithMoreModelsThanThePreparedRows) {
     std::vector<std::u8string> records{u8"Прицепы и полуприцепы#heading::#0##1#"};
     for (int i = 1; i <= 850; ++i) {
         const std::string n = std::to_string(i);
-        records.push_back(u8"Прицепы и полуприцепы#model " + u8of(n) + u8"#" + u8of(n) +
+        // The first model's description is split, so the default row height becomes 30: a row
+        // whose own height of 18 went astray would show 30.
+        const std::u8string tail = i == 1 ? u8" " + std::u8string(120, u8'x') : u8"";
+        records.push_back(u8"Прицепы и полуприцепы#model " + u8of(n) + tail + u8"#" + u8of(n) +
                           u8"#грн#45#");
     }
     issue.writePriceList(records);
     form.CreateNewCarsLists();
     ASSERT_EQ(form.gNCModel.rowCount(), 852);
     EXPECT_EQ(form.gNCModel.cell(0, 851), "model 850");
-    EXPECT_EQ(form.gNCModel.rowHeight(851), 18);
+    EXPECT_EQ(form.gNCModel.rowHeight(1), 30);
+    for (int row : {2, 799, 800, 801, 851}) {
+        EXPECT_EQ(form.gNCModel.rowHeight(row), 18) << "row " << row;
+    }
     clickModel(851);
     EXPECT_EQ(form.lModel.caption, "heading model 850");
     EXPECT_EQ(form.lPrice.caption, u(u8"850 грн"));
