@@ -99,12 +99,10 @@ TEST_F(MainWindowTest, FilterKeystrokesAndListKeysReachTheFormModel) {
 
     auto* gModel = find<GridView>(w, "gModel");
     gModel->setFocus();
-    const std::string before = w.form().used.gChar.cell(1, 0) + w.form().used.gCost.cell(1, 1);
     const int row = w.form().used.gModel.selectedRow();
     QTest::keyClick(gModel, Qt::Key_Down);
     EXPECT_EQ(w.form().used.gModel.selectedRow(), row + 1);
     EXPECT_EQ(w.form().used.gCost.selectedRow(), w.form().used.gCost.rowCount() > 1 ? 1 : 0);
-    (void)before;
 
     // Choosing a body type raises its reaction; the caption is emphasised.
     auto* kuzov = find<QComboBox>(w, "e_FilterKuzov");
