@@ -46,7 +46,7 @@ inline constexpr uint32_t kCompHeadingBackground = 0x7F9DB9;  // RGB (127, 157, 
 inline constexpr uint32_t kCompHeadingText = 0xFFFF00;        // yellow
 
 // How one cell is painted: filled with the background, the text 2 pixels right of and below the
-// cell's top-left corner, regular style. Without a colour the system's colour is used: the
+// cell's top-left corner, regular style. Without a colour the desktop's colour is used: the
 // tooltip background, the window text. The selected row has no colours of its own.
 struct CompCellLook {
     bool heading = false;

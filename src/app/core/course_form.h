@@ -62,14 +62,14 @@ const std::string& ContentsHeading();
 // "Doc\Стоимость нормо-часа.pdf".
 const std::string& NormHourDocument();
 
-// The system's file-exists test: a file (not a folder) exists at the path.
+// The file-exists test: a file (not a folder) exists at the path.
 bool fileExistsOnDisk(const std::filesystem::path& path);
 
-// What ShowDocument needs of the system.
+// What ShowDocument needs of the operating system and the user.
 struct DocumentPlatform {
     std::filesystem::path programFolder;
     std::function<bool(const std::filesystem::path&)> fileExists = fileExistsOnDisk;
-    // Opens the file with its associated application; false when the system cannot.
+    // Opens the file with its associated application; false when the operating system cannot.
     std::function<bool(const std::filesystem::path&)> openWithSystem;
     // Asks for the distribution disc: its drive ("D:") where there are drive letters, else the
     // folder it is mounted at; nothing when the user cancels.
@@ -91,10 +91,11 @@ inline constexpr bool kDriveLetters = true;
 inline constexpr bool kDriveLetters = false;
 #endif
 
-// The question asked when the system cannot open a document.
+// The question asked when the operating system cannot open a document.
 const std::string& AcrobatQuestion();
 
-// Opens a document of the issue in the system's viewer for its type, with its messages.
+// Opens a document of the issue in the operating system's viewer for its type, with its
+// messages.
 void ShowDocument(const DocumentPlatform& platform, const std::string& name);
 
 // The program-wide operations the window's events use.
