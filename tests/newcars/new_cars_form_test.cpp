@@ -458,8 +458,10 @@ TEST_F(NewCarsFormTest, MakeWithMoreModelsThanThePreparedRows) {
     form.CreateNewCarsLists();
     ASSERT_EQ(form.gNCModel.rowCount(), 852);
     EXPECT_EQ(form.gNCModel.cell(0, 851), "model 850");
+    // Rows 1 (the heading) and 2 (the split description) are 30 high, the rest 18.
     EXPECT_EQ(form.gNCModel.rowHeight(1), 30);
-    for (int row : {2, 799, 800, 801, 851}) {
+    EXPECT_EQ(form.gNCModel.rowHeight(2), 30);
+    for (int row : {3, 799, 800, 801, 851}) {
         EXPECT_EQ(form.gNCModel.rowHeight(row), 18) << "row " << row;
     }
     clickModel(851);
