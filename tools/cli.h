@@ -1,9 +1,8 @@
 // The command-line companion: shared context and helpers of its commands.
 #pragma once
 
-#include <nlohmann/json.hpp>
-
 #include <map>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -27,7 +26,7 @@ struct Context {
 
 // Options of the form --name VALUE and flags of the form --name.
 class Options {
-public:
+  public:
     Options(const std::vector<std::string>& args, const std::vector<std::string>& valued,
             const std::vector<std::string>& flags);
     bool has(const std::string& name) const { return values_.count(name) != 0; }
@@ -37,7 +36,7 @@ public:
     int number(const std::string& name, int fallback) const;
     const std::vector<std::string>& positional() const { return positional_; }
 
-private:
+  private:
     std::map<std::string, std::string> values_;
     std::vector<std::string> positional_;
 };
@@ -68,4 +67,6 @@ struct Registrar {
 
 #include "data/cp1251.h"
 
-inline nlohmann::json cenoskop::cli::js(std::string_view cp1251) { return toUtf8(cp1251); }
+inline nlohmann::json cenoskop::cli::js(std::string_view cp1251) {
+    return toUtf8(cp1251);
+}
