@@ -116,5 +116,3 @@ else()
 endif()
 
 include(CPack)
-cpack_add_component(program DISPLAY_NAME "Ценоскоп" REQUIRED)
-cpack_add_component(desktop DISPLAY_NAME "Menu entry and launchers")
