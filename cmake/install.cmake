@@ -23,7 +23,9 @@ endif()
 set(CENOSKOP_EDITION 1 CACHE STRING "Edition of the program for this issue (the package version's second part)")
 set(CENOSKOP_PACKAGE_VERSION "${CENOSKOP_ISSUE_NUMBER}.${CENOSKOP_EDITION}")
 
-if(CMAKE_INSTALL_PREFIX_INITIALIZED_TO_DEFAULT AND NOT WIN32)
+# CMake's default /usr/local (also in build folders configured before these rules existed)
+# would spread Data/ and Doc/ over /usr/local: the program folder is a folder of its own.
+if(NOT WIN32 AND (CMAKE_INSTALL_PREFIX_INITIALIZED_TO_DEFAULT OR CMAKE_INSTALL_PREFIX STREQUAL "/usr/local"))
   set(CMAKE_INSTALL_PREFIX /opt/cenoskop CACHE PATH "The program folder" FORCE)
 endif()
 
