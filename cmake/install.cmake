@@ -42,13 +42,13 @@ if(TARGET issue_documents)
           PATTERN .made EXCLUDE)
 endif()
 
-# On Windows the Qt libraries and plugins go beside the program (run on a Windows host only).
+# On Windows the Qt libraries and plugins, and MinGW's run-time libraries, go beside the program
+# (run on a Windows host only).
 if(WIN32 AND TARGET cenoskop AND NOT CMAKE_CROSSCOMPILING)
   find_program(CENOSKOP_WINDEPLOYQT windeployqt HINTS "${Qt6_DIR}/../../../bin")
   if(CENOSKOP_WINDEPLOYQT)
     install(CODE "execute_process(
-      COMMAND \"${CENOSKOP_WINDEPLOYQT}\" --release --no-compiler-runtime
-              \"\${CMAKE_INSTALL_PREFIX}/cenoskop.exe\"
+      COMMAND \"${CENOSKOP_WINDEPLOYQT}\" \"\${CMAKE_INSTALL_PREFIX}/cenoskop.exe\"
       COMMAND_ERROR_IS_FATAL ANY)" COMPONENT program)
   else()
     message(WARNING "windeployqt not found: the installed program will lack the Qt libraries")
