@@ -3,7 +3,12 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#define WIN32_LEAN_AND_MEAN
 #include <io.h>
+#include <windows.h>
 #else
 #include <unistd.h>
 #endif
@@ -44,10 +49,21 @@ long long regularFileSize(int fd) {
 }  // namespace
 
 fs::path programFolder() {
+#ifdef _WIN32
+    // The executable's own path; the buffer grows until the whole path fits.
+    std::wstring exe(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD n = ::GetModuleFileNameW(nullptr, exe.data(), static_cast<DWORD>(exe.size()));
+        if (n == 0) return fs::current_path();
+        if (n < exe.size()) return fs::path(exe.substr(0, n)).parent_path();
+        exe.resize(exe.size() * 2);
+    }
+#else
     std::error_code ec;
     const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
     if (!ec) return exe.parent_path();
     return fs::current_path();
+#endif
 }
 
 fs::path resolveIssuePath(const fs::path& base, std::string_view relativeName) {
@@ -66,13 +82,16 @@ fs::path resolveIssuePath(const fs::path& base, std::string_view relativeName) {
 
     fs::path result = base;
     for (size_t i = 0; i < parts.size(); ++i) {
-        fs::path exact = result / parts[i];
+        // The names are UTF-8: read as such on every system (a narrow path is the ANSI code page
+        // on Windows).
+        fs::path exact = result / fs::path(std::u8string(parts[i].begin(), parts[i].end()));
         std::error_code ec;
         const bool isFolder = i + 1 < parts.size();
         if (isFolder && !fs::exists(exact, ec)) {
             // Find a folder whose name differs only in ASCII letter case.
             for (const auto& entry : fs::directory_iterator(result, ec)) {
-                const std::string name = entry.path().filename().string();
+                const std::u8string utf8 = entry.path().filename().u8string();
+                const std::string name(utf8.begin(), utf8.end());
                 if (name.size() != parts[i].size()) continue;
                 bool same = true;
                 for (size_t k = 0; k < name.size() && same; ++k) {

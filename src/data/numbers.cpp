@@ -2,13 +2,25 @@
 
 #include <cfenv>
 #include <charconv>
+#include <clocale>
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#ifdef _WIN32
+#include <locale>
+#include <sstream>
+#endif
 
 #include "errors.h"
 
 namespace cenoskop {
+
+// The decimal and rounding rules compute in the x87 80-bit extended format (64-bit mantissa).
+// MSVC's long double is the 64-bit double and would give other figures: on Windows build with
+// MinGW-w64 (GCC), as Qt's MinGW kit does.
+static_assert(std::numeric_limits<long double>::digits == 64,
+              "long double must be the 80-bit extended format: on Windows use the MinGW-w64 kit, not MSVC");
+
 namespace {
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
@@ -18,6 +30,22 @@ int hexDigit(char c) {
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;
     return -1;
+}
+
+// Reads the whole of `t` (sign, digits, ".", exponent) as an extended value. libstdc++'s
+// from_chars keeps the full 64-bit mantissa only where the C library has uselocale; on Windows
+// (MinGW) it reads a double, so there the stream conversion of the "C" locale reads the text,
+// through the C library's extended strtold.
+bool readExtended(std::string_view t, long double& v) {
+#ifdef _WIN32
+    std::istringstream in{std::string(t)};
+    in.imbue(std::locale::classic());
+    in >> v;
+    return !in.fail() && in.peek() == std::char_traits<char>::eof();
+#else
+    const auto [ptr, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
+    return ec == std::errc() && ptr == t.data() + t.size();
+#endif
 }
 
 // Parses like the run time's integer conversion; false when the text is not a whole number.
@@ -81,8 +109,7 @@ long double StrToFloat(std::string_view text) {
     const bool plus = t.front() == '+';
     if (plus) t.remove_prefix(1);
     long double v = 0;
-    const auto [ptr, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
-    if (ec != std::errc() || ptr != t.data() + t.size()) return fail();
+    if (!readExtended(t, v)) return fail();
     if (plus && !t.empty() && (t.front() == '-' || t.front() == '+')) return fail();
     return v;
 }
@@ -113,6 +140,12 @@ std::string FloatToStr(long double value) {
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.15Lg", value);
     std::string s(buf);
+    // The C library writes the decimal point of the process's locale (the regional settings on
+    // Windows, the desktop's locale once Qt has set it): it is always ".".
+    const std::string_view point = std::localeconv()->decimal_point;
+    if (!point.empty() && point != ".") {
+        if (const size_t at = s.find(point); at != std::string::npos) s.replace(at, point.size(), ".");
+    }
     const auto ePos = s.find('e');
     if (ePos == std::string::npos) return s == "-0" ? "0" : s;
     // Scientific form as the run time writes it: "1.5E-7", "1E15".

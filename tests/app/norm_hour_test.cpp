@@ -20,8 +20,11 @@ std::string u8s(std::u8string_view s) {
     return std::string(s.begin(), s.end());
 }
 
+// A path's UTF-8 text on every system (its narrow string is the ANSI code page on Windows).
+std::string utf8(const fs::path& path) { return u8s(path.u8string()); }
+
 const fs::path kFolder = "/opt/cenoskop";
-const fs::path kDocument = kFolder / "Doc" / u8s(u8"Стоимость нормо-часа.pdf");
+const fs::path kDocument = kFolder / "Doc" / u8"Стоимость нормо-часа.pdf";
 
 // A PDF component that records what it was asked to do.
 class RecordingViewer : public PdfViewer {
@@ -35,7 +38,7 @@ class RecordingViewer : public PdfViewer {
     bool available() const override { return isAvailable; }
     bool canRead(const fs::path&) override { return readable; }
     void loadFile(const fs::path& path) override {
-        calls.push_back("load " + path.string());
+        calls.push_back("load " + utf8(path));
         if (loadFails) throw Exception("cannot load");
     }
     void goToPage(int page) override {
@@ -63,7 +66,7 @@ struct ViewerFixture {
 };
 
 const std::string kMissing =
-    u8s(u8"Файл с нормо-часами не найден \n\r(") + kDocument.string() + ")";
+    u8s(u8"Файл с нормо-часами не найден \n\r(") + utf8(kDocument) + ")";
 const std::string kLoadFailed =
     u8s(u8"Для просмотра данного файла необходимо установить Adobe Acrobat Reader 7.0");
 
@@ -117,7 +120,7 @@ TEST(NormHourForm, OpeningSelectsTheFirstRegionButShowsPageOne) {
     f.form.FormShow(true);
     EXPECT_EQ(f.form.selectedRegion, 0);
     EXPECT_TRUE(f.form.maximised);
-    EXPECT_EQ(f.viewer.calls, (std::vector<std::string>{"load " + kDocument.string(), "page 1"}));
+    EXPECT_EQ(f.viewer.calls, (std::vector<std::string>{"load " + utf8(kDocument), "page 1"}));
     EXPECT_TRUE(f.messages.empty());
 }
 
@@ -130,12 +133,12 @@ TEST(NormHourForm, ShowingFailuresLeaveTheViewerOpenWithTheirMessage) {
         int selected;
     } cases[] = {
         {"document missing", false, false, false, {}, {kMissing}, -1},
-        {"load fails", true, true, false, {"load " + kDocument.string()}, {kLoadFailed}, 0},
+        {"load fails", true, true, false, {"load " + utf8(kDocument)}, {kLoadFailed}, 0},
         {"first page fails",
          true,
          false,
          true,
-         {"load " + kDocument.string(), "page 1"},
+         {"load " + utf8(kDocument), "page 1"},
          {kLoadFailed},
          0},
     };
@@ -202,7 +205,7 @@ TEST(NormHourForm, HidingThePanelGivesTheWindowToTheDocumentAndReloadsWithoutAPa
     f.form.b_HideClick();
     EXPECT_FALSE(f.form.panelVisible);
     EXPECT_TRUE(f.form.pdfFillsWindow);
-    EXPECT_EQ(f.viewer.calls, std::vector<std::string>{"load " + kDocument.string()});
+    EXPECT_EQ(f.viewer.calls, std::vector<std::string>{"load " + utf8(kDocument)});
     EXPECT_EQ(f.form.selectedRegion, 0);
     EXPECT_TRUE(f.messages.empty());
 
@@ -228,7 +231,7 @@ TEST(NormHourForm, CreationFailsWithoutAComponentOrWhenItCannotReadTheDocument) 
             ADD_FAILURE() << "an unreadable document is not a missing component";
         } catch (const Exception& e) {
             EXPECT_EQ(toUtf8(e.what()),
-                      u8s(u8"Встроенный просмотр не может открыть файл ") + kDocument.string());
+                      u8s(u8"Встроенный просмотр не может открыть файл ") + utf8(kDocument));
         }
     }
     {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <limits>
 
 #include "data/errors.h"
@@ -107,6 +108,22 @@ TEST(Numbers, ReadsDecimalsInExtendedPrecision) {
                       "'" + std::string(bad) + "' is not a valid floating point value");
         }
     }
+}
+
+// Qt sets the C library's locale from the desktop's, whose decimal separator may be ",".
+TEST(Numbers, ReadingAndWritingKeepTheDotWhateverTheProcessLocale) {
+    int tried = 0;
+    for (const char* name : {"uk_UA.UTF-8", "ru_RU.UTF-8"}) {
+        if (!std::setlocale(LC_ALL, name)) continue;
+        ++tried;
+        SCOPED_TRACE(name);
+        EXPECT_EQ(FloatToStr(StrToFloat("18.7")), "18.7");
+        EXPECT_EQ(FloatToStr(StrToFloat("-1234.5")), "-1234.5");
+        EXPECT_EQ(FloatToStr(1.5e-7L), "1.5E-7");
+        EXPECT_THROW(StrToFloat("18,7"), EConvertError);
+    }
+    std::setlocale(LC_ALL, "C");
+    if (tried == 0) GTEST_SKIP() << "neither a Ukrainian nor a Russian locale is installed";
 }
 
 TEST(Numbers, ErrorBoxAddsAFullStopOnlyWhenMissing) {

@@ -15,7 +15,8 @@ size_t sequenceLength(unsigned char lead) {
 }  // namespace
 
 std::string pathText(const std::filesystem::path& path) {
-    const std::string utf8 = path.string();
+    const std::u8string u8 = path.u8string();
+    const std::string utf8(u8.begin(), u8.end());
     std::string out;
     out.reserve(utf8.size());
     for (size_t i = 0; i < utf8.size();) {
