@@ -11,6 +11,8 @@
 #include <QPainterPath>
 #include <QPdfWriter>
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "data/cp1251.h"
 #include "data/errors.h"
@@ -58,12 +60,13 @@ QString pictureLine(const ReportPicture& p, size_t i) {
 // The publication's logo: an emblem with a price tag, the title and two lines under it.
 void drawLogo(QPainter& painter, const Mm& mm, const ReportPicture& p, double x, double y) {
     const QPaintDevice* device = painter.device();
-    const double side = std::min(p.height, p.width / 3);
+    const EmblemBox box = logoEmblem(p);
+    const double side = box.side;
     const QColor navy = qcolor(kReportNavy);
     const QColor maroon = qcolor(kReportMaroon);
 
     // Emblem: a navy rounded square holding a white price tag.
-    const QRectF emblem = mm.rect(x, y + (p.height - side) / 2, side, side);
+    const QRectF emblem = mm.rect(x + box.left, y + box.top, side, side);
     painter.setPen(Qt::NoPen);
     painter.setBrush(navy);
     painter.drawRoundedRect(emblem, emblem.width() * 0.12, emblem.height() * 0.12);
@@ -177,14 +180,39 @@ QFont reportQFont(const ReportFont& f) {
     return font;
 }
 
+// The metrics of the fonts measured so far; a report uses a handful.
+struct QtTextMeasure::Fonts {
+    std::vector<std::pair<ReportFont, QFontMetricsF>> known;
+};
+
+QtTextMeasure::QtTextMeasure(const QPaintDevice* device)
+    : device_(device), fonts_(std::make_unique<Fonts>()) {}
+
+QtTextMeasure::~QtTextMeasure() = default;
+
+const QFontMetricsF& QtTextMeasure::metrics(const ReportFont& font) const {
+    for (const auto& [f, fm] : fonts_->known) {
+        if (f == font) return fm;
+    }
+    fonts_->known.emplace_back(font, QFontMetricsF(reportQFont(font), device_));
+    return fonts_->known.back().second;
+}
+
 double QtTextMeasure::textWidth(const ReportFont& font, std::string_view text) const {
-    const QFontMetricsF fm(reportQFont(font), device_);
-    return fm.horizontalAdvance(qstr(text)) * kMmPerInch / device_->logicalDpiX();
+    // The font engine sums advances in 26.6 fixed point: at 1200 dpi a line of some hundred
+    // thousand characters would overflow. Pieces of this many bytes stay far below that; no
+    // kerning is applied, so the pieces' widths add up to the text's.
+    constexpr size_t kPiece = 4096;
+    const QFontMetricsF& fm = metrics(font);
+    double pixels = 0;
+    for (size_t at = 0; at < text.size(); at += kPiece) {
+        pixels += fm.horizontalAdvance(qstr(text.substr(at, kPiece)));
+    }
+    return pixels * kMmPerInch / device_->logicalDpiX();
 }
 
 double QtTextMeasure::lineHeight(const ReportFont& font) const {
-    const QFontMetricsF fm(reportQFont(font), device_);
-    return fm.height() * kMmPerInch / device_->logicalDpiY();
+    return metrics(font).height() * kMmPerInch / device_->logicalDpiY();
 }
 
 QString systemShortDate(const Date& date) {

@@ -134,9 +134,15 @@ TEST(LayoutReport, LabelsWrapAtTheirWidthOrTheBandEdgeAndFixedBoxesKeepWholeLine
     detail(r).texts.push_back(text("fixed", 4, 20, 16, 10, {"aaaa bbbb cccc"}));
     // Grows to its text: from 169.2 to the band's edge at 185.2 there is room for 8.
     detail(r).texts.push_back(text("grows", 169.2, 40, 0, 0, {"aaaa bbbb cccc"}));
-    // Up to 2 % wider than its width stays on one line; more wraps.
-    detail(r).texts.push_back(text("slack", 4, 60, 49.5, 0, {"aaaaaaaaaaaa aaaaaaaaaaaa"}));
-    detail(r).texts.push_back(text("beyond", 4, 70, 47, 0, {"aaaaaaaaaaaa aaaaaaaaaaaa"}));
+    // A text with an overrun of 2 % stays on one line up to 2 % wider than its width, more
+    // wraps; a text without one wraps as soon as it is wider.
+    ReportText slack = text("slack", 4, 60, 49.5, 0, {"aaaaaaaaaaaa aaaaaaaaaaaa"});
+    slack.overrun = 0.02;
+    detail(r).texts.push_back(slack);
+    ReportText beyond = text("beyond", 4, 70, 47, 0, {"aaaaaaaaaaaa aaaaaaaaaaaa"});
+    beyond.overrun = 0.02;
+    detail(r).texts.push_back(beyond);
+    detail(r).texts.push_back(text("exact", 4, 80, 49.5, 0, {"aaaaaaaaaaaa aaaaaaaaaaaa"}));
     const LaidOutReport out = layoutReport(r, FixedMeasure());
     const LaidOutPage& page = out.pages[0];
     const auto texts = [&](const char* name) {
@@ -149,6 +155,7 @@ TEST(LayoutReport, LabelsWrapAtTheirWidthOrTheBandEdgeAndFixedBoxesKeepWholeLine
     EXPECT_EQ(texts("grows"), (Lines{"aaaa", "bbbb", "cccc"}));
     EXPECT_EQ(texts("slack"), (Lines{"aaaaaaaaaaaa aaaaaaaaaaaa"}));
     EXPECT_EQ(texts("beyond"), (Lines{"aaaaaaaaaaaa", "aaaaaaaaaaaa"}));
+    EXPECT_EQ(texts("exact"), (Lines{"aaaaaaaaaaaa", "aaaaaaaaaaaa"}));
     const auto wraps = page.linesOf("wraps");
     EXPECT_DOUBLE_EQ(wraps[1]->y - wraps[0]->y, 4.0);
 }
