@@ -9,9 +9,9 @@
 #include <optional>
 
 #include "cli.h"
+#include "data/cp1251.h"
 #include "data/errors.h"
 #include "newcars/new_cars_form.h"
-#include "data/cp1251.h"
 #include "report/extract_survey.h"
 #include "report/report_form.h"
 #include "report/report_painter.h"

@@ -56,8 +56,8 @@ class Checker {
             for (const PlacedText& t : pages.pages[p].texts) byName_[t.name].push_back({&t, p});
         }
         const ReportBand* footer = report.band(BandKind::PageFooter);
-        footerTop_ = report.page.paperHeight - report.page.marginBottom -
-                     (footer ? footer->height : 0.0);
+        footerTop_ =
+            report.page.paperHeight - report.page.marginBottom - (footer ? footer->height : 0.0);
     }
 
     std::vector<LayoutProblem> run() {
@@ -149,13 +149,15 @@ class Checker {
             if (wordLine != a.line || at <= wordFrom || at >= wordTo) {
                 wordLine = a.line;
                 wordFrom = at;
-                while (wordFrom > 0 && line[wordFrom - 1] != ' ' && !breaksAfter(line[wordFrom - 1]))
+                while (wordFrom > 0 && line[wordFrom - 1] != ' ' &&
+                       !breaksAfter(line[wordFrom - 1]))
                     --wordFrom;
                 wordTo = at;
                 while (wordTo < line.size() && line[wordTo] != ' ') {
                     if (breaksAfter(line[wordTo++])) break;
                 }
-                const std::string_view word = std::string_view(line).substr(wordFrom, wordTo - wordFrom);
+                const std::string_view word =
+                    std::string_view(line).substr(wordFrom, wordTo - wordFrom);
                 wordFits = measure_.textWidth(text.font, word) <= width + kTolerance;
             }
             if (wordFits) {
@@ -207,8 +209,8 @@ class Checker {
             const auto [top, bottom] = bandRoom(band, p.page);
             if (t.y < top - kTolerance || t.y + t.lineHeight > bottom + kTolerance) {
                 add(LayoutProblemKind::Outside, text.name, p.page,
-                    "outside its band (" + std::to_string(t.y) + " mm from the top): " +
-                        quote(t.text));
+                    "outside its band (" + std::to_string(t.y) +
+                        " mm from the top): " + quote(t.text));
                 return;
             }
         }
@@ -239,9 +241,8 @@ class Checker {
                 for (size_t j = i + 1; j < boxes.size(); ++j) {
                     const Box& b = boxes[j];
                     if (b.t->y >= a.t->y + a.t->lineHeight - kTolerance) break;
-                    const bool across = std::min(a.e.right, b.e.right) -
-                                            std::max(a.e.left, b.e.left) >
-                                        kTolerance;
+                    const bool across =
+                        std::min(a.e.right, b.e.right) - std::max(a.e.left, b.e.left) > kTolerance;
                     if (!across) continue;
                     add(LayoutProblemKind::Overlap, a.t->name, page,
                         quote(a.t->text) + " / " + quote(b.t->text), b.t->name);

@@ -25,9 +25,9 @@ enum class LayoutProblemKind { Dropped, BrokenWord, Outside, Overlap };
 
 struct LayoutProblem {
     LayoutProblemKind kind = LayoutProblemKind::Dropped;
-    std::string text;   // the label or memo
-    std::string other;  // the other label or memo of an overlap
-    size_t page = 0;    // from 0
+    std::string text;    // the label or memo
+    std::string other;   // the other label or memo of an overlap
+    size_t page = 0;     // from 0
     std::string detail;  // what is wrong, with the words concerned (cp1251)
 };
 

@@ -108,9 +108,8 @@ class Layout {
             if (!text.levelWith.empty() && band.text(text.levelWith)) continue;  // placed with it
             order.push_back(&text);
         }
-        std::stable_sort(order.begin(), order.end(), [](const ReportText* a, const ReportText* b) {
-            return a->top < b->top;
-        });
+        std::stable_sort(order.begin(), order.end(),
+                         [](const ReportText* a, const ReportText* b) { return a->top < b->top; });
         BandFlow flow(origin);
         for (const ReportText* text : order) {
             const ReportText* follower = nullptr;
@@ -151,11 +150,10 @@ class Layout {
                 const double oLevel = offset + static_cast<double>(k) * level.lineHeight;
                 const bool leadPrints =
                     k < leadLines.size() && kept(lead, o) && !blank(leadLines[k]);
-                const bool levelPrints = k < levelLines.size() && kept(level, oLevel) &&
-                                         !blank(levelLines[k]);
-                const double bottom =
-                    std::max(leadPrints ? yLead + lead.lineHeight : 0.0,
-                             levelPrints ? yLevel + level.lineHeight : 0.0);
+                const bool levelPrints =
+                    k < levelLines.size() && kept(level, oLevel) && !blank(levelLines[k]);
+                const double bottom = std::max(leadPrints ? yLead + lead.lineHeight : 0.0,
+                                               levelPrints ? yLevel + level.lineHeight : 0.0);
                 if (flows && (leadPrints || levelPrints) && bottom > footerTop_ + kTolerance &&
                     std::min(yLead, yLevel) > report_.page.marginTop + kTolerance) {
                     newPage(at);
@@ -208,8 +206,8 @@ class Layout {
         placed.line = line;
         placed.offset = piece.offset;
         if (text.align == TextAlign::Right) {
-            placed.x = report_.page.marginLeft + text.left -
-                       measure_.textWidth(text.font, placed.text);
+            placed.x =
+                report_.page.marginLeft + text.left - measure_.textWidth(text.font, placed.text);
         } else {
             placed.x = report_.page.marginLeft + text.left;
             if (!text.wordWrap) placed.clipWidth = text.width > 0 ? text.width : 0;
@@ -231,7 +229,7 @@ size_t fittingPrefix(std::string_view word, size_t hint, double width, const Rep
     const auto fits = [&](size_t n) {
         return measure.textWidth(font, word.substr(0, n)) <= width + 1e-9;
     };
-    size_t good = 0;            // known to fit (0: none yet; one byte always goes)
+    size_t good = 0;               // known to fit (0: none yet; one byte always goes)
     size_t bad = word.size() + 1;  // known not to fit
     size_t probe = std::clamp<size_t>(hint, 1, word.size());
     if (fits(probe)) {
