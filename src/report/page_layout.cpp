@@ -154,8 +154,12 @@ class Layout {
                     k < levelLines.size() && kept(level, oLevel) && !blank(levelLines[k]);
                 const double bottom = std::max(leadPrints ? yLead + lead.lineHeight : 0.0,
                                                levelPrints ? yLevel + level.lineHeight : 0.0);
+                const double top = leadPrints && levelPrints ? std::min(yLead, yLevel)
+                                   : leadPrints              ? yLead
+                                                             : yLevel;
+                // A line already at a page's top stays there, however tall.
                 if (flows && (leadPrints || levelPrints) && bottom > footerTop_ + kTolerance &&
-                    std::min(yLead, yLevel) > report_.page.marginTop + kTolerance) {
+                    top > report_.page.marginTop + kTolerance) {
                     newPage(at);
                     if (!broke) {
                         broke = true;
