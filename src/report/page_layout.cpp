@@ -283,7 +283,15 @@ LaidOutReport layoutReport(const Report& report, const TextMeasure& measure) {
 }
 
 double wrapWidth(const ReportBand& band, const ReportText& text) {
-    const double width = text.width > 0 ? text.width : band.width - text.left;
+    // Space kept between a column and the column that stands level with it on its right.
+    constexpr double kColumnGap = 1.0;
+    double width = text.width > 0 ? text.width : band.width - text.left;
+    for (const ReportText& other : band.texts) {
+        if (other.levelWith == text.name && other.left > text.left &&
+            other.left < text.left + width + kColumnGap) {
+            width = std::min(width, other.left - text.left - kColumnGap);
+        }
+    }
     return width * (1 + text.overrun);
 }
 

@@ -95,7 +95,8 @@ inline bool breaksAfter(char c) {
 }
 
 // The width a text's lines wrap at: its own width, or up to the band's right edge for a label
-// that grows to its text, with its overrun.
+// that grows to its text, with its overrun; a column stops 1 mm short of the column that stands
+// level with it on its right (the codes of the abbreviations before their descriptions).
 double wrapWidth(const ReportBand& band, const ReportText& text);
 
 }  // namespace cenoskop

@@ -11,6 +11,8 @@
 #include <QPainterPath>
 #include <QPdfWriter>
 #include <algorithm>
+#include <array>
+#include <deque>
 #include <utility>
 #include <vector>
 
@@ -180,9 +182,19 @@ QFont reportQFont(const ReportFont& f) {
     return font;
 }
 
-// The metrics of the fonts measured so far; a report uses a handful.
+// The fonts measured so far, a report uses a handful: each with the advance of every byte of
+// the code page. No kerning is applied and the code page's letters form no ligature that
+// changes a width, so a text's advance is the sum of its characters' advances; summing them
+// costs a table look-up per character and cannot overflow the font engine's fixed-point sums,
+// as measuring a text of some hundred thousand characters at 1200 dpi whole would.
+struct QtTextMeasure::FontTable {
+    ReportFont font;
+    double height = 0;                  // pixels
+    std::array<double, 256> advance{};  // pixels
+};
+
 struct QtTextMeasure::Fonts {
-    std::vector<std::pair<ReportFont, QFontMetricsF>> known;
+    std::deque<FontTable> known;  // stays where it is as fonts are added
 };
 
 QtTextMeasure::QtTextMeasure(const QPaintDevice* device)
@@ -190,29 +202,31 @@ QtTextMeasure::QtTextMeasure(const QPaintDevice* device)
 
 QtTextMeasure::~QtTextMeasure() = default;
 
-const QFontMetricsF& QtTextMeasure::metrics(const ReportFont& font) const {
-    for (const auto& [f, fm] : fonts_->known) {
-        if (f == font) return fm;
+const QtTextMeasure::FontTable& QtTextMeasure::metrics(const ReportFont& font) const {
+    for (const FontTable& k : fonts_->known) {
+        if (k.font == font) return k;
     }
-    fonts_->known.emplace_back(font, QFontMetricsF(reportQFont(font), device_));
-    return fonts_->known.back().second;
+    const QFontMetricsF fm(reportQFont(font), device_);
+    FontTable k;
+    k.font = font;
+    k.height = fm.height();
+    for (int b = 0; b < 256; ++b) {
+        const char c = static_cast<char>(b);
+        k.advance[static_cast<size_t>(b)] = fm.horizontalAdvance(qstr(std::string_view(&c, 1)));
+    }
+    fonts_->known.push_back(std::move(k));
+    return fonts_->known.back();
 }
 
 double QtTextMeasure::textWidth(const ReportFont& font, std::string_view text) const {
-    // The font engine sums advances in 26.6 fixed point: at 1200 dpi a line of some hundred
-    // thousand characters would overflow. Pieces of this many bytes stay far below that; no
-    // kerning is applied, so the pieces' widths add up to the text's.
-    constexpr size_t kPiece = 4096;
-    const QFontMetricsF& fm = metrics(font);
+    const FontTable& k = metrics(font);
     double pixels = 0;
-    for (size_t at = 0; at < text.size(); at += kPiece) {
-        pixels += fm.horizontalAdvance(qstr(text.substr(at, kPiece)));
-    }
+    for (const char c : text) pixels += k.advance[static_cast<unsigned char>(c)];
     return pixels * kMmPerInch / device_->logicalDpiX();
 }
 
 double QtTextMeasure::lineHeight(const ReportFont& font) const {
-    return metrics(font).height() * kMmPerInch / device_->logicalDpiY();
+    return metrics(font).height * kMmPerInch / device_->logicalDpiY();
 }
 
 QString systemShortDate(const Date& date) {

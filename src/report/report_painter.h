@@ -27,8 +27,8 @@ namespace cenoskop {
 // The installed face for a report font.
 QFont reportQFont(const ReportFont& font);
 
-// Measures with the fonts as they draw on `device`. Each font is looked up once; a long text is
-// measured in pieces, so that its width does not overflow the font engine's fixed-point sums.
+// Measures with the fonts as they draw on `device`. Each font is looked up once, with the advance
+// of every character of the code page; a text's width is the sum of its characters' advances.
 class QtTextMeasure : public TextMeasure {
   public:
     explicit QtTextMeasure(const QPaintDevice* device);
@@ -40,8 +40,9 @@ class QtTextMeasure : public TextMeasure {
     std::string shortDate(const Date& date) const override;
 
   private:
+    struct FontTable;
     struct Fonts;
-    const QFontMetricsF& metrics(const ReportFont& font) const;
+    const FontTable& metrics(const ReportFont& font) const;
     const QPaintDevice* device_;
     std::unique_ptr<Fonts> fonts_;
 };
