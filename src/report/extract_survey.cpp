@@ -36,6 +36,8 @@ ExtractSurvey surveyExtracts(DataStore& store, const TextMeasure& measure, Date 
         used.gMarka.setSelectionSilently(make);
         used.gMarkaClick();
         for (int model = used.gModel.fixedRows(); model < used.gModel.rowCount(); ++model) {
+            // A make without models shows one empty row, which holds no model.
+            if (used.gModel.cell(1, model).empty()) continue;
             used.gModel.setSelectionSilently(model);
             used.gModelClick();
             const std::optional<Report> report = bPrintClick(rep, used, fresh, 0, store, dialogs);
