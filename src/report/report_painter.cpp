@@ -151,9 +151,25 @@ void drawPicture(QPainter& painter, const Mm& mm, const PlacedPicture& placed) {
     painter.restore();
 }
 
-void drawText(QPainter& painter, const Mm& mm, const PlacedText& t) {
+// The faces of the fonts drawn so far, looked up once each: a page of a long text draws
+// thousands of lines in one or two fonts.
+class FaceCache {
+  public:
+    const QFont& face(const ReportFont& f) {
+        for (const auto& [font, face] : faces_) {
+            if (font == f) return face;
+        }
+        faces_.emplace_back(f, reportQFont(f));
+        return faces_.back().second;
+    }
+
+  private:
+    std::deque<std::pair<ReportFont, QFont>> faces_;
+};
+
+void drawText(QPainter& painter, const Mm& mm, const PlacedText& t, FaceCache& faces) {
     if (t.text.empty() || t.color == kReportWhite) return;
-    const QFont font = reportQFont(t.font);
+    const QFont& font = faces.face(t.font);
     const QFontMetricsF fm(font, painter.device());
     painter.save();
     painter.setFont(font);
@@ -251,11 +267,12 @@ void prepareReportDevice(QPagedPaintDevice& device) {
 
 void paintPages(QPainter& painter, const LaidOutReport& pages, QPagedPaintDevice& device) {
     const Mm mm(device);
+    FaceCache faces;
     for (size_t i = 0; i < pages.pages.size(); ++i) {
         if (i > 0) device.newPage();
         const LaidOutPage& page = pages.pages[i];
         for (const PlacedPicture& p : page.pictures) drawPicture(painter, mm, p);
-        for (const PlacedText& t : page.texts) drawText(painter, mm, t);
+        for (const PlacedText& t : page.texts) drawText(painter, mm, t, faces);
     }
 }
 
