@@ -15,7 +15,6 @@
 
 #include "extract_fixture.h"
 #include "pdf_reader.h"
-#include "qt_environment.h"
 #include "report/extract_check.h"
 #include "report/report_painter.h"
 
@@ -25,8 +24,7 @@ namespace {
 using report_testing::PdfReader;
 using report_testing::u;
 
-const auto* const kQt =
-    ::testing::AddGlobalTestEnvironment(new report_testing::QtEnvironment<QGuiApplication>);
+// The Qt application is the one report_pdf_test.cpp sets up for this test program.
 
 // Measures as the PDF writer of the extracts does.
 class PdfMeasure {
