@@ -163,7 +163,10 @@ class Layout {
                     newPage(at);
                     if (!broke) {
                         broke = true;
-                        if (!text.stretch) flow.moveTo(text.top + std::min(o, oLevel), at);
+                        // What stands beside or below this line goes on to the new page too.
+                        if (!text.stretch) {
+                            flow.moveTo(text.top + (follower ? std::min(o, oLevel) : o), at);
+                        }
                     }
                     yLead = yLevel = at.y;
                 }
