@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QBuffer>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -243,6 +244,31 @@ TEST_F(ExtractLayout, TheLogosEmblemKeepsTheSameGapAboveTheHeaderRuleOnBothExtra
         return header->text("QRLabelRuleTop")->top - (e.top + e.side);
     };
     EXPECT_NEAR(gap(*used), gap(*fresh), 1e-9);
+}
+
+TEST_F(ExtractLayout, ATextMeasuresAsTheSumOfItsCharactersAsTheFontDrawsIt) {
+    QBuffer sink;
+    QPdfWriter writer(&sink);
+    writer.setResolution(1200);
+    prepareReportDevice(writer);
+    const QtTextMeasure measure(&writer);
+    const char8_t* samples[] = {
+        u8"Land Cruiser LC200_4.5D-4D_AT_Elegance:ABS,EBD,BAS,VSC,TRC,A-TRC,HAC,DAC,KDSS",
+        u8"Среднегодовой нормативный пробег, тыс. км:",
+        u8"office fluffy affine ffi fl AV To Wa Ty LT",  // ligature and kerning pairs
+        u8"Ёё Іі Її Єє Ґґ Ўў № «» — … €",
+    };
+    for (const ReportFont& font : {ReportFont{"Arial", 12, true, false}, ReportFont{"Arial", 8},
+                                   ReportFont{"Times New Roman", 12, true, false}}) {
+        const QFontMetricsF fm(reportQFont(font), &writer);
+        for (const char8_t* text : samples) {
+            SCOPED_TRACE(reinterpret_cast<const char*>(text));
+            const double whole =
+                fm.horizontalAdvance(QString::fromUtf8(reinterpret_cast<const char*>(text))) *
+                25.4 / writer.logicalDpiX();
+            EXPECT_NEAR(measure.textWidth(font, u(text)), whole, 0.01);
+        }
+    }
 }
 
 // The time to lay out the used-vehicle extract of a model name of `n` letters without a space.
