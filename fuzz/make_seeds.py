@@ -56,6 +56,26 @@ def main() -> None:
         text = "\n".join(records(n)[:3]) + "\n"
         write("pack_round_trip", f"{n}.txt-head", text.encode("utf-8"))
 
+    # Extracts: byte 0 even for the used-vehicle one, byte 1 the model text's repeat count less
+    # one; then the model text, the left memo's lines and the right memo's lines, cut at 0x00.
+    new = [l.split("#") for l in records(5)]
+    longest = sorted((f[1] for f in new if "::" not in f[1]), key=len)[-4:]
+    for i, text in enumerate(longest):
+        codes = [c.strip() for c in text.split(",")][-12:]
+        memo = "\n".join(["Условные сокращения:", ""] + codes)
+        descriptions = "\n".join(["", ""] + [c + " описание" for c in codes])
+        data = "\0".join([text, memo, descriptions]).encode("cp1251")
+        write("extract_layout", f"new-{i}", bytes([1, 0]) + data)
+    models = [l.split("#") for l in records(1)[:40]]
+    name = max((f[2] for f in models), key=len)
+    chars = "\n".join(["", "   Технические характеристики ТС:"] + [f[i] for f in models[:1] for i in range(3, 20)])
+    write("extract_layout", "used-name", bytes([0, 0]) + "\0".join([name, chars, chars]).encode("cp1251"))
+    write("extract_layout", "used-long-word", bytes([0, 200]) + "ABCDEFGHIJ".encode("cp1251"))
+    write("extract_layout", "new-long-codes", bytes([1, 60]) + "ABS,EBD,KDSS,097,".encode("cp1251"))
+    many = "\n".join(f"line {i}" for i in range(400))
+    write("extract_layout", "used-many-lines", bytes([0, 3]) + "\0".join(["Audi A4 ", many, many]).encode("cp1251"))
+    write("extract_layout", "new-many-lines", bytes([1, 3]) + "\0".join(["Audi A4 ", many, many]).encode("cp1251"))
+
 
 if __name__ == "__main__":
     main()

@@ -85,9 +85,9 @@ Date parseDate(const std::string& s) {
 // The order --help lists the commands in: the order a user meets them, used vehicles first.
 // A command missing here is listed after these rather than left out.
 constexpr std::string_view kHelpOrder[] = {
-    "makes",       "models",    "chars",    "value",  "options", "correction", "new-makes",
-    "new-models",  "new-price", "supplier", "lookup", "strip",   "expand",     "extract",
-    "extract-new", "check",     "pack",     "unpack", "synth",
+    "makes",       "models",      "chars",    "value",  "options", "correction", "new-makes",
+    "new-models",  "new-price",   "supplier", "lookup", "strip",   "expand",     "extract",
+    "extract-new", "extract-all", "check",    "pack",   "unpack",  "synth",
 };
 
 size_t helpRank(const CommandInfo& command) {

@@ -1,12 +1,18 @@
-// Commands that write the printed extracts as PDF files: extract, extract-new.
+// Commands that write the printed extracts as PDF files: extract, extract-new; and extract-all,
+// which lays out and checks every extract of the issue.
+#include <QBuffer>
 #include <QGuiApplication>
+#include <QPdfWriter>
 #include <QString>
+#include <filesystem>
 #include <memory>
 #include <optional>
 
 #include "cli.h"
+#include "data/cp1251.h"
 #include "data/errors.h"
 #include "newcars/new_cars_form.h"
+#include "report/extract_survey.h"
 #include "report/report_form.h"
 #include "report/report_painter.h"
 #include "valuation/filter_controls.h"
@@ -156,9 +162,67 @@ nlohmann::json extractNew(Context& ctx) {
     return {{"pdf", pdf}, {"pages", pages}};
 }
 
+// A file name for an extract: its name with every character but letters and digits made "-".
+std::string pdfName(const std::string& extract) {
+    std::string name;
+    for (const char c : toUtf8(extract)) {
+        const bool plain = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') ||
+                           (c >= 'a' && c <= 'z') || (c & 0x80) != 0;
+        name += plain ? c : '-';
+    }
+    return name + ".pdf";
+}
+
+nlohmann::json extractAll(Context& ctx) {
+    const Options o(ctx.args, {"pdf-dir"}, {});
+    if (!o.positional().empty()) throw UsageError("extract-all [--pdf-dir DIR]");
+    std::optional<std::filesystem::path> pdfDir;
+    if (o.has("pdf-dir")) {
+        pdfDir = std::filesystem::path(o.raw("pdf-dir"));
+        if (!std::filesystem::is_directory(*pdfDir)) {
+            throw UsageError("--pdf-dir " + o.raw("pdf-dir") + " is not a folder");
+        }
+    }
+    GuiSession gui;
+    // Measured on a PDF device of the resolution the extracts are written with.
+    QBuffer sink;
+    QPdfWriter device(&sink);
+    device.setResolution(1200);
+    prepareReportDevice(device);
+    const QtTextMeasure measure(&device);
+    nlohmann::json problems = nlohmann::json::array();
+    const ExtractSurvey survey =
+        surveyExtracts(ctx.store, measure, ctx.today, [&](const SurveyedExtract& s) {
+            if (s.problems.empty()) return;
+            for (const LayoutProblem& p : s.problems) {
+                nlohmann::json j = {{"extract", toUtf8(s.name)},
+                                    {"problem", layoutProblemName(p.kind)},
+                                    {"text", p.text},
+                                    {"page", p.page + 1},
+                                    {"detail", toUtf8(p.detail)}};
+                if (!p.other.empty()) j["other"] = p.other;
+                problems.push_back(std::move(j));
+            }
+            if (pdfDir) {
+                writeReportPdf(*s.report,
+                               QString::fromStdString((*pdfDir / pdfName(s.name)).string()));
+            }
+        });
+    ctx.exitCode = problems.empty() ? 0 : 1;
+    return {{"used", survey.used},
+            {"new", survey.fresh},
+            {"with_problems", survey.withProblems},
+            {"problems", problems}};
+}
+
 const Registrar registrar({
     {"extract", "--model ID [--year Y] [--options yes|no] --pdf FILE", extract},
     {"extract-new", "--make NAME --row N --pdf FILE", extractNew},
+    {"extract-all",
+     "[--pdf-dir DIR] (lays out every used-vehicle extract with options and every priced "
+     "new-vehicle one; lists dropped text, broken words, text outside its label or band, "
+     "overlaps; writes the PDF of each extract with a problem into DIR)",
+     extractAll},
 });
 
 }  // namespace

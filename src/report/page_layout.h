@@ -2,15 +2,21 @@
 // millimetres from the paper's top left corner.
 //
 //   the page header prints on the first page, below the top margin;
-//   the detail band follows it; a memo that stretches grows downward with its text and, when
-//     it reaches the page footer's place, goes on at the top of a further page;
+//   the detail band follows it, its texts in the order of their tops; a text that stretches
+//     grows downward with its lines, and every text of the band that stands below the last line
+//     its designed height holds moves down by as much as it grew; a line that would reach the
+//     page footer's place goes on at the top of a further page, and what stands below it with
+//     it;
 //   the page footer is kept at the bottom of the page, on the last page;
-//   labels and memos wrap words at their width (a label that grows to its text wraps at the
-//     band's right edge), a line being allowed to overrun it by 2 %, the margin between the
-//     screen fonts the widths were set with and the printed faces; a box of fixed height prints
-//     only the lines that fit in it whole;
+//   labels and memos wrap at their width (a label that grows to its text wraps at the band's
+//     right edge; a text's `overrun` lets its lines run that much past it); lines break at
+//     spaces and after a comma or semicolon, a word is broken between letters only when it is
+//     wider than a whole line; a box of fixed height prints only the lines that fit in it whole;
 //   a memo that stands level with another is laid out row by row with it, so each of its lines
 //     starts at the height of the other memo's line of the same number.
+//
+// The cost grows with the text: each word is measured once, and a word wider than a line is
+// cut with a few measurements of one line's length.
 //
 // Measuring is the painter's: it knows the fonts. Tests measure with a fixed advance.
 #pragma once
@@ -43,6 +49,8 @@ struct PlacedText {
     ReportFont font;
     uint32_t color = kReportBlack;
     std::string text;
+    size_t line = 0;    // the text's line it comes from
+    size_t offset = 0;  // where in that line it starts
 };
 
 struct PlacedPicture {
@@ -66,9 +74,29 @@ struct LaidOutReport {
 
 LaidOutReport layoutReport(const Report& report, const TextMeasure& measure);
 
-// One line wrapped at word boundaries to `width`: breaks at spaces, keeps the line's leading
-// spaces, drops the spaces at a break; a word wider than the width is broken between letters.
+// One line wrapped to `width`: breaks at spaces and after a comma or semicolon, keeps the line's
+// leading spaces, drops the spaces at a break; a word wider than the width is broken between
+// letters. Each piece is the part of `line` from `offset`, `length` bytes long.
+struct LinePiece {
+    size_t offset = 0;
+    size_t length = 0;
+    friend bool operator==(const LinePiece&, const LinePiece&) = default;
+};
+std::vector<LinePiece> wrapLine(std::string_view line, double width, const ReportFont& font,
+                                const TextMeasure& measure);
+
+// The same as texts.
 std::vector<std::string> wrapWords(std::string_view line, double width, const ReportFont& font,
                                    const TextMeasure& measure);
+
+// Whether a line may break right after this character although no space follows it.
+inline bool breaksAfter(char c) {
+    return c == ',' || c == ';';
+}
+
+// The width a text's lines wrap at: its own width, or up to the band's right edge for a label
+// that grows to its text, with its overrun; a column stops 1 mm short of the column that stands
+// level with it on its right (the codes of the abbreviations before their descriptions).
+double wrapWidth(const ReportBand& band, const ReportText& text);
 
 }  // namespace cenoskop

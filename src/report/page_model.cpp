@@ -1,5 +1,7 @@
 #include "page_model.h"
 
+#include <algorithm>
+
 #include "data/cp1251.h"
 
 namespace cenoskop {
@@ -9,6 +11,11 @@ namespace {
 constexpr double kBandWidth = 185.2;
 constexpr int kRuleLength = 114;
 constexpr double kRuleWidth = 190.8;
+// The logo's emblem ends this far below the top of the header rule's label: the rule's
+// underscores then stand the same small gap below it on both extracts.
+constexpr double kEmblemBelowRuleTop = 2.9;
+// Room for the two-line captions of the used-vehicle extract to run past their widths.
+constexpr double kCaptionOverrun = 0.02;
 
 ReportFont arial(double size, bool bold = false, bool italic = false) {
     return {"Arial", size, bold, italic};
@@ -29,9 +36,10 @@ ReportText label(std::string name, double left, double top, std::string caption,
 
 // A label of fixed width whose words wrap; it grows downward.
 ReportText wrapped(std::string name, double left, double top, double width, std::string caption,
-                   ReportFont font) {
+                   ReportFont font, double overrun) {
     ReportText t = label(std::move(name), left, top, std::move(caption), std::move(font));
     t.width = width;
+    t.overrun = overrun;
     return t;
 }
 
@@ -77,14 +85,16 @@ ReportBand pageHeader(std::string name, double height, double logoHeight, double
          0.0,
          101.9,
          logoHeight,
-         {c(u8"ЦЕНОСКОП"), c(u8"справочник цен"), c(u8"на транспортные средства")}});
+         {c(u8"ЦЕНОСКОП"), c(u8"справочник цен"), c(u8"на транспортные средства")},
+         ruleTop + kEmblemBelowRuleTop});
     band.pictures.push_back({"QRImageIssue",
                              PictureKind::IssueBadge,
                              160.1,
                              badgeTop,
                              24.9,
                              24.9,
-                             {c(u8"№ 60"), c(u8"август"), c(u8"2011")}});
+                             {c(u8"№ 60"), c(u8"август"), c(u8"2011")},
+                             0.0});
     ReportText date;
     date.name = "QRSysData1";
     date.align = TextAlign::Right;
@@ -113,6 +123,13 @@ ReportBand pageFooter(std::string name, double height) {
 }
 
 }  // namespace
+
+EmblemBox logoEmblem(const ReportPicture& logo) {
+    const double room =
+        logo.emblemBottom > 0 ? std::min(logo.emblemBottom, logo.height) : logo.height;
+    const double side = std::min(room, logo.width / 3);
+    return {0.0, (room - side) / 2, side};
+}
 
 const ReportText* ReportBand::text(std::string_view wanted) const {
     for (const ReportText& t : texts) {
@@ -184,6 +201,7 @@ Report buildQR(const UsedExtractValues& v) {
     ReportText model = label("lrModel", kValues, 2.4, v.lrModel, bold);
     model.width = 118.8;
     model.height = 10.8;
+    model.stretch = true;  // a long name takes more lines; the rows below move down
     t.push_back(std::move(model));
     t.push_back(label("capYear", kCaptions, 12.7, c(u8"Год изготовления выпуска:"), plain));
     t.push_back(label("lrYear", kValues, 12.7, v.lrYear, bold));
@@ -192,10 +210,10 @@ Report buildQR(const UsedExtractValues& v) {
     t.push_back(label("capProd", kCaptions, 24.3, c(u8"Цена продажи, у.е.:"), plain));
     t.push_back(label("lrProd", kValues, 24.3, v.lrProd, bold, kReportMaroon));
     t.push_back(wrapped("capAVG", kCaptions, 30.7, 57.7,
-                        c(u8"Среднегодовой нормативный пробег, тыс. км:"), plain));
+                        c(u8"Среднегодовой нормативный пробег, тыс. км:"), plain, kCaptionOverrun));
     t.push_back(label("lrAVG", kValues, 33.9, v.lrAVG, bold));
     t.push_back(wrapped("capProb", kCaptions, 41.8, 47.1,
-                        c(u8"Среднестатистический пробег, тыс. км:"), plain));
+                        c(u8"Среднестатистический пробег, тыс. км:"), plain, kCaptionOverrun));
     t.push_back(label("lrProb", kValues, 44.2, v.lrProb, plain));
     t.push_back(label("QRLabel13", kCaptions, 52.4, v.QRLabel13, plain));
     t.push_back(label("lrKZ", kValues, 52.4, v.lrKZ, plain));
@@ -203,7 +221,8 @@ Report buildQR(const UsedExtractValues& v) {
     t.push_back(label("lrKZA", kValues, 58.7, v.lrKZA, plain));
     t.push_back(label("QRLabel15", kCaptions, 64.3, v.QRLabel15, plain));
     t.push_back(label("lrCN", kValues, 64.3, v.lrCN, plain));
-    t.push_back(wrapped("capRate", kCaptions, 69.6, 53.2, ExchangeRateCaption(), plain));
+    t.push_back(
+        wrapped("capRate", kCaptions, 69.6, 53.2, ExchangeRateCaption(), plain, kCaptionOverrun));
     t.push_back(label("lrRate", kValues, 72.2, ExchangeRateValue(), plain));
     ReportText qrc = memo("QRC", 4.0, 77.3, 149.0, 148.4, v.QRC, 7);
     qrc.stretch = true;
@@ -239,6 +258,7 @@ Report buildQRNC(const NewExtractValues& v) {
     ReportText model = label("lrModelNC", 31.8, 2.9, v.lrModelNC, bold);
     model.width = 154.8;
     model.height = 17.5;
+    model.stretch = true;
     t.push_back(std::move(model));
     t.push_back(label("capNCProd", kCaptions, 22.8, c(u8"Цена продажи:"), plain));
     t.push_back(label("lrNCProd", kValues, 22.8, v.lrNCProd, bold, kReportMaroon));

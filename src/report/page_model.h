@@ -39,7 +39,8 @@ enum class TextAlign { Left, Right };
 //
 // Width: 0 means the label grows to its text, at most to the band's right edge, where it wraps
 // words. Height: 0 means it grows downward with its lines. A fixed height clips the lines that
-// do not fit; `stretch` makes the height a minimum that grows with the text instead.
+// do not fit; `stretch` makes the height a minimum that grows with the text instead, and what
+// stands below it in the band moves down by as much as it grew.
 struct ReportText {
     std::string name;  // the report's own name: "lrModel", "QRC", "QRLabel13" …
     double left = 0;   // mm from the band's left edge; for TextAlign::Right the right edge
@@ -48,6 +49,9 @@ struct ReportText {
     double height = 0;
     bool wordWrap = true;
     bool stretch = false;
+    // How far a line may run past the width before it wraps, as a fraction of the width: room
+    // for the two-line captions, whose widths were set against narrower screen fonts.
+    double overrun = 0;
     TextAlign align = TextAlign::Left;
     ReportFont font;
     uint32_t color = kReportBlack;
@@ -71,7 +75,19 @@ struct ReportPicture {
     double width = 0;
     double height = 0;
     std::vector<std::string> lines;
+    // The logo's emblem ends this far below the picture's top (0: at its bottom), so that it
+    // keeps clear of the rule under the page header.
+    double emblemBottom = 0;
 };
+
+// Where the logo's emblem, a square, stands inside its picture, in millimetres from the
+// picture's top left corner.
+struct EmblemBox {
+    double left = 0;
+    double top = 0;
+    double side = 0;
+};
+EmblemBox logoEmblem(const ReportPicture& logo);
 
 enum class BandKind { PageHeader, Detail, PageFooter };
 

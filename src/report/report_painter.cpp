@@ -11,6 +11,10 @@
 #include <QPainterPath>
 #include <QPdfWriter>
 #include <algorithm>
+#include <array>
+#include <deque>
+#include <utility>
+#include <vector>
 
 #include "data/cp1251.h"
 #include "data/errors.h"
@@ -58,12 +62,13 @@ QString pictureLine(const ReportPicture& p, size_t i) {
 // The publication's logo: an emblem with a price tag, the title and two lines under it.
 void drawLogo(QPainter& painter, const Mm& mm, const ReportPicture& p, double x, double y) {
     const QPaintDevice* device = painter.device();
-    const double side = std::min(p.height, p.width / 3);
+    const EmblemBox box = logoEmblem(p);
+    const double side = box.side;
     const QColor navy = qcolor(kReportNavy);
     const QColor maroon = qcolor(kReportMaroon);
 
     // Emblem: a navy rounded square holding a white price tag.
-    const QRectF emblem = mm.rect(x, y + (p.height - side) / 2, side, side);
+    const QRectF emblem = mm.rect(x + box.left, y + box.top, side, side);
     painter.setPen(Qt::NoPen);
     painter.setBrush(navy);
     painter.drawRoundedRect(emblem, emblem.width() * 0.12, emblem.height() * 0.12);
@@ -146,9 +151,25 @@ void drawPicture(QPainter& painter, const Mm& mm, const PlacedPicture& placed) {
     painter.restore();
 }
 
-void drawText(QPainter& painter, const Mm& mm, const PlacedText& t) {
+// The faces of the fonts drawn so far, looked up once each: a page of a long text draws
+// thousands of lines in one or two fonts.
+class FaceCache {
+  public:
+    const QFont& face(const ReportFont& f) {
+        for (const auto& [font, face] : faces_) {
+            if (font == f) return face;
+        }
+        faces_.emplace_back(f, reportQFont(f));
+        return faces_.back().second;
+    }
+
+  private:
+    std::deque<std::pair<ReportFont, QFont>> faces_;
+};
+
+void drawText(QPainter& painter, const Mm& mm, const PlacedText& t, FaceCache& faces) {
     if (t.text.empty() || t.color == kReportWhite) return;
-    const QFont font = reportQFont(t.font);
+    const QFont& font = faces.face(t.font);
     const QFontMetricsF fm(font, painter.device());
     painter.save();
     painter.setFont(font);
@@ -177,14 +198,51 @@ QFont reportQFont(const ReportFont& f) {
     return font;
 }
 
-double QtTextMeasure::textWidth(const ReportFont& font, std::string_view text) const {
+// The fonts measured so far, a report uses a handful: each with the advance of every byte of
+// the code page. No kerning is applied and the code page's letters form no ligature that
+// changes a width, so a text's advance is the sum of its characters' advances; summing them
+// costs a table look-up per character and cannot overflow the font engine's fixed-point sums,
+// as measuring a text of some hundred thousand characters at 1200 dpi whole would.
+struct QtTextMeasure::FontTable {
+    ReportFont font;
+    double height = 0;                  // pixels
+    std::array<double, 256> advance{};  // pixels
+};
+
+struct QtTextMeasure::Fonts {
+    std::deque<FontTable> known;  // stays where it is as fonts are added
+};
+
+QtTextMeasure::QtTextMeasure(const QPaintDevice* device)
+    : device_(device), fonts_(std::make_unique<Fonts>()) {}
+
+QtTextMeasure::~QtTextMeasure() = default;
+
+const QtTextMeasure::FontTable& QtTextMeasure::metrics(const ReportFont& font) const {
+    for (const FontTable& k : fonts_->known) {
+        if (k.font == font) return k;
+    }
     const QFontMetricsF fm(reportQFont(font), device_);
-    return fm.horizontalAdvance(qstr(text)) * kMmPerInch / device_->logicalDpiX();
+    FontTable k;
+    k.font = font;
+    k.height = fm.height();
+    for (int b = 0; b < 256; ++b) {
+        const char c = static_cast<char>(b);
+        k.advance[static_cast<size_t>(b)] = fm.horizontalAdvance(qstr(std::string_view(&c, 1)));
+    }
+    fonts_->known.push_back(std::move(k));
+    return fonts_->known.back();
+}
+
+double QtTextMeasure::textWidth(const ReportFont& font, std::string_view text) const {
+    const FontTable& k = metrics(font);
+    double pixels = 0;
+    for (const char c : text) pixels += k.advance[static_cast<unsigned char>(c)];
+    return pixels * kMmPerInch / device_->logicalDpiX();
 }
 
 double QtTextMeasure::lineHeight(const ReportFont& font) const {
-    const QFontMetricsF fm(reportQFont(font), device_);
-    return fm.height() * kMmPerInch / device_->logicalDpiY();
+    return metrics(font).height * kMmPerInch / device_->logicalDpiY();
 }
 
 QString systemShortDate(const Date& date) {
@@ -209,11 +267,12 @@ void prepareReportDevice(QPagedPaintDevice& device) {
 
 void paintPages(QPainter& painter, const LaidOutReport& pages, QPagedPaintDevice& device) {
     const Mm mm(device);
+    FaceCache faces;
     for (size_t i = 0; i < pages.pages.size(); ++i) {
         if (i > 0) device.newPage();
         const LaidOutPage& page = pages.pages[i];
         for (const PlacedPicture& p : page.pictures) drawPicture(painter, mm, p);
-        for (const PlacedText& t : page.texts) drawText(painter, mm, t);
+        for (const PlacedText& t : page.texts) drawText(painter, mm, t, faces);
     }
 }
 

@@ -12,10 +12,12 @@
 
 #include <QFont>
 #include <QString>
+#include <memory>
 
 #include "page_layout.h"
 #include "page_model.h"
 
+class QFontMetricsF;
 class QPagedPaintDevice;
 class QPaintDevice;
 class QPainter;
@@ -25,16 +27,24 @@ namespace cenoskop {
 // The installed face for a report font.
 QFont reportQFont(const ReportFont& font);
 
-// Measures with the fonts as they draw on `device`.
+// Measures with the fonts as they draw on `device`. Each font is looked up once, with the advance
+// of every character of the code page; a text's width is the sum of its characters' advances.
 class QtTextMeasure : public TextMeasure {
   public:
-    explicit QtTextMeasure(const QPaintDevice* device) : device_(device) {}
+    explicit QtTextMeasure(const QPaintDevice* device);
+    ~QtTextMeasure() override;
+    QtTextMeasure(const QtTextMeasure&) = delete;
+    QtTextMeasure& operator=(const QtTextMeasure&) = delete;
     double textWidth(const ReportFont& font, std::string_view text) const override;
     double lineHeight(const ReportFont& font) const override;
     std::string shortDate(const Date& date) const override;
 
   private:
+    struct FontTable;
+    struct Fonts;
+    const FontTable& metrics(const ReportFont& font) const;
     const QPaintDevice* device_;
+    std::unique_ptr<Fonts> fonts_;
 };
 
 // A date in the system's short date format.

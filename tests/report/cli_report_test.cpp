@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "data/cp1251.h"
+#include "equipment/option_codes.h"
 #include "pdf_reader.h"
 #include "qt_environment.h"
 #include "report/report_form.h"
@@ -121,6 +122,83 @@ TEST_F(CliReport, MistakesAndRefusals) {
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_NE(r.err.find(toUtf8(NoPricedYearText())), std::string::npos) << r.err;
     EXPECT_FALSE(std::filesystem::exists(file));
+}
+
+// extract-all over the small issue, with a used model name of three lines and a new-vehicle text
+// of codes joined by commas.
+TEST_F(CliReport, ExtractAllLaysOutEveryExtractAndFindsNothingWrong) {
+    issue.write(1, {u8"1#101#A4 2.0 TFSI quattro Limousine Business Edition Ambition Plus S-line "
+                    u8"Sportpaket Navigationssystem Xenon Plus Panorama vorn#96#130#1984#4#C#Б#П#0#"
+                    u8"1400#1900#5W30###R134a#нет#G1###4586#1772#1427#2808#2#",
+                    u8"1#102#A6 3.0#160#218#2976#6#C#Б#П#0#1700#2200##########0####2#"});
+    issue.write(5, {u8"Audi#LC200_4.5D-4D_AT_Elegance:ABS,EBD,BAS,VSC,TRC,A-TRC,HAC,DAC,KDSS,10AB,"
+                    u8"140(4-зонный),CL,PW,PS,GPS,DVD,CAM,HS,HSZ,211,AW`18,RR,XEN,HW,416,"
+                    u8"Parktronic, intelligent key, TEMS, 347, 043#96500#$#24#",
+                    u8"Автобусы#А092#0##3#", u8"Автобусы#А092 городской, дв. Isuzu#455000#грн#3#"});
+    const auto r = run({"extract-all"});
+    ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+    const auto j = nlohmann::json::parse(r.out);
+    EXPECT_EQ(j["used"], 1);  // model 102 has no priced year
+    EXPECT_EQ(j["new"], 2);   // the bus without a price has no extract
+    EXPECT_EQ(j["with_problems"], 0);
+    EXPECT_EQ(j["problems"], nlohmann::json::array());
+}
+
+// A description listing more codes than the abbreviations block holds: the codes below its
+// height are not printed, which extract-all reports, with the extract's PDF in the folder.
+TEST_F(CliReport, ExtractAllReportsTextThatIsNotPrintedAndWritesTheExtract) {
+    std::string codes;
+    int n = 0;
+    for (const auto& [code, description] : OptionDictionary()) {
+        if (code.find_first_of(",#;") != std::string::npos) continue;
+        codes += (codes.empty() ? "" : ", ") + code;
+        ++n;
+    }
+    ASSERT_GT(n, 60);
+    issue.writeCp1251(5, {cp(u8"Audi#A8, седан, 4 дв. , ") + codes + "#99000#$#1#"});
+    const std::filesystem::path out = issue.dir() / "pdfs";
+    std::filesystem::create_directories(out);
+    const auto r = run({"extract-all", "--pdf-dir", out.string()});
+    EXPECT_EQ(r.exitCode, 1) << r.out << r.err;
+    const auto j = nlohmann::json::parse(r.out);
+    EXPECT_EQ(j["with_problems"], 1);
+    ASSERT_FALSE(j["problems"].empty());
+    bool dropped = false;
+    for (const auto& p : j["problems"]) {
+        EXPECT_EQ(p["extract"], "new Audi 1");
+        dropped = dropped || (p["problem"] == "dropped" && p["text"] == "QRMemo1");
+    }
+    EXPECT_TRUE(dropped) << r.out;
+    EXPECT_TRUE(std::filesystem::exists(out / "new-Audi-1.pdf"));
+
+    const auto usage = run({"extract-all", "--pdf-dir", (issue.dir() / "missing").string()});
+    EXPECT_EQ(usage.exitCode, 2);
+}
+
+// Every extract of the bundled sample issue and of the full-size synthetic issue.
+TEST(CliExtractAll, TheSampleAndTheFullSizeIssuePrintEveryTextWholeInsideItsPlace) {
+    testing::TempIssue synth;
+    const auto made = runCli({"synth", synth.dir().string()});
+    ASSERT_EQ(made.exitCode, 0) << made.err;
+    const struct {
+        const char* name;
+        std::vector<std::string> issue;
+        int used, fresh;  // at least this many extracts
+    } cases[] = {
+        {"the sample issue", {}, 400, 250},
+        {"the synthetic issue", {"--issue", synth.dir().string()}, 8000, 2500},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> args = c.issue;
+        args.insert(args.end(), {"--today", "2011-08-02", "extract-all"});
+        const auto r = runCli(args);
+        ASSERT_EQ(r.exitCode, 0) << r.out.substr(0, 4000) << r.err;
+        const auto j = nlohmann::json::parse(r.out);
+        EXPECT_GE(j["used"], c.used);
+        EXPECT_GE(j["new"], c.fresh);
+        EXPECT_EQ(j["problems"], nlohmann::json::array());
+    }
 }
 
 }  // namespace

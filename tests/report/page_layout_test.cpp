@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "fake_measure.h"
+#include "report/extract_check.h"
 
 namespace cenoskop {
 namespace {
@@ -31,6 +32,11 @@ TEST(WrapWords, BreaksAtSpacesAndBetweenLettersOfLongWords) {
         {"long word broken", "abcdefghij", 4, {"abcd", "efgh", "ij"}},
         {"long word after a short one", "ab cdefghij", 4, {"ab", "cdef", "ghij"}},
         {"leading spaces of a first word too wide dropped", "  abcdef", 6, {"abcdef"}},
+        {"break after a comma keeps each code whole", "aa,bbbb,cc", 6, {"aa,", "bbbb,", "cc"}},
+        {"codes joined by commas", "ABS,EBD,KDSS,10AB", 10, {"ABS,EBD,", "KDSS,10AB"}},
+        {"break after a semicolon", "ab;cdef", 5, {"ab;", "cdef"}},
+        {"comma and space", "aa, bbbb", 5, {"aa,", "bbbb"}},
+        {"a code longer than a line after a comma", "ab,cdefghij", 4, {"ab,", "cdef", "ghij"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -134,9 +140,15 @@ TEST(LayoutReport, LabelsWrapAtTheirWidthOrTheBandEdgeAndFixedBoxesKeepWholeLine
     detail(r).texts.push_back(text("fixed", 4, 20, 16, 10, {"aaaa bbbb cccc"}));
     // Grows to its text: from 169.2 to the band's edge at 185.2 there is room for 8.
     detail(r).texts.push_back(text("grows", 169.2, 40, 0, 0, {"aaaa bbbb cccc"}));
-    // Up to 2 % wider than its width stays on one line; more wraps.
-    detail(r).texts.push_back(text("slack", 4, 60, 49.5, 0, {"aaaaaaaaaaaa aaaaaaaaaaaa"}));
-    detail(r).texts.push_back(text("beyond", 4, 70, 47, 0, {"aaaaaaaaaaaa aaaaaaaaaaaa"}));
+    // A text with an overrun of 2 % stays on one line up to 2 % wider than its width, more
+    // wraps; a text without one wraps as soon as it is wider.
+    ReportText slack = text("slack", 4, 60, 49.5, 0, {"aaaaaaaaaaaa aaaaaaaaaaaa"});
+    slack.overrun = 0.02;
+    detail(r).texts.push_back(slack);
+    ReportText beyond = text("beyond", 4, 70, 47, 0, {"aaaaaaaaaaaa aaaaaaaaaaaa"});
+    beyond.overrun = 0.02;
+    detail(r).texts.push_back(beyond);
+    detail(r).texts.push_back(text("exact", 4, 80, 49.5, 0, {"aaaaaaaaaaaa aaaaaaaaaaaa"}));
     const LaidOutReport out = layoutReport(r, FixedMeasure());
     const LaidOutPage& page = out.pages[0];
     const auto texts = [&](const char* name) {
@@ -149,6 +161,7 @@ TEST(LayoutReport, LabelsWrapAtTheirWidthOrTheBandEdgeAndFixedBoxesKeepWholeLine
     EXPECT_EQ(texts("grows"), (Lines{"aaaa", "bbbb", "cccc"}));
     EXPECT_EQ(texts("slack"), (Lines{"aaaaaaaaaaaa aaaaaaaaaaaa"}));
     EXPECT_EQ(texts("beyond"), (Lines{"aaaaaaaaaaaa", "aaaaaaaaaaaa"}));
+    EXPECT_EQ(texts("exact"), (Lines{"aaaaaaaaaaaa", "aaaaaaaaaaaa"}));
     const auto wraps = page.linesOf("wraps");
     EXPECT_DOUBLE_EQ(wraps[1]->y - wraps[0]->y, 4.0);
 }
@@ -211,6 +224,81 @@ TEST(LayoutReport, BlankLinesAtTheEndOfAGrowingMemoMakeNoPage) {
     const LaidOutReport out = layoutReport(r, FixedMeasure());
     EXPECT_EQ(out.pages.size(), 1u);
     EXPECT_EQ(out.pages[0].linesOf("memo").size(), 54u);
+}
+
+// A label of 10 characters by two lines that grows, with a caption beside it and rows below.
+Report growingLabel(std::string value) {
+    Report r = smallReport();
+    detail(r).texts.push_back(text("caption", 0, 2.1, 0, 0, {"Cap:"}));
+    ReportText model = text("model", 20, 2.4, 20, 10.8, {std::move(value)});
+    model.stretch = true;
+    detail(r).texts.push_back(model);
+    detail(r).texts.push_back(text("below", 0, 12.7, 0, 0, {"Year"}));
+    detail(r).texts.push_back(text("value", 20, 12.7, 0, 0, {"2007"}));
+    detail(r).texts.push_back(text("further", 0, 30, 0, 0, {"Price"}));
+    return r;
+}
+
+TEST(LayoutReport, AGrowingLabelPrintsEveryLineAndMovesTheRowsBelowByAsMuch) {
+    const struct {
+        const char* name;
+        std::string value;
+        size_t lines;
+        double moved;  // mm the rows below move down
+    } cases[] = {
+        {"one line", "aaaa", 1, 0},
+        {"the two lines the box holds", "aaaa bbbb cccc", 2, 0},
+        {"a third line", "aaaa bbbb cccc dddd eeee", 3, 4},
+        {"five lines", "aaaa bbbb cccc dddd eeee ffff gggg hhhh iiii", 5, 12},
+    };
+    const double top = 10 + 30;  // the detail band's top on the page
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Report r = growingLabel(c.value);
+        const LaidOutReport out = layoutReport(r, FixedMeasure());
+        ASSERT_EQ(out.pages.size(), 1u);
+        const LaidOutPage& page = out.pages[0];
+        const auto model = page.linesOf("model");
+        ASSERT_EQ(model.size(), c.lines);
+        for (size_t i = 0; i < model.size(); ++i) {
+            EXPECT_DOUBLE_EQ(model[i]->y, top + 2.4 + 4.0 * static_cast<double>(i));
+        }
+        EXPECT_DOUBLE_EQ(page.linesOf("caption")[0]->y, top + 2.1);  // beside: stays
+        EXPECT_DOUBLE_EQ(page.linesOf("below")[0]->y, top + 12.7 + c.moved);
+        EXPECT_DOUBLE_EQ(page.linesOf("value")[0]->y, top + 12.7 + c.moved);
+        EXPECT_DOUBLE_EQ(page.linesOf("further")[0]->y, top + 30 + c.moved);
+        EXPECT_GE(page.linesOf("below")[0]->y, model.back()->y + 4.0);
+        EXPECT_TRUE(checkLayout(r, out, FixedMeasure()).empty());
+    }
+}
+
+TEST(LayoutReport, ALabelLongerThanAPageGoesOnToFurtherPagesAndTheRowsBelowFollowIt) {
+    std::string value;
+    for (int i = 0; i < 600; ++i) value += "word" + std::to_string(i % 10) + " ";
+    const Report r = growingLabel(value);
+    const LaidOutReport out = layoutReport(r, FixedMeasure());
+    // 600 words, one to a line of 10 characters, 4 mm a line: 2400 mm of text.
+    ASSERT_GE(out.pages.size(), 5u);
+    size_t lines = 0;
+    for (size_t p = 0; p < out.pages.size(); ++p) {
+        for (const PlacedText* t : out.pages[p].linesOf("model")) {
+            ++lines;
+            EXPECT_LE(t->y + t->lineHeight, 267.0 + 1e-9);
+            EXPECT_GE(t->y, p == 0 ? 40.0 : 10.0);
+        }
+    }
+    EXPECT_EQ(lines, 600u);
+    const LaidOutPage& last = out.pages.back();
+    ASSERT_EQ(last.linesOf("below").size(), 1u);
+    // The box holds two lines (to 2.4 + 8 mm); the row below stood 2.3 mm lower.
+    EXPECT_NEAR(last.linesOf("below")[0]->y, last.linesOf("model").back()->y + 4.0 + 2.3, 1e-9);
+    EXPECT_DOUBLE_EQ(last.linesOf("value")[0]->y, last.linesOf("below")[0]->y);
+    EXPECT_EQ(last.linesOf("source").size(), 1u);
+    for (size_t p = 0; p + 1 < out.pages.size(); ++p) {
+        EXPECT_TRUE(out.pages[p].linesOf("source").empty());
+        EXPECT_TRUE(out.pages[p].linesOf("below").empty());
+    }
+    EXPECT_TRUE(checkLayout(r, out, FixedMeasure()).empty());
 }
 
 TEST(LayoutReport, AFixedMemoLevelWithAGrowingOneStopsAtItsOwnHeight) {

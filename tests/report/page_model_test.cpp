@@ -65,7 +65,7 @@ TEST(PageModel, EveryLabelAndMemoAtItsPlaceInItsFont) {
         bool stretch;
     } rows[] = {
         {&qr, "capModel", 4.0, 2.1, 0, 0, "Arial", 12, false, false, kReportBlack, false},
-        {&qr, "lrModel", 66.1, 2.4, 118.8, 10.8, "Arial", 12, true, false, kReportBlack, false},
+        {&qr, "lrModel", 66.1, 2.4, 118.8, 10.8, "Arial", 12, true, false, kReportBlack, true},
         {&qr, "capYear", 4.0, 12.7, 0, 0, "Arial", 12, false, false, kReportBlack, false},
         {&qr, "lrYear", 66.1, 12.7, 0, 0, "Arial", 12, true, false, kReportBlack, false},
         {&qr, "capPred", 4.0, 18.5, 0, 0, "Arial", 12, false, false, kReportBlack, false},
@@ -96,7 +96,7 @@ TEST(PageModel, EveryLabelAndMemoAtItsPlaceInItsFont) {
         {&qr, "QRLabelCertificate", 1.3, 13.5, 0, 0, "Arial", 10, true, true, kReportBlack, false},
         {&qr, "QRLabelAuthority", 1.3, 17.5, 0, 0, "Arial", 10, true, true, kReportBlack, false},
         {&qrnc, "capModelNC", 4.0, 2.9, 0, 0, "Arial", 12, false, false, kReportBlack, false},
-        {&qrnc, "lrModelNC", 31.8, 2.9, 154.8, 17.5, "Arial", 12, true, false, kReportBlack, false},
+        {&qrnc, "lrModelNC", 31.8, 2.9, 154.8, 17.5, "Arial", 12, true, false, kReportBlack, true},
         {&qrnc, "capNCProd", 4.0, 22.8, 0, 0, "Arial", 12, false, false, kReportBlack, false},
         {&qrnc, "lrNCProd", 87.3, 22.8, 0, 0, "Arial", 12, true, false, kReportMaroon, false},
         {&qrnc, "capRateNC", 4.0, 29.6, 0, 0, "Arial", 12, false, false, kReportBlack, false},
@@ -123,6 +123,17 @@ TEST(PageModel, EveryLabelAndMemoAtItsPlaceInItsFont) {
         EXPECT_EQ(t->font, (ReportFont{row.family, row.size, row.bold, row.italic}));
         EXPECT_EQ(t->color, row.color);
         EXPECT_EQ(t->stretch, row.stretch);
+    }
+    // Only the two-line captions may run past their widths; every other text stays inside.
+    for (const Report* r : {&qr, &qrnc}) {
+        for (const ReportBand& band : r->bands) {
+            for (const ReportText& t : band.texts) {
+                SCOPED_TRACE(t.name);
+                const bool caption =
+                    t.name == "capAVG" || t.name == "capProb" || t.name == "capRate";
+                EXPECT_DOUBLE_EQ(t.overrun, caption ? 0.02 : 0.0);
+            }
+        }
     }
     EXPECT_EQ(qr.text("QRV")->levelWith, "QRC");
     EXPECT_EQ(qrnc.text("QRMemo2")->levelWith, "QRMemo1");

@@ -26,9 +26,9 @@ std::vector<std::string> listedCommands(const std::string& usage) {
 
 TEST(CliHelp, ListsEveryCommandInTheOrderAUserMeetsThem) {
     const std::vector<std::string> expected = {
-        "makes",       "models",    "chars",    "value",  "options", "correction", "new-makes",
-        "new-models",  "new-price", "supplier", "lookup", "strip",   "expand",     "extract",
-        "extract-new", "check",     "pack",     "unpack", "synth"};
+        "makes",       "models",      "chars",    "value",  "options", "correction", "new-makes",
+        "new-models",  "new-price",   "supplier", "lookup", "strip",   "expand",     "extract",
+        "extract-new", "extract-all", "check",    "pack",   "unpack",  "synth"};
     const auto help = testing::runCli({"--help"});
     ASSERT_EQ(help.exitCode, 0) << help.err;
     EXPECT_EQ(listedCommands(help.out), expected) << help.out;
