@@ -11,11 +11,11 @@
 #include "cli.h"
 #include "data/cp1251.h"
 #include "data/errors.h"
+#include "data/filter_controls.h"
 #include "newcars/new_cars_form.h"
 #include "report/extract_survey.h"
 #include "report/report_form.h"
 #include "report/report_painter.h"
-#include "valuation/filter_controls.h"
 #include "valuation/used_cars_form.h"
 
 namespace cenoskop::cli {

@@ -1,7 +1,7 @@
 // Commands over the used-vehicle valuation: models, chars, value.
 #include "cli.h"
 #include "data/errors.h"
-#include "valuation/filter_controls.h"
+#include "data/filter_controls.h"
 #include "valuation/model_list.h"
 #include "valuation/price_table.h"
 #include "valuation/used_cars_form.h"

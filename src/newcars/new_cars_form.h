@@ -43,9 +43,9 @@
 
 #include "data/controls.h"
 #include "data/data_store.h"
+#include "data/filter_controls.h"
 #include "data/grid.h"
 #include "newcars/nc_model_cell.h"
-#include "valuation/filter_controls.h"
 
 namespace cenoskop {
 

@@ -1,8 +1,8 @@
 #include "model_list.h"
 
 #include "data/cp1251.h"
+#include "data/filter_controls.h"
 #include "data/numbers.h"
-#include "filter_controls.h"
 #include "vehicle_codes.h"
 
 namespace cenoskop {

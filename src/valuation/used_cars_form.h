@@ -44,8 +44,8 @@
 #include "data/controls.h"
 #include "data/data_store.h"
 #include "data/date.h"
+#include "data/filter_controls.h"
 #include "data/grid.h"
-#include "filter_controls.h"
 #include "model_list.h"
 
 namespace cenoskop {

@@ -4,7 +4,7 @@
 
 #include "data/cp1251.h"
 #include "data/errors.h"
-#include "valuation/filter_controls.h"
+#include "data/filter_controls.h"
 #include "valuation_fixtures.h"
 
 namespace cenoskop {

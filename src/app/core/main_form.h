@@ -27,10 +27,10 @@
 
 #include "data/controls.h"
 #include "data/data_store.h"
+#include "data/filter_controls.h"
 #include "data/grid.h"
 #include "equipment/equipment_correction.h"
 #include "newcars/new_cars_form.h"
-#include "valuation/filter_controls.h"
 #include "valuation/used_cars_form.h"
 
 namespace cenoskop {

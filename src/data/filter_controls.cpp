@@ -10,11 +10,10 @@ const std::string& AnyItemText() {
 }
 
 FilterControls::FilterControls() {
-    for (const char8_t* item :
-         {u8"-- любой --", u8"Седан", u8"Купе", u8"Хетчбек", u8"Универсал", u8"Кабриолет",
-          u8"Внедорожник", u8"Минивэн", u8"Пикап", u8"Родстер", u8"Фургон", u8"Лифтбек",
-          u8"Бортовой", u8"Грузовой бортовой", u8"Седельный тягач", u8"Самосвал",
-          u8"Микроавтобус", u8"Автобус"}) {
+    for (const char8_t* item : {u8"-- любой --", u8"Седан", u8"Купе", u8"Хетчбек", u8"Универсал",
+                                u8"Кабриолет", u8"Внедорожник", u8"Минивэн", u8"Пикап", u8"Родстер",
+                                u8"Фургон", u8"Лифтбек", u8"Бортовой", u8"Грузовой бортовой",
+                                u8"Седельный тягач", u8"Самосвал", u8"Микроавтобус", u8"Автобус"}) {
         e_FilterKuzov.items.push_back(cp(item));
     }
     for (const char8_t* item : {u8"-- любой --", u8"Бензин", u8"Дизель"}) {
@@ -22,9 +21,9 @@ FilterControls::FilterControls() {
     }
     e_FilterKuzov.selectItem(0);
     e_FilterEngine.selectItem(0);
-    for (Label* l : {&L_FilterMarka, &L_FilterModel, &L_FilterKuzov, &L_FilterEngine,
-                     &L_FilterVolume, &L_FilterVolume1, &L_FilterVolume2, &L_FilterModel2,
-                     &L_FilterMarka2}) {
+    for (Label* l :
+         {&L_FilterMarka, &L_FilterModel, &L_FilterKuzov, &L_FilterEngine, &L_FilterVolume,
+          &L_FilterVolume1, &L_FilterVolume2, &L_FilterModel2, &L_FilterMarka2}) {
         PlainFilterCaption(*l);
     }
 }
