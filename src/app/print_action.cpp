@@ -1,10 +1,18 @@
 #include "print_action.h"
 
+#include <QGraphicsView>
+#include <QLayout>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QScreen>
+#include <QStyle>
+#include <QWindow>
 
 #include "message_boxes.h"
+#include "report/preview_window.h"
 #include "report/report_painter.h"
+#include "window_frame.h"
 
 namespace cenoskop {
 
@@ -15,6 +23,33 @@ ReportForm& reportForm() {
 
 QString PreviewTitle() {
     return QStringLiteral("Предварительный просмотр");
+}
+
+void setUpPreview(QPrintPreviewDialog& preview) {
+    auto* widget = preview.findChild<QPrintPreviewWidget*>();
+    QScreen* screen = preview.screen();
+    if (widget == nullptr || screen == nullptr) return;
+    widget->setZoomMode(QPrintPreviewWidget::CustomZoom);
+    widget->setZoomFactor(kPreviewZoomPercent / 100.0);
+
+    // What the window takes around the page's area: its bars, the view's frame and the
+    // vertical scroll bar a page taller than the window needs.
+    const QRect free = screen->availableGeometry();
+    preview.resize(free.size());
+    if (preview.layout() != nullptr) preview.layout()->activate();
+    int chromeWidth = 0, chromeHeight = 0;
+    if (auto* view = widget->findChild<QGraphicsView*>()) {
+        const QSize area = view->maximumViewportSize();
+        chromeWidth = preview.width() - area.width() +
+                      preview.style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+        chromeHeight = preview.height() - area.height();
+    }
+    const QMargins frame =
+        preview.windowHandle() ? preview.windowHandle()->frameMargins() : QMargins();
+    const PreviewWindowGeometry g = previewWindowGeometry(
+        {free.x(), free.y(), free.width(), free.height(), screen->logicalDotsPerInch()},
+        chromeWidth + frame.left() + frame.right(), chromeHeight + frame.top() + frame.bottom());
+    setWholeWindowGeometry(preview, QRect(g.left, g.top, g.width, g.height));
 }
 
 void printExtract(MainForm& form, QWidget* parent) {
@@ -40,6 +75,7 @@ void printExtract(MainForm& form, ReportForm& rep, QWidget* parent) {
     preview.setWindowTitle(PreviewTitle());
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
                      [&report](QPrinter* target) { paintReport(*report, *target); });
+    setUpPreview(preview);
     preview.exec();
 }
 

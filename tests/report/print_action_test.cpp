@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
+#include <QScreen>
 #include <QTimer>
 
 #include "data/cp1251.h"
@@ -24,6 +26,11 @@ struct PreviewSeen {
     bool opened = false;
     QString title;
     int pages = -1;
+    QPrintPreviewWidget::ZoomMode zoomMode = QPrintPreviewWidget::FitInView;
+    qreal zoomFactor = 0;
+    QString zoomText;
+    QRect frame;
+    QRect screen;
 };
 
 // Watches for a modal preview, notes what it shows and closes it.
@@ -38,7 +45,12 @@ class PreviewWatcher {
             seen.title = preview->windowTitle();
             if (auto* widget = preview->findChild<QPrintPreviewWidget*>()) {
                 seen.pages = widget->pageCount();
+                seen.zoomMode = widget->zoomMode();
+                seen.zoomFactor = widget->zoomFactor();
             }
+            if (auto* zoom = preview->findChild<QComboBox*>()) seen.zoomText = zoom->currentText();
+            seen.frame = preview->frameGeometry();
+            seen.screen = preview->screen()->availableGeometry();
             preview->reject();
         });
         timer_.start();
@@ -97,6 +109,26 @@ TEST_F(PrintActionTest, TheUsedVehicleExtractOpensInThePreview) {
     EXPECT_EQ(rep.lrModel, "Audi A4 2.0");
     EXPECT_EQ(rep.lrYear, "2010");
     EXPECT_FALSE(rep.lrProd.empty());
+}
+
+// The preview opens at zoom 100 % in a window as large as the page allows: on this screen,
+// smaller than the A4 page at its real size, the whole free area.
+TEST_F(PrintActionTest, ThePreviewOpensAtFullSizeAndZoomOneHundred) {
+    for (const int page : {0, 1}) {
+        SCOPED_TRACE(page);
+        form.activePage = page;
+        const PreviewSeen seen = press();
+        ASSERT_TRUE(seen.opened);
+        EXPECT_EQ(seen.zoomMode, QPrintPreviewWidget::CustomZoom);
+        EXPECT_DOUBLE_EQ(seen.zoomFactor, 1.0);
+        EXPECT_TRUE(seen.zoomText.startsWith(QStringLiteral("100"))) << seen.zoomText.toStdString();
+        ASSERT_LT(seen.screen.height(), 1123);
+        EXPECT_EQ(seen.frame.height(), seen.screen.height());
+        EXPECT_EQ(seen.frame.top(), seen.screen.top());
+        EXPECT_GE(seen.frame.width(), std::min(794, seen.screen.width()));
+        EXPECT_GE(seen.frame.left(), seen.screen.left());
+        EXPECT_LE(seen.frame.right(), seen.screen.right());
+    }
 }
 
 TEST_F(PrintActionTest, AModelWithoutPricedYearsGetsAMessageAndNoPreview) {
