@@ -12,9 +12,6 @@ inline constexpr int kPreviewZoomPercent = 100;
 inline constexpr double kPreviewPaperWidthMm = 210.0;
 inline constexpr double kPreviewPaperHeightMm = 297.0;
 
-// The grey space the preview leaves around the page, each side, in pixels.
-inline constexpr int kPreviewPageGap = 10;
-
 struct PreviewScreen {
     int left = 0;  // the screen's free area (without panels)
     int top = 0;
@@ -34,6 +31,10 @@ struct PreviewWindowGeometry {
 // The page's size in screen pixels at the given zoom.
 int previewPagePixels(double millimetres, double dotsPerInch,
                       int zoomPercent = kPreviewZoomPercent);
+
+// The grey space the preview leaves around the page on each side: a 25th of the page's longer
+// side, rounded up.
+int previewPageGap(int pageWidth, int pageHeight);
 
 // `chromeWidth`/`chromeHeight`: what the window takes around the page's area (frame, tool bar,
 // scroll bars).
