@@ -67,6 +67,9 @@ CompDialog::CompDialog(Grid& gComp, QWidget* parent)
     // The hint follows the chosen cell, also within the selected row.
     connect(view_->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& current) { cellChosen(current); });
+    // A click on the cell that is already the current one chooses it too.
+    connect(view_, &QAbstractItemView::pressed, this,
+            [this](const QModelIndex& index) { cellChosen(index); });
     connect(header, &QHeaderView::sectionResized, this,
             [this](int column, int, int width) { columnResized(column, width); });
 }

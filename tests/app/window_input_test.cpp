@@ -155,19 +155,18 @@ TEST_F(CompWindowInput, InputTable) {
         QString hintText;  // the grid's hint
         bool shown;        // shown as the tool tip: the text is cut by its column
     } cases[] = {
+        {"narrow column 0 by its border, click its row-0 cell (already the current one)",
+         [](CompWindowInput& t) {
+             t.dragBorder(0, -150);
+             t.clickCell(0, 0);
+         },
+         0, longItem, true},
         {"click on row 1, column 2", [](CompWindowInput& t) { t.clickCell(2, 1); }, 1,
          QStringLiteral("S"), false},
         {"click on row 0, column 3", [](CompWindowInput& t) { t.clickCell(3, 0); }, 0,
          QStringLiteral("2010"), false},
         {"then column 0 of the same row", [](CompWindowInput& t) { t.clickCell(0, 0); }, 0,
-         longItem, false},
-        {"narrow column 0 by its border, then column 1 and back to 0",
-         [](CompWindowInput& t) {
-             t.dragBorder(0, -150);
-             t.clickCell(1, 0);
-             t.clickCell(0, 0);
-         },
-         0, longItem, true},
+         longItem, true},
         {"key Right: the next cell of the row",
          [](CompWindowInput& t) { QTest::keyClick(&t.view(), Qt::Key_Right); }, 0, u(u8"Нов."),
          false},
