@@ -1,5 +1,7 @@
 #include "application.h"
 
+#include <QLibraryInfo>
+#include <QTranslator>
 #include <exception>
 
 #include "data/errors.h"
@@ -12,7 +14,19 @@ namespace {
 int shownErrors = 0;
 }
 
-Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
+bool installQtRussianTranslation(QCoreApplication& app) {
+    auto* translator = new QTranslator(&app);
+    if (!translator->load(QStringLiteral("qtbase_ru"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete translator;
+        return false;
+    }
+    return QCoreApplication::installTranslator(translator);
+}
+
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
+    installQtRussianTranslation(*this);
+}
 
 bool Application::notify(QObject* receiver, QEvent* event) {
     bool handled = false;

@@ -7,9 +7,15 @@
 
 namespace cenoskop {
 
+// Makes Qt's own texts (Yes/No, OK, Cancel, file choosers, the print preview's tool bar) speak
+// Russian, as the rest of the program does: Qt's Russian catalogue from its translations
+// folder. False when the catalogue is not installed (the texts stay English then).
+bool installQtRussianTranslation(QCoreApplication& app);
+
 class Application : public QApplication {
     Q_OBJECT
   public:
+    // Installs Qt's Russian translation.
     Application(int& argc, char** argv);
 
     bool notify(QObject* receiver, QEvent* event) override;

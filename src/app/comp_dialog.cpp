@@ -11,21 +11,27 @@
 #include "fonts.h"
 #include "grid_view.h"
 #include "qt_text.h"
+#include "window_frame.h"
 
 namespace cenoskop {
 
 namespace {
 
-QColor rgb(uint32_t c) { return QColor((c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF); }
+QColor rgb(uint32_t c) {
+    return QColor((c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF);
+}
 
 // Paints every cell as the correction table's rules say: headings blue-grey with yellow text.
 class CompDelegate : public QStyledItemDelegate {
-public:
+  public:
     CompDelegate(const Grid& grid, QObject* parent) : QStyledItemDelegate(parent), grid_(grid) {}
-    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    void paint(QPainter* p, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
         const CompCellLook look = gCompDrawCell(grid_, index.column(), index.row());
-        const QColor background = look.background ? rgb(*look.background) : option.palette.color(QPalette::ToolTipBase);
-        const QColor text = look.text ? rgb(*look.text) : option.palette.color(QPalette::WindowText);
+        const QColor background =
+            look.background ? rgb(*look.background) : option.palette.color(QPalette::ToolTipBase);
+        const QColor text =
+            look.text ? rgb(*look.text) : option.palette.color(QPalette::WindowText);
         p->save();
         p->fillRect(option.rect, background);
         p->setPen(text);
@@ -36,14 +42,16 @@ public:
         p->restore();
     }
 
-private:
+  private:
     const Grid& grid_;
 };
 
 }  // namespace
 
 CompDialog::CompDialog(Grid& gComp, QWidget* parent)
-    : QDialog(parent, Qt::Tool), gComp_(gComp), view_(new GridView(gComp, QStringLiteral("gComp"), this)) {
+    : QDialog(parent, Qt::Tool),
+      gComp_(gComp),
+      view_(new GridView(gComp, QStringLiteral("gComp"), this)) {
     setObjectName(QStringLiteral("fComp"));
     setWindowTitle(qs(cp(u8"Корректировка стоимости по комплектности")));
     setModal(true);
@@ -52,26 +60,61 @@ CompDialog::CompDialog(Grid& gComp, QWidget* parent)
     layout->addWidget(view_);
     view_->setFont(uiFont(QStringLiteral("MS Sans Serif"), 7));  // characters 9 pixels high
     view_->setItemDelegate(new CompDelegate(gComp_, view_));
-    view_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     view_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    view_->onUserSelect = [this](int row) {
-        const int column = view_->currentIndex().column();
-        gCompSelectCell(gComp_, column, row, view_->textWidth(qs(gComp_.cell(column, row))));
-        gComp_.setSelectionSilently(row);
-        view_->setToolTip(gComp_.showHint ? plainToolTip(qs(gComp_.hint)) : QString());
-    };
+    QHeaderView* header = view_->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::Interactive);
+    header->setFixedHeight(kCompSizingBarHeight);
+    // The hint follows the chosen cell, also within the selected row.
+    connect(view_->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& current) { cellChosen(current); });
+    // A click on the cell that is already the current one chooses it too.
+    connect(view_, &QAbstractItemView::pressed, this,
+            [this](const QModelIndex& index) { cellChosen(index); });
+    connect(header, &QHeaderView::sectionResized, this,
+            [this](int column, int, int width) { columnResized(column, width); });
 }
 
-void CompDialog::showTable() {
+void CompDialog::cellChosen(const QModelIndex& current) {
+    if (refreshing_ || !current.isValid()) return;
+    const int column = current.column();
+    const int row = view_->gridModel()->gridRow(current.row());
+    gCompSelectCell(gComp_, column, row, view_->textWidth(qs(gComp_.cell(column, row))));
+    view_->setToolTip(gComp_.showHint ? plainToolTip(qs(gComp_.hint)) : QString());
+}
+
+void CompDialog::columnResized(int column, int width) {
+    if (refreshing_) return;
+    gCompColumnResized(gComp_, column, width);
+}
+
+void CompDialog::refresh() {
+    refreshing_ = true;
+    view_->refresh();
+    // The grid has no fixed row; the bar above it is only for sizing the columns.
+    view_->horizontalHeader()->setVisible(true);
+    refreshing_ = false;
+}
+
+void CompDialog::prepare() {
     gComp_.setDefaultRowHeight(kCompRowHeight);
     QScreen* s = screen();
     const QRect screenRect = s ? s->geometry() : QRect(0, 0, 1280, 1024);
     const CompWindowLayout l = TfCompFormShow(
-        gComp_, [this](const std::string& t) { return view_->textWidth(qs(t)); }, screenRect.width(),
-        screenRect.height());
-    view_->refresh();
-    setGeometry(screenRect.x() + l.left, screenRect.y() + l.top, l.width, l.height);
+        gComp_, [this](const std::string& t) { return view_->textWidth(qs(t)); },
+        screenRect.width(), screenRect.height());
+    refresh();
+    setWholeWindowGeometry(
+        *this, QRect(screenRect.x() + l.left, screenRect.y() + l.top, l.width, l.height));
+}
+
+void CompDialog::showTable() {
+    prepare();
     exec();
+}
+
+void CompDialog::openTable() {
+    prepare();
+    open();
 }
 
 }  // namespace cenoskop

@@ -1,4 +1,5 @@
-// The correction window TfComp: a tool window filled by the correction table gComp.
+// The correction window TfComp: a tool window filled by the correction table gComp, with a bar
+// above the rows whose column borders the user drags.
 #pragma once
 
 #include <QDialog>
@@ -11,15 +12,23 @@ class GridView;
 
 class CompDialog : public QDialog {
     Q_OBJECT
-public:
+  public:
     CompDialog(Grid& gComp, QWidget* parent);
     // Sizes the window for the table and the screen, centres it and shows it modally.
     void showTable();
+    // The same without waiting: the window is shown and the call returns (window tests).
+    void openTable();
     GridView* view() const { return view_; }
 
-private:
+  private:
+    void prepare();
+    void refresh();
+    void cellChosen(const QModelIndex& current);
+    void columnResized(int column, int width);
+
     Grid& gComp_;
     GridView* view_;
+    bool refreshing_ = false;
 };
 
 }  // namespace cenoskop

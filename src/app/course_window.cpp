@@ -15,6 +15,7 @@
 #include "message_boxes.h"
 #include "norm_hour_window.h"
 #include "qt_text.h"
+#include "window_frame.h"
 
 namespace cenoskop {
 
@@ -24,15 +25,15 @@ QColor rgb(uint32_t color) {
     return QColor::fromRgb(static_cast<QRgb>(color));
 }
 
-QString buttonStyle(uint32_t color, bool leftAligned) {
-    const QString c = rgb(color).name();
+QString buttonStyle(const CourseButton& b) {
+    const bool left = b.alignment == CaptionAlignment::Left;
     return QStringLiteral(
                "QPushButton { color: %1; background: transparent; border: 1px solid transparent;"
                " text-align: %2; padding-left: %3px; }"
                "QPushButton:hover { border: 1px solid #7a86a8; background: rgba(255,255,255,140); }"
                "QPushButton:pressed { border: 1px solid #33405e; background: rgba(0,0,80,25); }")
-        .arg(c, leftAligned ? QStringLiteral("left") : QStringLiteral("center"),
-             QString::number(leftAligned ? 10 : 0));
+        .arg(rgb(b.color).name(), left ? QStringLiteral("left") : QStringLiteral("center"),
+             QString::number(left ? b.captionIndent : 0));
 }
 
 QLabel* badgeLabel(QWidget* parent, const char* name, int top) {
@@ -65,11 +66,9 @@ CourseWindow::CourseWindow(const std::filesystem::path& programFolder,
 
     setObjectName(QStringLiteral("fCourse"));
     setWindowTitle(qs(CourseCaption()));
-    // A small window of fixed size with a close box only.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
     setFont(uiFont(QStringLiteral("MS Sans Serif"), 10.5));
-    setFixedSize(kCourseClientWidth, kCourseClientHeight);
+    resize(kCourseClientWidth, kCourseClientHeight);
+    applyWindowBorder(*this, kCourseBorder);
     build();
     form_.FormCreate();
     refresh();
@@ -125,7 +124,7 @@ QPushButton* CourseWindow::addButton(const CourseButton& b) {
     button->setCursor(Qt::PointingHandCursor);
     button->setFocusPolicy(Qt::TabFocus);
     button->setFont(uiFont(QStringLiteral("Arial"), 10, true));
-    button->setStyleSheet(buttonStyle(b.color, b.width == 292));
+    button->setStyleSheet(buttonStyle(b));
     button->setGeometry(b.left, b.top, b.width, b.height);
     buttons_[b.name] = button;
     return button;
@@ -157,10 +156,8 @@ void CourseWindow::openNormHourViewer() {
 }
 
 void CourseWindow::closeEvent(QCloseEvent* event) {
-    // Before the launch this is the program's main window: closing it ends the program.
-    form_.FormClose();
+    form_.CloseBoxClick();
     event->accept();
-    QApplication::quit();
 }
 
 }  // namespace cenoskop

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <QTimer>
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -43,8 +44,10 @@ long long millisecondsSinceStart() {
         for (int i = 3; i <= 22 && fields >> field; ++i) {
         }
         const long ticks = sysconf(_SC_CLK_TCK);
-        if (!field.empty() && ticks > 0) {
-            const double started = std::stod(field) / static_cast<double>(ticks);
+        long long startTicks = 0;
+        const auto parsed = std::from_chars(field.data(), field.data() + field.size(), startTicks);
+        if (parsed.ec == std::errc() && ticks > 0) {
+            const double started = static_cast<double>(startTicks) / static_cast<double>(ticks);
             const double nowSeconds = static_cast<double>(now.tv_sec) + now.tv_nsec / 1e9;
             return static_cast<long long>((nowSeconds - started) * 1000.0);
         }

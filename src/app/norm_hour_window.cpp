@@ -20,6 +20,7 @@
 #include "fonts.h"
 #include "message_boxes.h"
 #include "qt_text.h"
+#include "window_frame.h"
 
 namespace cenoskop {
 
@@ -131,11 +132,10 @@ NormHourWindow::~NormHourWindow() = default;
 void NormHourWindow::build() {
     setObjectName(QStringLiteral("FNormoChas"));
     setWindowTitle(qs(NormHourCaption()));
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     setFont(uiFont(QStringLiteral("MS Sans Serif"), 8));
     setMinimumSize(kNormHourMinWidth, kNormHourMinHeight);
-    resize(784, 480);
+    resize(kNormHourDesignWidth, kNormHourDesignHeight);
+    applyWindowBorder(*this, kNormHourBorder);
     setModal(true);
 
     panel_ = new QFrame(this);
@@ -158,16 +158,10 @@ void NormHourWindow::build() {
     }
     connect(lbRegion_, &QListWidget::currentRowChanged, this, [this](int row) {
         if (settingRegion_) return;
-        // A mouse press changes the row and is followed by a click: that click turns the page.
-        rowChangedByMouse_ = QGuiApplication::mouseButtons() != Qt::NoButton;
-        form_.selectedRegion = row;
-        if (!rowChangedByMouse_) form_.lb_RegionClick();
+        form_.lb_RegionSelect(row, QGuiApplication::mouseButtons() != Qt::NoButton);
     });
-    connect(lbRegion_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-        rowChangedByMouse_ = false;
-        form_.selectedRegion = lbRegion_->row(item);
-        form_.lb_RegionClick();
-    });
+    connect(lbRegion_, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { form_.lb_RegionClickRow(lbRegion_->row(item)); });
 
     bHide_ = panelButton(panel_, "b_Hide", u8"Скрыть", 21);
     bClose_ = panelButton(panel_, "b_Close", u8"Закрыть", 104);
@@ -211,8 +205,11 @@ void NormHourWindow::applyState() {
         lbRegion_->setCurrentRow(form_.selectedRegion);
         settingRegion_ = false;
     }
-    if (form_.maximised && !(windowState() & Qt::WindowMaximized)) {
-        setWindowState(windowState() | Qt::WindowMaximized);
+    // Only a change of the form's state moves the window's; the user's own restoring has
+    // already been told to the form (changeEvent).
+    if (form_.maximised != isMaximized()) {
+        setWindowState(form_.maximised ? (windowState() | Qt::WindowMaximized)
+                                       : (windowState() & ~Qt::WindowMaximized));
     }
     const NormHourPanelLayout& l = form_.layout;
     lbRegion_->setGeometry(1, 1, 195, std::max(0, l.lbRegionHeight));
@@ -223,11 +220,15 @@ void NormHourWindow::applyState() {
 bool NormHourWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == panel_ && event->type() == QEvent::Resize) {
         // The list and the buttons keep to the panel's bottom edge.
-        form_.panelHeight = panel_->height();
-        form_.layOutPanel();
+        form_.PanelResize(panel_->height());
         applyState();
     }
     return QDialog::eventFilter(watched, event);
+}
+
+void NormHourWindow::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange) form_.FormResizeState(isMaximized());
 }
 
 void runNormHourViewer(QWidget* owner, const std::filesystem::path& programFolder) {

@@ -35,6 +35,7 @@ class NormHourWindow : public QDialog {
   protected:
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
   private:
     void build();
@@ -51,7 +52,6 @@ class NormHourWindow : public QDialog {
     QPushButton* bClose_ = nullptr;
     bool shown_ = false;
     bool settingRegion_ = false;
-    bool rowChangedByMouse_ = false;
 };
 
 // Creates the viewer owned by `owner`, shows it modally and destroys it once closed.

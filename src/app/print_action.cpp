@@ -1,10 +1,21 @@
 #include "print_action.h"
 
+#include <QAction>
+#include <QGraphicsView>
+#include <QLayout>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QScreen>
+#include <QStyle>
+#include <QToolBar>
+#include <QWindow>
+#include <algorithm>
 
 #include "message_boxes.h"
+#include "report/preview_window.h"
 #include "report/report_painter.h"
+#include "window_frame.h"
 
 namespace cenoskop {
 
@@ -15,6 +26,48 @@ ReportForm& reportForm() {
 
 QString PreviewTitle() {
     return QStringLiteral("Предварительный просмотр");
+}
+
+void setUpPreview(QPrintPreviewDialog& preview) {
+    auto* widget = preview.findChild<QPrintPreviewWidget*>();
+    QScreen* screen = preview.screen();
+    if (widget == nullptr || screen == nullptr) return;
+    widget->setZoomMode(QPrintPreviewWidget::CustomZoom);
+    widget->setZoomFactor(kPreviewZoomPercent / 100.0);
+    // The tool bar's fit buttons show the zoom mode: neither fits now.
+    for (const char* fit : {"fitWidthAction", "fitPageAction"}) {
+        if (auto* action = preview.findChild<QAction*>(QString::fromLatin1(fit)))
+            action->setChecked(false);
+    }
+
+    // What the window takes around the page's area, from the parts' own sizes (the layouts of
+    // a window not yet shown have not placed them): the margins of both layouts, the tool
+    // bar, the view's frame and the vertical scroll bar a page taller than the window needs.
+    const QRect area = screen->availableGeometry();
+    int chromeWidth = preview.style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    int chromeHeight = 0;
+    for (const QLayout* layout : {preview.layout(), widget->layout()}) {
+        if (layout == nullptr) continue;
+        const QMargins m = layout->contentsMargins();
+        chromeWidth += m.left() + m.right();
+        chromeHeight += m.top() + m.bottom();
+    }
+    if (const auto* bar = preview.findChild<QToolBar*>()) {
+        chromeHeight += bar->sizeHint().height();
+        if (preview.layout() != nullptr) chromeHeight += std::max(0, preview.layout()->spacing());
+    }
+    if (const auto* view = widget->findChild<QGraphicsView*>()) {
+        chromeWidth += 2 * view->frameWidth();
+        chromeHeight += 2 * view->frameWidth();
+    }
+    const PreviewScreen free{area.x(), area.y(), area.width(), area.height(),
+                             screen->logicalDotsPerInch()};
+    setWholeWindowGeometry(preview, [=](const QMargins& frame) {
+        const PreviewWindowGeometry g =
+            previewWindowGeometry(free, chromeWidth + frame.left() + frame.right(),
+                                  chromeHeight + frame.top() + frame.bottom());
+        return QRect(g.left, g.top, g.width, g.height);
+    });
 }
 
 void printExtract(MainForm& form, QWidget* parent) {
@@ -40,6 +93,7 @@ void printExtract(MainForm& form, ReportForm& rep, QWidget* parent) {
     preview.setWindowTitle(PreviewTitle());
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
                      [&report](QPrinter* target) { paintReport(*report, *target); });
+    setUpPreview(preview);
     preview.exec();
 }
 

@@ -6,6 +6,7 @@
 #include "app/core/main_form.h"
 #include "report/report_form.h"
 
+class QPrintPreviewDialog;
 class QWidget;
 
 namespace cenoskop {
@@ -19,6 +20,9 @@ ReportForm& reportForm();
 // Returns when the preview is closed.
 void printExtract(MainForm& form, QWidget* parent);
 void printExtract(MainForm& form, ReportForm& rep, QWidget* parent);
+
+// Opens the preview at zoom 100 % in a window as large as the page within the screen.
+void setUpPreview(QPrintPreviewDialog& preview);
 
 // The preview's title.
 QString PreviewTitle();

@@ -13,7 +13,6 @@
 #include <unistd.h>
 #endif
 
-#include <cctype>
 #include <cerrno>
 #include <system_error>
 #include <vector>
@@ -25,21 +24,37 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// ASCII letters only, whatever the process locale (a single-byte locale would also fold
+// other bytes).
+char asciiLower(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
 // The few system calls of reading a file, for this system.
 #ifdef _WIN32
-int openForReading(const fs::path& path) { return ::_wopen(path.c_str(), _O_RDONLY | _O_BINARY); }
+int openForReading(const fs::path& path) {
+    return ::_wopen(path.c_str(), _O_RDONLY | _O_BINARY);
+}
 long long readSome(int fd, char* buffer, size_t size) {
     return ::_read(fd, buffer, static_cast<unsigned>(size));
 }
-void closeFile(int fd) { ::_close(fd); }
+void closeFile(int fd) {
+    ::_close(fd);
+}
 long long regularFileSize(int fd) {
     struct _stat64 status {};
     return ::_fstat64(fd, &status) == 0 && (status.st_mode & _S_IFREG) ? status.st_size : 0;
 }
 #else
-int openForReading(const fs::path& path) { return ::open(path.c_str(), O_RDONLY | O_CLOEXEC); }
-long long readSome(int fd, char* buffer, size_t size) { return ::read(fd, buffer, size); }
-void closeFile(int fd) { ::close(fd); }
+int openForReading(const fs::path& path) {
+    return ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+}
+long long readSome(int fd, char* buffer, size_t size) {
+    return ::read(fd, buffer, size);
+}
+void closeFile(int fd) {
+    ::close(fd);
+}
 long long regularFileSize(int fd) {
     struct stat status {};
     return ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) ? status.st_size : 0;
@@ -95,8 +110,7 @@ fs::path resolveIssuePath(const fs::path& base, std::string_view relativeName) {
                 if (name.size() != parts[i].size()) continue;
                 bool same = true;
                 for (size_t k = 0; k < name.size() && same; ++k) {
-                    same = std::tolower(static_cast<unsigned char>(name[k])) ==
-                           std::tolower(static_cast<unsigned char>(parts[i][k]));
+                    same = asciiLower(name[k]) == asciiLower(parts[i][k]);
                 }
                 if (same && entry.is_directory(ec)) {
                     exact = entry.path();
@@ -113,7 +127,8 @@ EInOutError inOutError(int errnoValue, const fs::path& path) {
     switch (errnoValue) {
         case ENOENT: {
             std::error_code ec;
-            if (!fs::is_directory(path.parent_path(), ec)) return EInOutError(3, "Invalid filename");
+            if (!fs::is_directory(path.parent_path(), ec))
+                return EInOutError(3, "Invalid filename");
             return EInOutError(2, "File not found");
         }
         case ENOTDIR:
@@ -137,7 +152,8 @@ std::string readWholeFile(const fs::path& path) {
     // gets room in blocks.
     constexpr size_t kBlock = 65536;
     std::string data;
-    if (const long long size = regularFileSize(fd); size > 0) data.resize(static_cast<size_t>(size) + 1);
+    if (const long long size = regularFileSize(fd); size > 0)
+        data.resize(static_cast<size_t>(size) + 1);
     size_t filled = 0;
     for (;;) {
         if (filled == data.size()) data.resize(data.size() + kBlock);

@@ -4,7 +4,6 @@
 #include <charconv>
 #include <clocale>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 #ifdef _WIN32
 #include <locale>
@@ -23,7 +22,9 @@ static_assert(std::numeric_limits<long double>::digits == 64,
 
 namespace {
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
 
 int hexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -58,7 +59,8 @@ bool parseInt(std::string_view text, int32_t& out) {
     if (i < text.size() && text[i] == '$') {
         base = 16;
         ++i;
-    } else if (i + 1 < text.size() && text[i] == '0' && (text[i + 1] == 'x' || text[i + 1] == 'X')) {
+    } else if (i + 1 < text.size() && text[i] == '0' &&
+               (text[i + 1] == 'x' || text[i + 1] == 'X')) {
         base = 16;
         i += 2;
     }
@@ -66,7 +68,8 @@ bool parseInt(std::string_view text, int32_t& out) {
     int64_t value = 0;
     const int64_t limit = base == 16 ? 0xFFFFFFFFLL : (negative ? 2147483648LL : 2147483647LL);
     for (; i < text.size(); ++i) {
-        const int d = base == 16 ? hexDigit(text[i]) : (text[i] >= '0' && text[i] <= '9' ? text[i] - '0' : -1);
+        const int d = base == 16 ? hexDigit(text[i])
+                                 : (text[i] >= '0' && text[i] <= '9' ? text[i] - '0' : -1);
         if (d < 0) return false;
         value = value * base + d;
         if (value > limit) return false;
@@ -132,26 +135,27 @@ double RoundTo1(double value) {
     return static_cast<double>(whole * tenth);
 }
 
-std::string IntToStr(int64_t value) { return std::to_string(value); }
+std::string IntToStr(int64_t value) {
+    return std::to_string(value);
+}
 
 std::string FloatToStr(long double value) {
     if (std::isnan(value)) return "NAN";
     if (std::isinf(value)) return value > 0 ? "INF" : "-INF";
+    // std::to_chars writes "." whatever the process locale is (printf would follow it).
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.15Lg", value);
-    std::string s(buf);
-    // The C library writes the decimal point of the process's locale (the regional settings on
-    // Windows, the desktop's locale once Qt has set it): it is always ".".
-    const std::string_view point = std::localeconv()->decimal_point;
-    if (!point.empty() && point != ".") {
-        if (const size_t at = s.find(point); at != std::string::npos) s.replace(at, point.size(), ".");
-    }
+    const auto [end, ec] =
+        std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 15);
+    std::string s(buf, ec == std::errc() ? end : buf);
     const auto ePos = s.find('e');
     if (ePos == std::string::npos) return s == "-0" ? "0" : s;
     // Scientific form as the run time writes it: "1.5E-7", "1E15".
-    std::string mantissa = s.substr(0, ePos);
-    int exponent = std::stoi(s.substr(ePos + 1));
-    return mantissa + "E" + std::to_string(exponent);
+    const std::string mantissa = s.substr(0, ePos);
+    int exponent = 0;
+    const char* digits = s.data() + ePos + 1;
+    if (*digits == '+') ++digits;
+    std::from_chars(digits, s.data() + s.size(), exponent);
+    return mantissa + "E" + IntToStr(exponent);
 }
 
 }  // namespace cenoskop

@@ -65,9 +65,14 @@ CompCellLook gCompDrawCell(const Grid& gComp, int /*column*/, int row) {
 }
 
 bool gCompSelectCell(Grid& gComp, int column, int row, int textWidth) {
+    gComp.setSelectionSilently(row);
     gComp.hint = gComp.cell(column, row);
     gComp.showHint = compHintShown(textWidth, gComp.colWidth(column));
     return true;
+}
+
+void gCompColumnResized(Grid& gComp, int column, int width) {
+    if (column >= 0 && column < gComp.colCount()) gComp.setColWidth(column, width);
 }
 
 }  // namespace cenoskop

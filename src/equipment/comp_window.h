@@ -6,7 +6,9 @@
 //                    from the columns and rows within the screen, centred on it;
 //   gCompDrawCell    heading rows (cell 0 holds "Дополнительное оборудование,
 //                    устанавливаемое") blue-grey with yellow text, others in system colours;
-//   gCompSelectCell  the hint becomes the cell's text, shown only when it is cut by its column.
+//   gCompSelectCell  a cell chosen by mouse or keys (in another row or the same one): the
+//                    selected row and the hint, the cell's text shown only when it is cut;
+//   gCompColumnResized  a column border dragged: the column's width.
 #pragma once
 
 #include <array>
@@ -23,6 +25,10 @@ namespace cenoskop {
 inline constexpr int kCompColumns = 4;
 inline constexpr int kCompRowHeight = 15;
 
+// Height of the bar above the rows whose column borders the user drags to widen a column.
+inline constexpr int kCompSizingBarHeight = 8;
+
+// The window's place and size are those of the whole window, its frame included.
 struct CompWindowLayout {
     std::array<int, kCompColumns> colWidths{};
     int left = 0;
@@ -68,7 +74,11 @@ inline bool compHintShown(int textWidth, int columnWidth) {
     return textWidth > columnWidth;
 }
 
-// A cell is selected: the hint becomes its text. Always allows the selection.
+// A cell is selected (`textWidth`: its text measured in the grid's font): the grid's selected
+// row becomes the cell's row and the hint its text. Always allows the selection.
 bool gCompSelectCell(Grid& gComp, int column, int row, int textWidth);
+
+// The user dragged the right border of a column to `width` pixels.
+void gCompColumnResized(Grid& gComp, int column, int width);
 
 }  // namespace cenoskop

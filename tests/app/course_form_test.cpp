@@ -224,7 +224,14 @@ TEST(CourseForm, LayoutTableHoldsEveryButtonInColumnOrder) {
         EXPECT_EQ(b.width, e.width);
         EXPECT_EQ(b.height, e.height);
         EXPECT_EQ(b.color, e.color);
+        // The document column's captions stand 10 pixels from the left edge; the bottom row's
+        // in the middle.
+        const bool bottomRow = b.top == 446;
+        EXPECT_EQ(b.alignment, bottomRow ? CaptionAlignment::Centre : CaptionAlignment::Left);
+        EXPECT_EQ(b.captionIndent, bottomRow ? 0 : 10);
     }
+    // A window of fixed size with a close box only.
+    EXPECT_EQ(kCourseBorder, (WindowBorder{false, false, false, true}));
 }
 
 TEST(CourseForm, DocumentButtonsOpenTheirDocumentsAndBDoc8TheViewer) {
@@ -326,6 +333,10 @@ TEST(CourseForm, ExitButtonEndsTheProgramAndClosingClosesTheTrace) {
     form.SpeedButton1Click();
     form.FormClose();
     EXPECT_EQ(recorder.steps, (std::vector<std::string>{"quit", "close trace"}));
+    // The close box closes the trace and ends the program.
+    recorder.steps.clear();
+    form.CloseBoxClick();
+    EXPECT_EQ(recorder.steps, (std::vector<std::string>{"close trace", "quit"}));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -195,6 +196,67 @@ TEST(NormHourForm, EachRegionClickTurnsToItsPageOnce) {
     f.form.selectedRegion = 3;
     f.viewer.pageFails = true;
     EXPECT_THROW(f.form.lb_RegionClick(), Exception);
+}
+
+// The list's inputs: a key moves the selection and clicks; a mouse press selects and its
+// release clicks, so each turns the page once.
+TEST(NormHourForm, ListInputsTurnThePageOnceEach) {
+    const struct {
+        const char* name;
+        std::function<void(NormHourForm&)> input;
+        int selected;
+        std::vector<std::string> calls;
+    } cases[] = {
+        {"key moves to row 4",
+         [](NormHourForm& f) { f.lb_RegionSelect(4, false); },
+         4,
+         {"page 10"}},
+        {"press on row 14", [](NormHourForm& f) { f.lb_RegionSelect(14, true); }, 14, {}},
+        {"press and release on row 14",
+         [](NormHourForm& f) {
+             f.lb_RegionSelect(14, true);
+             f.lb_RegionClickRow(14);
+         },
+         14,
+         {"page 36"}},
+        {"click on the selected row 0",
+         [](NormHourForm& f) { f.lb_RegionClickRow(0); },
+         0,
+         {"page 2"}},
+        {"key to the last row",
+         [](NormHourForm& f) { f.lb_RegionSelect(25, false); },
+         25,
+         {"page 56"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ViewerFixture f;
+        f.form.FormShow(true);
+        f.viewer.calls.clear();
+        c.input(f.form);
+        EXPECT_EQ(f.form.selectedRegion, c.selected);
+        EXPECT_EQ(f.viewer.calls, c.calls);
+    }
+}
+
+// Opening maximises; the user's restoring holds through resizes until the form shows again.
+TEST(NormHourForm, TheUsersRestoringHoldsUntilTheFormShowsAgain) {
+    ViewerFixture f;
+    EXPECT_FALSE(f.form.maximised);
+    f.form.FormShow(true);
+    EXPECT_TRUE(f.form.maximised);
+    f.form.FormResizeState(false);
+    EXPECT_FALSE(f.form.maximised);
+    f.form.PanelResize(480);
+    EXPECT_FALSE(f.form.maximised);
+    EXPECT_EQ(f.form.layout, (NormHourPanelLayout{439, 446, 446}));
+    f.form.PanelResize(1000);
+    EXPECT_EQ(f.form.layout, (NormHourPanelLayout{959, 966, 966}));
+    EXPECT_FALSE(f.form.maximised);
+    // "Скрыть" shows the form again without a sender: it maximises once more.
+    f.form.b_HideClick();
+    EXPECT_TRUE(f.form.maximised);
+    EXPECT_EQ(kNormHourBorder, (WindowBorder{true, true, true, true}));
 }
 
 TEST(NormHourForm, HidingThePanelGivesTheWindowToTheDocumentAndReloadsWithoutAPage) {

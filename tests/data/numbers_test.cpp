@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "data/errors.h"
+#include "process_locale.h"
 
 namespace cenoskop {
 namespace {
@@ -26,7 +27,10 @@ TEST(Numbers, RoundingBeyondTheIntegerRangeFailsAsTheRunTimeDoes) {
     // The edges of the 64-bit range still round.
     EXPECT_EQ(RoundHalfEven(-0x1p63L), INT64_MIN);
     EXPECT_EQ(RoundHalfEven(0x1p63L - 1), INT64_MAX);
-    const long double beyond[] = {0x1p63L, -0x1p63L - 1, 1e95L, -1e300L,
+    const long double beyond[] = {0x1p63L,
+                                  -0x1p63L - 1,
+                                  1e95L,
+                                  -1e300L,
                                   std::numeric_limits<long double>::infinity(),
                                   std::numeric_limits<long double>::quiet_NaN()};
     for (const long double v : beyond) {
@@ -49,7 +53,7 @@ TEST(Numbers, RoundsToOneDecimalThroughTheStoredTenth) {
     const struct {
         double in;
         const char* out;
-    } cases[] = {{18.75, "18.7"}, {12.25, "12.2"}, {0.25, "0.2"}, {19.125, "19.1"},
+    } cases[] = {{18.75, "18.7"}, {12.25, "12.2"}, {0.25, "0.2"},  {19.125, "19.1"},
                  {15.55, "15.5"}, {3.35, "3.3"},   {-2.5, "-2.5"}, {15.0, "15"},
                  {18.76, "18.8"}, {0.0, "0"},      {1.05, "1"},    {1.15, "1.1"}};
     for (const auto& c : cases) {
@@ -64,8 +68,9 @@ TEST(Numbers, WritesTheShortestGeneralForm) {
     const struct {
         long double in;
         const char* out;
-    } cases[] = {{15.0L, "15"},     {18.7, "18.7"}, {-2.5L, "-2.5"}, {0.0L, "0"},
-                 {12345.5L, "12345.5"}, {1e15L, "1E15"}, {0.1, "0.1"}, {1.0L / 3, "0.333333333333333"}};
+    } cases[] = {
+        {15.0L, "15"},         {18.7, "18.7"},  {-2.5L, "-2.5"}, {0.0L, "0"},
+        {12345.5L, "12345.5"}, {1e15L, "1E15"}, {0.1, "0.1"},    {1.0L / 3, "0.333333333333333"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.out);
         EXPECT_EQ(FloatToStr(c.in), c.out);
@@ -87,7 +92,8 @@ TEST(Numbers, ReadsWholeNumbersAsThirtyTwoBitIntegers) {
             StrToInt(bad);
             ADD_FAILURE() << "no error";
         } catch (const EConvertError& e) {
-            EXPECT_EQ(std::string(e.what()), "'" + std::string(bad) + "' is not a valid integer value");
+            EXPECT_EQ(std::string(e.what()),
+                      "'" + std::string(bad) + "' is not a valid integer value");
         }
     }
 }
@@ -124,6 +130,39 @@ TEST(Numbers, ReadingAndWritingKeepTheDotWhateverTheProcessLocale) {
     }
     std::setlocale(LC_ALL, "C");
     if (tried == 0) GTEST_SKIP() << "neither a Ukrainian nor a Russian locale is installed";
+}
+
+// A Ukrainian or Russian desktop gives the process a decimal comma; figures keep ".".
+TEST(Numbers, ReadAndWriteWithAPointUnderACommaLocale) {
+    const struct {
+        const char* name;
+        int category;
+    } settings[] = {{"uk_UA.UTF-8", LC_ALL},
+                    {"ru_RU.UTF-8", LC_ALL},
+                    {"uk_UA.UTF-8", LC_NUMERIC},
+                    {"ru_RU.UTF-8", LC_NUMERIC}};
+    for (const auto& setting : settings) {
+        SCOPED_TRACE(std::string(setting.name) +
+                     (setting.category == LC_ALL ? " (all)" : " (numeric)"));
+        testing::ScopedProcessLocale locale(setting.name, setting.category);
+        ASSERT_TRUE(locale.active()) << "locale missing: run scripts/install-deps";
+        ASSERT_EQ(testing::ScopedProcessLocale::decimalPoint(), ",");
+        const struct {
+            long double in;
+            const char* out;
+        } written[] = {{278.7L, "278.7"},   {15.5L, "15.5"},
+                       {48.7L, "48.7"},     {-2.5L, "-2.5"},
+                       {1.5e-7L, "1.5E-7"}, {1.0L / 3, "0.333333333333333"},
+                       {1e15L, "1E15"},     {123456789012345678.0L, "1.23456789012346E17"}};
+        for (const auto& w : written) EXPECT_EQ(FloatToStr(w.in), w.out);
+        EXPECT_EQ(FloatToStr(RoundTo1(18.75)), "18.7");
+        EXPECT_EQ(StrToFloat("15.50"), 15.5L);
+        EXPECT_EQ(StrToFloat("0.1"), 0.1L);
+        EXPECT_THROW(StrToFloat("15,5"), EConvertError);
+        EXPECT_EQ(StrToInt("1000"), 1000);
+        EXPECT_EQ(IntToStr(-1234567), "-1234567");
+    }
+    EXPECT_NE(testing::ScopedProcessLocale::decimalPoint(), ",");  // restored
 }
 
 TEST(Numbers, ErrorBoxAddsAFullStopOnlyWhenMissing) {

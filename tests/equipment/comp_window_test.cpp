@@ -115,7 +115,31 @@ TEST(GCompSelectCell, ShowsTheTextAsHintOnlyWhenItIsCut) {
         EXPECT_TRUE(gCompSelectCell(gComp, 2, 1, c.textWidth));
         EXPECT_EQ(gComp.hint, "text");
         EXPECT_EQ(gComp.showHint, c.shown);
+        EXPECT_EQ(gComp.selectedRow(), 1);
     }
+}
+
+// The hint follows the cell within one row, and a dragged border changes what counts as cut.
+TEST(GCompSelectCell, FollowsTheCellWithinARowAndTheColumnsWidth) {
+    Grid gComp(4, 3);
+    for (int c = 0; c < 4; ++c) gComp.setColWidth(c, 50);
+    gComp.setCell(0, 0, "long item text");
+    gComp.setCell(3, 0, "2010");
+    gCompSelectCell(gComp, 3, 0, 20);
+    EXPECT_EQ(gComp.hint, "2010");
+    EXPECT_FALSE(gComp.showHint);
+    gCompSelectCell(gComp, 0, 0, 80);
+    EXPECT_EQ(gComp.hint, "long item text");
+    EXPECT_TRUE(gComp.showHint);
+    EXPECT_EQ(gComp.selectedRow(), 0);
+
+    gCompColumnResized(gComp, 0, 90);
+    EXPECT_EQ(gComp.colWidth(0), 90);
+    gCompSelectCell(gComp, 0, 0, 80);
+    EXPECT_FALSE(gComp.showHint);
+    gCompColumnResized(gComp, 4, 10);  // no such column: nothing changes
+    gCompColumnResized(gComp, -1, 10);
+    for (int c = 1; c < 4; ++c) EXPECT_EQ(gComp.colWidth(c), 50);
 }
 
 }  // namespace

@@ -41,9 +41,10 @@ class CliReport : public ::testing::Test {
         issue.write(5, {u8"Audi#A4 2.0 TFSI, 4 дв. , ABS#40000#$#1#", u8"Автобусы#А092#0##3#"});
     }
 
-    testing::CliResult run(std::vector<std::string> args) {
+    testing::CliResult run(std::vector<std::string> args,
+                           const std::vector<std::string>& environment = {}) {
         args.insert(args.begin(), {"--issue", issue.dir().string(), "--today", "2011-08-02"});
-        return runCli(args);
+        return runCli(args, environment);
     }
     std::string pdf(const char* name) const { return (issue.dir() / name).string(); }
 
@@ -198,6 +199,35 @@ TEST(CliExtractAll, TheSampleAndTheFullSizeIssuePrintEveryTextWholeInsideItsPlac
         EXPECT_GE(j["used"], c.used);
         EXPECT_GE(j["new"], c.fresh);
         EXPECT_EQ(j["problems"], nlohmann::json::array());
+    }
+}
+
+// On a Ukrainian or Russian desktop (a whole locale, or only its number format) the extract's
+// figures keep their ".": the normative 15 gives 18.7 thousand km for 2010 and 33.7 for 2009.
+TEST_F(CliReport, ExtractFiguresKeepTheirPointUnderACommaLocale) {
+    const struct {
+        const char* name;
+        std::vector<std::string> environment;
+    } desktops[] = {
+        {"uk_UA", {"LC_ALL=uk_UA.UTF-8"}},
+        {"ru_RU", {"LC_ALL=ru_RU.UTF-8"}},
+        {"numbers only, uk_UA", {"-LC_ALL", "LANG=C.UTF-8", "LC_NUMERIC=uk_UA.UTF-8"}},
+        {"numbers only, ru_RU", {"-LC_ALL", "LANG=C.UTF-8", "LC_NUMERIC=ru_RU.UTF-8"}},
+    };
+    int n = 0;
+    for (const auto& d : desktops) {
+        SCOPED_TRACE(d.name);
+        for (const auto& [year, mileage] : {std::pair{"2010", "18.7"}, std::pair{"2009", "33.7"}}) {
+            const std::string file = pdf(("comma" + std::to_string(++n) + ".pdf").c_str());
+            const auto r =
+                run({"extract", "--model", "101", "--year", year, "--options", "no", "--pdf", file},
+                    d.environment);
+            ASSERT_EQ(r.exitCode, 0) << r.err;
+            const QString text = PdfReader(QString::fromStdString(file)).text(0);
+            EXPECT_TRUE(text.contains(QString::fromLatin1(mileage))) << text.toStdString();
+            EXPECT_FALSE(text.contains(QString::fromLatin1(mileage).replace(u'.', u',')))
+                << text.toStdString();
+        }
     }
 }
 

@@ -4,9 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QGraphicsView>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
+#include <QScreen>
 #include <QTimer>
 
 #include "data/cp1251.h"
@@ -24,6 +28,14 @@ struct PreviewSeen {
     bool opened = false;
     QString title;
     int pages = -1;
+    QPrintPreviewWidget::ZoomMode zoomMode = QPrintPreviewWidget::FitInView;
+    qreal zoomFactor = 0;
+    QString zoomText;
+    int fitButtons = 0;
+    bool fitButtonChecked = false;
+    QRect frame;
+    QRect screen;
+    int pageAreaWidth = 0;  // the preview's viewport
 };
 
 // Watches for a modal preview, notes what it shows and closes it.
@@ -38,7 +50,21 @@ class PreviewWatcher {
             seen.title = preview->windowTitle();
             if (auto* widget = preview->findChild<QPrintPreviewWidget*>()) {
                 seen.pages = widget->pageCount();
+                seen.zoomMode = widget->zoomMode();
+                seen.zoomFactor = widget->zoomFactor();
+                if (auto* view = widget->findChild<QGraphicsView*>()) {
+                    seen.pageAreaWidth = view->viewport()->width();
+                }
             }
+            if (auto* zoom = preview->findChild<QComboBox*>()) seen.zoomText = zoom->currentText();
+            for (const char* fit : {"fitWidthAction", "fitPageAction"}) {
+                if (auto* action = preview->findChild<QAction*>(QString::fromLatin1(fit))) {
+                    ++seen.fitButtons;
+                    seen.fitButtonChecked = seen.fitButtonChecked || action->isChecked();
+                }
+            }
+            seen.frame = preview->frameGeometry();
+            seen.screen = preview->screen()->availableGeometry();
             preview->reject();
         });
         timer_.start();
@@ -97,6 +123,36 @@ TEST_F(PrintActionTest, TheUsedVehicleExtractOpensInThePreview) {
     EXPECT_EQ(rep.lrModel, "Audi A4 2.0");
     EXPECT_EQ(rep.lrYear, "2010");
     EXPECT_FALSE(rep.lrProd.empty());
+}
+
+// The preview opens at zoom 100 % in a window as large as the A4 page at its real size (794 x
+// 1123 pixels at 96 dpi, 45 of grey around it) with the preview's bars, within the screen's
+// free area. CTest runs
+// this on the default screen and on a 1280 x 1024 one.
+TEST_F(PrintActionTest, ThePreviewOpensAtFullSizeAndZoomOneHundred) {
+    for (const int page : {0, 1}) {
+        SCOPED_TRACE(page);
+        form.activePage = page;
+        const PreviewSeen seen = press();
+        ASSERT_TRUE(seen.opened);
+        EXPECT_EQ(seen.zoomMode, QPrintPreviewWidget::CustomZoom);
+        EXPECT_DOUBLE_EQ(seen.zoomFactor, 1.0);
+        EXPECT_TRUE(seen.zoomText.startsWith(QStringLiteral("100"))) << seen.zoomText.toStdString();
+        EXPECT_EQ(seen.fitButtons, 2);
+        EXPECT_FALSE(seen.fitButtonChecked);
+        ASSERT_LT(seen.screen.height(), 1123);
+        EXPECT_EQ(seen.frame.height(), seen.screen.height());
+        EXPECT_EQ(seen.frame.top(), seen.screen.top());
+        if (seen.screen.width() >= 900) {
+            // The page fits across, and the window is no wider than it needs.
+            EXPECT_GE(seen.pageAreaWidth, 794 + 2 * 45);
+            EXPECT_LE(seen.pageAreaWidth, 794 + 2 * 45 + 40);
+            EXPECT_EQ(seen.frame.left(),
+                      seen.screen.left() + (seen.screen.width() - seen.frame.width()) / 2);
+        } else {
+            EXPECT_EQ(seen.frame.width(), seen.screen.width());
+        }
+    }
 }
 
 TEST_F(PrintActionTest, AModelWithoutPricedYearsGetsAMessageAndNoPreview) {

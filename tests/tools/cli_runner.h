@@ -20,16 +20,26 @@ struct CliResult {
 inline std::string shellQuote(const std::string& s) {
     std::string q = "'";
     for (char c : s) {
-        if (c == '\'') q += "'\\''";
-        else q += c;
+        if (c == '\'')
+            q += "'\\''";
+        else
+            q += c;
     }
     return q + "'";
 }
 
-inline CliResult runCli(const std::vector<std::string>& args) {
+// `environment`: changes for the run, "NAME=value" to set and "-NAME" to unset.
+inline CliResult runCli(const std::vector<std::string>& args,
+                        const std::vector<std::string>& environment = {}) {
     const std::filesystem::path errFile =
-        std::filesystem::temp_directory_path() / (std::string("cenoskop-cli-err-") + std::to_string(::getpid()));
-    std::string cmd = shellQuote(std::string(CENOSKOP_BIN_DIR) + "/cenoskop-cli");
+        std::filesystem::temp_directory_path() /
+        (std::string("cenoskop-cli-err-") + std::to_string(::getpid()));
+    std::string cmd = "env";
+    for (const auto& e : environment) {
+        cmd += e.starts_with('-') ? " -u " + shellQuote(e.substr(1)) : " " + shellQuote(e);
+    }
+    cmd += ' ';
+    cmd += shellQuote(std::string(CENOSKOP_BIN_DIR) + "/cenoskop-cli");
     for (const auto& a : args) {
         cmd += ' ';
         cmd += shellQuote(a);

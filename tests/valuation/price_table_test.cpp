@@ -4,6 +4,7 @@
 
 #include "data/cp1251.h"
 #include "data/errors.h"
+#include "process_locale.h"
 #include "valuation_fixtures.h"
 
 namespace cenoskop {
@@ -81,7 +82,8 @@ TEST(GetPriceFromCost, SaleCellStaysEmptyOutsideTheThreeClasses) {
     EXPECT_EQ(column(call.run(), kCostSale), (std::vector<std::string>{""}));
 }
 
-TEST(GetPriceFromCost, ExpectedMileageAndNormativeMileage) {
+// The mileage cells and labels of a table of cases, for the process locale in force.
+void expectMileageFigures() {
     struct Case {
         const char* name;
         const char8_t* normative;
@@ -112,6 +114,27 @@ TEST(GetPriceFromCost, ExpectedMileageAndNormativeMileage) {
         EXPECT_EQ(column(r, kCostMileage), (std::vector<std::string>{c.mileage2010}));
         EXPECT_EQ(u(r.lAVGProbeg), c.lAVGProbeg);
         EXPECT_EQ(u(r.lrAVG), c.lrAVG);
+    }
+}
+
+TEST(GetPriceFromCost, ExpectedMileageAndNormativeMileage) {
+    expectMileageFigures();
+}
+
+// A Ukrainian or Russian desktop (decimal comma) changes no figure.
+TEST(GetPriceFromCost, FiguresKeepTheirPointUnderACommaLocale) {
+    for (const char* name : testing::kCommaLocales) {
+        for (const int category : {LC_ALL, LC_NUMERIC}) {
+            SCOPED_TRACE(std::string(name) + (category == LC_ALL ? " (all)" : " (numeric)"));
+            testing::ScopedProcessLocale locale(name, category);
+            ASSERT_TRUE(locale.active()) << "locale missing: run scripts/install-deps";
+            ASSERT_EQ(testing::ScopedProcessLocale::decimalPoint(), ",");
+            expectMileageFigures();
+            const Table cost =
+                tableOf({costLine(u8"1", u8"7.5", u8"0", {{2009, u8"1"}, {2008, u8"1"}})});
+            EXPECT_EQ(column(Call{cost}.run(), kCostMileage),
+                      (std::vector<std::string>{"16.9", "24.4"}));
+        }
     }
 }
 

@@ -15,11 +15,22 @@ namespace {
 
 constexpr int kColumnLeft = 488;
 constexpr int kColumnWidth = 292;
+constexpr int kColumnCaptionIndent = 10;
 
+// A button of the document column: its caption 10 pixels from the left edge.
 CourseButton columnButton(std::u8string_view name, std::u8string_view caption,
                           std::u8string_view document, int top, int height = 24,
                           uint32_t color = kCourseNavy) {
-    return {cp(name), cp(caption), cp(document), kColumnLeft, top, kColumnWidth, height, color};
+    return {cp(name), cp(caption), cp(document),           kColumnLeft,         top, kColumnWidth,
+            height,   color,       CaptionAlignment::Left, kColumnCaptionIndent};
+}
+
+// A button of the bottom row: its caption in the middle.
+CourseButton bottomButton(std::u8string_view name, std::u8string_view caption,
+                          std::u8string_view document, int left, int width, uint32_t color) {
+    return {
+        cp(name), cp(caption), cp(document), left, 446, width, 27, color, CaptionAlignment::Centre,
+        0};
 }
 
 std::vector<CourseButton> makeCourseButtons() {
@@ -49,9 +60,9 @@ std::vector<CourseButton> makeCourseButtons() {
                              u8"Doc\\Как заказать продукцию.pdf", 390));
     b.push_back(columnButton(u8"b_Subscribe", u8"Продукция 2011 года",
                              u8"Doc\\Продукция 2011 года.pdf", 415, 24, kCourseRed));
-    b.push_back({cp(u8"bDoc12"), cp(u8"Прайс-лист"), cp(u8"Doc\\Прайс-лист.pdf"), 488, 446, 177, 27,
-                 kCourseRed});
-    b.push_back({cp(u8"SpeedButton1"), cp(u8"Выход"), "", 701, 446, 80, 27, kCourseNavy});
+    b.push_back(
+        bottomButton(u8"bDoc12", u8"Прайс-лист", u8"Doc\\Прайс-лист.pdf", 488, 177, kCourseRed));
+    b.push_back(bottomButton(u8"SpeedButton1", u8"Выход", u8"", 701, 80, kCourseNavy));
     return b;
 }
 
@@ -190,6 +201,11 @@ void CourseForm::SpeedButton1Click() {
 
 void CourseForm::FormClose() {
     if (actions.closeTrace) actions.closeTrace();
+}
+
+void CourseForm::CloseBoxClick() {
+    FormClose();
+    if (actions.quit) actions.quit();
 }
 
 }  // namespace cenoskop

@@ -12,6 +12,7 @@
 //                                                      window hidden for good, main window shown
 // SpeedButton1Click   —                                the program ends
 // FormClose           —                                the trace file closed
+// CloseBoxClick       —                                FormClose, the program ends
 #pragma once
 
 #include <cstdint>
@@ -23,6 +24,7 @@
 #include <vector>
 
 #include "data/controls.h"
+#include "window_border.h"
 
 namespace cenoskop {
 
@@ -36,6 +38,11 @@ inline constexpr uint32_t kBadgeRed = 0xCE0000;
 // The window's design sizes.
 inline constexpr int kCourseClientWidth = 800;
 inline constexpr int kCourseClientHeight = 494;
+// Fixed in size, a close box only: no maximise or minimise button.
+inline constexpr WindowBorder kCourseBorder{false, false, false, true};
+
+// Where a button's caption stands: from the left edge, indented, or in the middle.
+enum class CaptionAlignment { Left, Centre };
 
 // One button of the contents window: its name, caption, document (empty for the buttons that
 // open no document) and place.
@@ -48,6 +55,8 @@ struct CourseButton {
     int width = 0;
     int height = 0;
     uint32_t color = kCourseNavy;
+    CaptionAlignment alignment = CaptionAlignment::Left;
+    int captionIndent = 0;  // pixels from the left edge, for a left-aligned caption
 };
 
 // Every button of the window, top to bottom: the document column, the launch button, the
@@ -132,6 +141,9 @@ class CourseForm {
     void bCenoskopClick();
     void SpeedButton1Click();
     void FormClose();
+    // The close box: the window closes and, being the application's main window until the
+    // launch, ends the program.
+    void CloseBoxClick();
 };
 
 }  // namespace cenoskop

@@ -125,6 +125,16 @@ void NormHourForm::lb_RegionClick() {
     }
 }
 
+void NormHourForm::lb_RegionSelect(int row, bool byMousePress) {
+    selectedRegion = row;
+    if (!byMousePress) lb_RegionClick();
+}
+
+void NormHourForm::lb_RegionClickRow(int row) {
+    selectedRegion = row;
+    lb_RegionClick();
+}
+
 void NormHourForm::b_HideClick() {
     panelVisible = false;
     pdfFillsWindow = true;
@@ -139,6 +149,15 @@ void NormHourForm::layOutPanel() {
     layout.lbRegionHeight = panelHeight - 41;
     layout.bCloseTop = panelHeight - 34;
     layout.bHideTop = layout.bCloseTop;
+}
+
+void NormHourForm::FormResizeState(bool maximisedNow) {
+    maximised = maximisedNow;
+}
+
+void NormHourForm::PanelResize(int height) {
+    panelHeight = height;
+    layOutPanel();
 }
 
 }  // namespace cenoskop

@@ -12,8 +12,13 @@
 //                                                      loaded, page 1 (with a sender), panel
 //                                                      layout; messages
 // lb_RegionClick      the selected region              the region's page
+// lb_RegionSelect     a row chosen by keys or a press  the selected region; by keys also the
+//                                                      click (a press is followed by one)
+// lb_RegionClickRow   a row clicked                    the selected region, its page
 // b_HideClick         —                                panel hidden for good, document reloaded
 // b_CloseClick        —                                viewer closed
+// FormResizeState     the user maximised or restored   maximised (FormShow alone maximises)
+// PanelResize         the panel's new height           the panel's layout
 #pragma once
 
 #include <filesystem>
@@ -88,6 +93,10 @@ struct NormHourPanelLayout {
 inline constexpr int kNormHourPanelWidth = 197;
 inline constexpr int kNormHourMinWidth = 230;
 inline constexpr int kNormHourMinHeight = 480;
+inline constexpr int kNormHourDesignWidth = 784;
+inline constexpr int kNormHourDesignHeight = 480;
+// Sizeable, with minimise, maximise and close buttons.
+inline constexpr WindowBorder kNormHourBorder{true, true, true, true};
 
 class NormHourForm {
   public:
@@ -100,6 +109,7 @@ class NormHourForm {
     // The list's selected entry (-1: none).
     int selectedRegion = -1;
     bool panelVisible = true;
+    // The window's state: FormShow maximises it, the user may restore it.
     bool maximised = false;
     // The document fills the whole window (after b_Hide) rather than the area beside the panel.
     bool pdfFillsWindow = false;
@@ -113,12 +123,21 @@ class NormHourForm {
     // but the component cannot read it.
     void FormCreate();
     void FormShow(bool sender);
-    // The user chose an entry of the list (the view has set selectedRegion).
+    // The list's click reaction: turns to the page of the selected entry.
     void lb_RegionClick();
+    // The list's selection moved to `row`: by the keyboard that is a click; by a mouse press
+    // the click follows when the button is released (lb_RegionClickRow).
+    void lb_RegionSelect(int row, bool byMousePress);
+    // An entry clicked with the mouse.
+    void lb_RegionClickRow(int row);
     void b_HideClick();
     void b_CloseClick();
     // The panel's layout for its current height.
     void layOutPanel();
+    // The user maximised or restored the window; only FormShow maximises it again.
+    void FormResizeState(bool maximisedNow);
+    // The panel took a new height (the window was resized).
+    void PanelResize(int height);
 
   private:
     std::filesystem::path programFolder_;

@@ -1,0 +1,29 @@
+#include "preview_window.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace cenoskop {
+
+int previewPagePixels(double millimetres, double dotsPerInch, int zoomPercent) {
+    return static_cast<int>(std::lround(millimetres / 25.4 * dotsPerInch * zoomPercent / 100.0));
+}
+
+int previewPageGap(int pageWidth, int pageHeight) {
+    return (std::max(pageWidth, pageHeight) + 24) / 25;
+}
+
+PreviewWindowGeometry previewWindowGeometry(const PreviewScreen& screen, int chromeWidth,
+                                            int chromeHeight) {
+    const int pageWidth = previewPagePixels(kPreviewPaperWidthMm, screen.dotsPerInch);
+    const int pageHeight = previewPagePixels(kPreviewPaperHeightMm, screen.dotsPerInch);
+    const int gap = previewPageGap(pageWidth, pageHeight);
+    PreviewWindowGeometry g;
+    g.width = std::min(pageWidth + 2 * gap + chromeWidth, screen.width);
+    g.height = std::min(pageHeight + 2 * gap + chromeHeight, screen.height);
+    g.left = screen.left + (screen.width - g.width) / 2;
+    g.top = screen.top + (screen.height - g.height) / 2;
+    return g;
+}
+
+}  // namespace cenoskop
