@@ -2,8 +2,8 @@
 
 #include <optional>
 
+#include "data/filter_controls.h"
 #include "report_form.h"
-#include "valuation/filter_controls.h"
 
 namespace cenoskop {
 
