@@ -17,7 +17,8 @@ std::filesystem::path TracePath();
 // Creates (or empties) the trace file and writes "TfMain.FormCreate". Raises EInOutError.
 void TraceOpen();
 
-// Appends one line ended by CR LF and hands it to the system at once. Raises EInOutError.
+// Appends one line ended by CR LF and hands it to the system at once. Raises EInOutError, also
+// "I/O error 103" (file not open) after a TraceOpen that failed.
 void TraceLog(std::string_view text);
 
 // Closes the trace file if it is open.
