@@ -11,7 +11,9 @@
 namespace cenoskop {
 namespace {
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
 
 int hexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -21,16 +23,19 @@ int hexDigit(char c) {
 }
 
 // Parses like the run time's integer conversion; false when the text is not a whole number.
-bool parseInt(std::string_view text, int32_t& out) {
+bool parseInt(std::string_view text, int32_t& out, bool hexadecimalForms = true) {
     size_t i = 0;
     while (i < text.size() && isBlank(text[i])) ++i;
     bool negative = false;
     if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
     int base = 10;
-    if (i < text.size() && text[i] == '$') {
+    if (!hexadecimalForms) {
+        // Decimal digits only.
+    } else if (i < text.size() && text[i] == '$') {
         base = 16;
         ++i;
-    } else if (i + 1 < text.size() && text[i] == '0' && (text[i + 1] == 'x' || text[i + 1] == 'X')) {
+    } else if (i + 1 < text.size() && text[i] == '0' &&
+               (text[i + 1] == 'x' || text[i + 1] == 'X')) {
         base = 16;
         i += 2;
     }
@@ -38,7 +43,8 @@ bool parseInt(std::string_view text, int32_t& out) {
     int64_t value = 0;
     const int64_t limit = base == 16 ? 0xFFFFFFFFLL : (negative ? 2147483648LL : 2147483647LL);
     for (; i < text.size(); ++i) {
-        const int d = base == 16 ? hexDigit(text[i]) : (text[i] >= '0' && text[i] <= '9' ? text[i] - '0' : -1);
+        const int d = base == 16 ? hexDigit(text[i])
+                                 : (text[i] >= '0' && text[i] <= '9' ? text[i] - '0' : -1);
         if (d < 0) return false;
         value = value * base + d;
         if (value > limit) return false;
@@ -63,27 +69,38 @@ int32_t StrToIntDef(std::string_view text, int32_t fallback) {
     return parseInt(text, v) ? v : fallback;
 }
 
-long double StrToFloat(std::string_view text) {
-    const auto fail = [&]() -> long double {
-        throw EConvertError("'" + std::string(text) + "' is not a valid floating point value");
-    };
+int32_t DecimalStrToIntDef(std::string_view text, int32_t fallback) {
+    int32_t v = 0;
+    return parseInt(text, v, false) ? v : fallback;
+}
+
+bool TryStrToFloat(std::string_view text, long double& value) {
     size_t b = 0, e = text.size();
     while (b < e && isBlank(text[b])) ++b;
     while (e > b && isBlank(text[e - 1])) --e;
     std::string_view t = text.substr(b, e - b);
-    if (t.empty()) return fail();
+    if (t.empty()) return false;
     // Only sign, digits, one ".", and an exponent: no "inf", "nan" or hexadecimal forms.
     for (char c : t) {
         if (!((c >= '0' && c <= '9') || c == '.' || c == '-' || c == '+' || c == 'e' || c == 'E')) {
-            return fail();
+            return false;
         }
     }
     const bool plus = t.front() == '+';
     if (plus) t.remove_prefix(1);
     long double v = 0;
     const auto [ptr, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
-    if (ec != std::errc() || ptr != t.data() + t.size()) return fail();
-    if (plus && !t.empty() && (t.front() == '-' || t.front() == '+')) return fail();
+    if (ec != std::errc() || ptr != t.data() + t.size()) return false;
+    if (plus && !t.empty() && (t.front() == '-' || t.front() == '+')) return false;
+    value = v;
+    return true;
+}
+
+long double StrToFloat(std::string_view text) {
+    long double v = 0;
+    if (!TryStrToFloat(text, v)) {
+        throw EConvertError("'" + std::string(text) + "' is not a valid floating point value");
+    }
     return v;
 }
 
@@ -105,7 +122,9 @@ double RoundTo1(double value) {
     return static_cast<double>(whole * tenth);
 }
 
-std::string IntToStr(int64_t value) { return std::to_string(value); }
+std::string IntToStr(int64_t value) {
+    return std::to_string(value);
+}
 
 std::string FloatToStr(long double value) {
     if (std::isnan(value)) return "NAN";
