@@ -1,21 +1,27 @@
 // The command-line companion: shared context and helpers of its commands.
 #pragma once
 
-#include <nlohmann/json.hpp>
-
 #include <map>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "data/data_store.h"
 #include "data/date.h"
+#include "data/errors.h"
 
 namespace cenoskop::cli {
 
 // A mistake in the command line: exit 2 with a usage line.
 struct UsageError : std::runtime_error {
     using std::runtime_error::runtime_error;
+};
+
+// A failure the tool reports itself, its message already in UTF-8 (a path, the user's own
+// text): exit 1 with the message as it is. Data errors carry cp1251 and are converted.
+struct CliError : Exception {
+    using Exception::Exception;
 };
 
 struct Context {
@@ -27,7 +33,7 @@ struct Context {
 
 // Options of the form --name VALUE and flags of the form --name.
 class Options {
-public:
+  public:
     Options(const std::vector<std::string>& args, const std::vector<std::string>& valued,
             const std::vector<std::string>& flags);
     bool has(const std::string& name) const { return values_.count(name) != 0; }
@@ -37,7 +43,7 @@ public:
     int number(const std::string& name, int fallback) const;
     const std::vector<std::string>& positional() const { return positional_; }
 
-private:
+  private:
     std::map<std::string, std::string> values_;
     std::vector<std::string> positional_;
 };
@@ -66,4 +72,6 @@ struct Registrar {
 
 #include "data/cp1251.h"
 
-inline nlohmann::json cenoskop::cli::js(std::string_view cp1251) { return toUtf8(cp1251); }
+inline nlohmann::json cenoskop::cli::js(std::string_view cp1251) {
+    return toUtf8(cp1251);
+}

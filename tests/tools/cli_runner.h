@@ -20,16 +20,20 @@ struct CliResult {
 inline std::string shellQuote(const std::string& s) {
     std::string q = "'";
     for (char c : s) {
-        if (c == '\'') q += "'\\''";
-        else q += c;
+        if (c == '\'')
+            q += "'\\''";
+        else
+            q += c;
     }
     return q + "'";
 }
 
-inline CliResult runCli(const std::vector<std::string>& args) {
+// `shellSetUp`, when given, runs in the shell first (limits, traps) and ends with "; exec".
+inline CliResult runCli(const std::vector<std::string>& args, const std::string& shellSetUp = "") {
     const std::filesystem::path errFile =
-        std::filesystem::temp_directory_path() / (std::string("cenoskop-cli-err-") + std::to_string(::getpid()));
-    std::string cmd = shellQuote(std::string(CENOSKOP_BIN_DIR) + "/cenoskop-cli");
+        std::filesystem::temp_directory_path() /
+        (std::string("cenoskop-cli-err-") + std::to_string(::getpid()));
+    std::string cmd = shellSetUp + shellQuote(std::string(CENOSKOP_BIN_DIR) + "/cenoskop-cli");
     for (const auto& a : args) {
         cmd += ' ';
         cmd += shellQuote(a);
