@@ -19,6 +19,8 @@ int OptionText(const uint8_t* data, size_t size);
 int Numbers(const uint8_t* data, size_t size);
 // UTF-8 text records packed as the packer packs them, then loaded and unpacked again.
 int PackRoundTrip(const uint8_t* data, size_t size);
+// One plain record (cp1251): refused by pack and unpack exactly when a form of it breaks.
+int PackRecords(const uint8_t* data, size_t size);
 
 using Entry = int (*)(const uint8_t*, size_t);
 struct Target {
@@ -30,6 +32,7 @@ inline constexpr Target kTargets[] = {
     {"option_text", OptionText},
     {"numbers", Numbers},
     {"pack_round_trip", PackRoundTrip},
+    {"pack_records", PackRecords},
 };
 
 // Aborts with the rule that broke; a crash to libFuzzer, a failure to the replay.
