@@ -90,8 +90,11 @@ class ColumnIndex {
     ColumnIndex(const Table& table, int column) : table_(&table), column_(column) {
         rows_.resize(static_cast<size_t>(table.rowCount()));
         for (size_t r = 0; r < rows_.size(); ++r) rows_[r] = static_cast<uint32_t>(r);
-        std::stable_sort(rows_.begin(), rows_.end(),
-                         [&](uint32_t a, uint32_t b) { return text(a) < text(b); });
+        const auto byText = [&](uint32_t a, uint32_t b) { return text(a) < text(b); };
+        // Ids usually come in order already.
+        if (!std::is_sorted(rows_.begin(), rows_.end(), byText)) {
+            std::stable_sort(rows_.begin(), rows_.end(), byText);
+        }
     }
     bool contains(std::string_view value) const {
         const auto it =
@@ -298,9 +301,9 @@ class IssueCheck {
     }
 
     // Each id of a key column once; a repeat is reported on its own line.
-    void checkUnique(int f, int column, const char* what) {
+    void checkUnique(int f, int column, const ColumnIndex& index, const char* what) {
         const CheckedFile& cf = files_[f];
-        ColumnIndex(cf.table, column).forEachRepeat([&](int row, int first) {
+        index.forEachRepeat([&](int row, int first) {
             addAtRow(f, row, [&] {
                 return std::string(what) + " " + quoted(cf.table.cell(row, column)) +
                        " is also on line " +
@@ -332,7 +335,7 @@ class IssueCheck {
     void checkModels() {
         const CheckedFile& models = files_[1];
         if (!models.readable) return;
-        checkUnique(1, kModelId, "model id");
+        checkUnique(1, kModelId, modelIds(), "model id");
         const ColumnIndex& priced = pricedIds();
         const Table& t = models.table;
         for (int r = 0; r < t.rowCount(); ++r) {
@@ -374,7 +377,7 @@ class IssueCheck {
     void checkPrices() {
         const CheckedFile& prices = files_[2];
         if (!prices.readable) return;
-        checkUnique(2, kCostId, "model id");
+        checkUnique(2, kCostId, pricedIds(), "model id");
         const ColumnIndex& models = modelIds();
         const Table& t = prices.table;
         for (int r = 0; r < t.rowCount(); ++r) {
@@ -400,7 +403,9 @@ class IssueCheck {
                              [&] { return "reduced new price " + quoted(newPrice) + " " + fault; });
                 }
             }
-            for (int c = kFirstYearColumn; c <= kLastYearColumn; ++c) {
+            // Cells beyond a row's fields are empty.
+            const int lastYear = std::min(kLastYearColumn, t.fieldCount(r) - 1);
+            for (int c = kFirstYearColumn; c <= lastYear; ++c) {
                 const std::string_view price = t.cell(r, c);
                 if (price.empty() || price == "0" || isWhole(price)) continue;
                 addAtRow(2, r, [&] {

@@ -18,6 +18,14 @@ namespace {
 namespace fs = std::filesystem;
 using testing::TempIssue;
 
+// Address sanitizer builds run several times slower and keep freed memory in quarantine: there
+// only the growth is measured, not the bounds of an ordinary build.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+
 struct Measured {
     int exitCode = -1;
     double cpuSeconds = 0;
@@ -70,9 +78,9 @@ TEST(CheckScale, TimeAndMemoryGrowWithTheFileAndTheReportStaysReadable) {
     TempIssue quarter, whole;
     writeBareTagIssue(quarter, 10 * kMb / 4);
     writeBareTagIssue(whole, 10 * kMb);
-    // The best of two runs each, against a busy machine.
+    // The best of three runs each, against a busy machine.
     Measured n = checkIssue(quarter.dir(), out), n4 = checkIssue(whole.dir(), out);
-    for (int again = 0; again < 1; ++again) {
+    for (int again = 0; again < 2; ++again) {
         const Measured a = checkIssue(quarter.dir(), out), b = checkIssue(whole.dir(), out);
         n.cpuSeconds = std::min(n.cpuSeconds, a.cpuSeconds);
         n4.cpuSeconds = std::min(n4.cpuSeconds, b.cpuSeconds);
@@ -83,10 +91,12 @@ TEST(CheckScale, TimeAndMemoryGrowWithTheFileAndTheReportStaysReadable) {
                  std::to_string(n.peakKb) + " KB and " + std::to_string(n4.peakKb) + " KB");
     // Four times the lines take about four times as long: quadratic growth would give 16.
     EXPECT_LT(n4.cpuSeconds, 6 * n.cpuSeconds + 0.05);
-    EXPECT_LT(n4.cpuSeconds, 1.0);
     // Memory beyond the sample's: a few bytes a line, not a report of millions of problems.
-    EXPECT_LT(n4.peakKb - sample.peakKb, 64 * 1024);
     EXPECT_LT(n4.peakKb - sample.peakKb, 4 * (n.peakKb - sample.peakKb) + 8 * 1024);
+    if (!kSanitized) {
+        EXPECT_LT(n4.cpuSeconds, 1.0);
+        EXPECT_LT(n4.peakKb - sample.peakKb, 64 * 1024);
+    }
 
     // 2.dat's problems: the first thousand by line, then how many more.
     const auto report = nlohmann::json::parse(n4.out);
