@@ -21,6 +21,8 @@ int Numbers(const uint8_t* data, size_t size);
 int PackRoundTrip(const uint8_t* data, size_t size);
 // Both extracts with any model text and memo lines: layoutReport, checked by checkLayout.
 int ExtractLayout(const uint8_t* data, size_t size);
+// One plain record (cp1251): refused by pack and unpack exactly when a form of it breaks.
+int PackRecords(const uint8_t* data, size_t size);
 
 using Entry = int (*)(const uint8_t*, size_t);
 struct Target {
@@ -33,6 +35,7 @@ inline constexpr Target kTargets[] = {
     {"numbers", Numbers},
     {"pack_round_trip", PackRoundTrip},
     {"extract_layout", ExtractLayout},
+    {"pack_records", PackRecords},
 };
 
 // Aborts with the rule that broke; a crash to libFuzzer, a failure to the replay.

@@ -1,23 +1,21 @@
 // Text records packed as the packer packs them (UTF-8 to cp1251, enciphered, CR LF), then loaded
 // by the loaders and unpacked again: what is packed loads back equal, and unpacks to the text.
-// A text the packer refuses (not UTF-8, a character cp1251 lacks, a byte the cipher would turn
-// into a line break) is left alone, as the packer writes nothing for it.
+// A text the packer refuses (not UTF-8, a character cp1251 lacks, a record its text or data
+// line cannot carry) is left alone, as the packer writes nothing for it.
 #include <string>
 #include <vector>
 
 #include "data/cp1251.h"
 #include "data/crypt.h"
 #include "data/data_store.h"
+#include "data/record_text.h"
 #include "fuzz_targets.h"
 
 namespace cenoskop::fuzz {
 namespace {
 
 bool packable(std::string_view plain) {
-    for (size_t p = 0; p < plain.size(); ++p) {
-        if (cipherForbidsPlainByte(static_cast<unsigned char>(plain[p]), p + 1)) return false;
-    }
-    return true;
+    return recordTextFault(plain).empty();
 }
 
 }  // namespace
@@ -26,7 +24,7 @@ int PackRoundTrip(const uint8_t* data, size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     std::vector<std::string> utf8Lines, plainLines;
     bool refused = false;
-    forEachStoredLine(text, [&](std::string_view line) {
+    forEachTextLine(text, [&](std::string_view line) {
         const auto plain = fromUtf8(line);
         if (!plain || !packable(*plain)) {
             refused = true;

@@ -10,10 +10,12 @@
 #include <iterator>
 #include <string_view>
 #include <vector>
+#include <new>
 
 #include "cli.h"
 #include "data/cp1251.h"
 #include "data/errors.h"
+#include "data/file_writes.h"
 #include "data/files.h"
 
 namespace cenoskop::cli {
@@ -76,7 +78,7 @@ Date parseDate(const std::string& s) {
     Date d;
     char extra = 0;
     if (std::sscanf(s.c_str(), "%4d-%2d-%2d%c", &d.year, &d.month, &d.day, &extra) != 3 ||
-        d.month < 1 || d.month > 12 || d.day < 1 || d.day > 31) {
+        !isCalendarDate(d)) {
         throw UsageError("--today takes a date as YYYY-MM-DD");
     }
     return d;
@@ -148,8 +150,21 @@ int main(int argc, char** argv) {
         std::cerr << "cenoskop-cli: " << e.what() << "\n";
         printUsage(std::cerr);
         return 2;
+    } catch (const CliError& e) {
+        std::cerr << errorBoxText(e.what()) << std::endl;
+        return 1;
+    } catch (const FileWriteError& e) {
+        std::cerr << errorBoxText(e.what()) << std::endl;
+        return 1;
     } catch (const Exception& e) {
         std::cerr << toUtf8(errorBoxText(e.what())) << std::endl;
+        return 1;
+    } catch (const std::bad_alloc&) {
+        std::cerr << "cenoskop-cli: not enough memory" << std::endl;
+        return 1;
+    } catch (const std::exception& e) {
+        // Any other failure (a file system error, say) is reported, never left to abort.
+        std::cerr << "cenoskop-cli: " << e.what() << std::endl;
         return 1;
     }
 }

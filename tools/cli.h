@@ -9,12 +9,19 @@
 
 #include "data/data_store.h"
 #include "data/date.h"
+#include "data/errors.h"
 
 namespace cenoskop::cli {
 
 // A mistake in the command line: exit 2 with a usage line.
 struct UsageError : std::runtime_error {
     using std::runtime_error::runtime_error;
+};
+
+// A failure the tool reports itself, its message already in UTF-8 (a path, the user's own
+// text): exit 1 with the message as it is. Data errors carry cp1251 and are converted.
+struct CliError : Exception {
+    using Exception::Exception;
 };
 
 struct Context {

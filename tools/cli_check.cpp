@@ -6,10 +6,14 @@
 //
 // Lines count from 1; a problem of the whole file (it cannot be read) has line 0. "fields" is the
 // field count most lines of the file have. A file that cannot be read is missing from "files".
-// Exit 0 when there is no problem, 1 otherwise.
+// At most 1000 problems of a file are listed, the first by line; when there are more, a last
+// entry of line 0 says how many more ("3 more problems not listed"). Time and memory grow with
+// the files, not with the number of problems. Exit 0 when there is no problem, 1 otherwise.
 #include <algorithm>
 #include <map>
 #include <new>
+#include <optional>
+#include <queue>
 #include <set>
 
 #include "cli.h"
@@ -18,6 +22,7 @@
 #include "data/errors.h"
 #include "data/files.h"
 #include "data/numbers.h"
+#include "data/record_text.h"
 
 namespace cenoskop::cli {
 namespace {
@@ -34,13 +39,88 @@ constexpr int kCostId = 0, kCostMileage = 1, kCostNewPrice = 2, kFirstYearColumn
 constexpr int kCompText = 2, kCompValue = 3;
 constexpr int kObId = 0;
 constexpr int kNCSupplier = 4, kFirstSupplier = 1, kLastSupplier = 97;
+// Problems listed per file; the rest are counted.
+constexpr size_t kListedProblems = 1000;
 // Longest cell text quoted whole in a message.
 constexpr size_t kQuotedLength = 40;
 
-struct Problem {
-    int file;
-    int line;
-    std::string text;  // UTF-8
+// The problems of one file: the first kListedProblems by line, in the order found within a
+// line, and how many there are in all. A file of millions of faulty lines gives a report a
+// person can read, in time and memory that do not grow with the faults: a problem's message is
+// made only when it is kept.
+class FileProblems {
+  public:
+    template <typename Text>
+    void add(int line, Text& text) {
+        const size_t order = total_++;
+        const bool full = kept_.size() == kListedProblems;
+        if (full && !(Entry{line, order, {}} < kept_.top())) return;
+        Entry entry{line, order, std::string(text())};
+        if (full) kept_.pop();
+        kept_.push(std::move(entry));
+    }
+    // The kept problems by line: (line, message).
+    std::vector<std::pair<int, std::string>> listed() const {
+        auto heap = kept_;
+        std::vector<std::pair<int, std::string>> list(heap.size());
+        for (size_t i = list.size(); i-- > 0; heap.pop())
+            list[i] = {heap.top().line, heap.top().text};
+        return list;
+    }
+    size_t total() const { return total_; }
+
+  private:
+    struct Entry {
+        int line;
+        size_t order;
+        std::string text;
+        bool operator<(const Entry& o) const {
+            return line != o.line ? line < o.line : order < o.order;
+        }
+    };
+    std::priority_queue<Entry> kept_;
+    size_t total_ = 0;
+};
+
+// The rows of one column of a table sorted by their text (rows of equal text in file order):
+// four bytes a row, where a set of the texts takes ten times that.
+class ColumnIndex {
+  public:
+    ColumnIndex() = default;
+    ColumnIndex(const Table& table, int column) : table_(&table), column_(column) {
+        rows_.resize(static_cast<size_t>(table.rowCount()));
+        for (size_t r = 0; r < rows_.size(); ++r) rows_[r] = static_cast<uint32_t>(r);
+        const auto byText = [&](uint32_t a, uint32_t b) { return text(a) < text(b); };
+        // Ids usually come in order already.
+        if (!std::is_sorted(rows_.begin(), rows_.end(), byText)) {
+            std::stable_sort(rows_.begin(), rows_.end(), byText);
+        }
+    }
+    bool contains(std::string_view value) const {
+        const auto it =
+            std::lower_bound(rows_.begin(), rows_.end(), value,
+                             [&](uint32_t r, std::string_view v) { return text(r) < v; });
+        return it != rows_.end() && text(*it) == value;
+    }
+    // Calls visit(row, firstRow) for every row whose text an earlier row already has.
+    template <typename Visit>
+    void forEachRepeat(Visit&& visit) const {
+        for (size_t i = 1; i < rows_.size(); ++i) {
+            size_t first = i - 1;
+            while (i < rows_.size() && text(rows_[i]) == text(rows_[first])) {
+                visit(static_cast<int>(rows_[i]), static_cast<int>(rows_[first]));
+                ++i;
+            }
+        }
+    }
+
+  private:
+    std::string_view text(uint32_t row) const {
+        return table_->cell(static_cast<int>(row), column_);
+    }
+    const Table* table_ = nullptr;
+    int column_ = 0;
+    std::vector<uint32_t> rows_;
 };
 
 // One data file as the loaders would read it: the rows of the lines that decipher, each with
@@ -72,23 +152,19 @@ std::string fieldCount(int n) {
     return counted(static_cast<size_t>(n), "field");
 }
 
+// Without an exception per cell: a file of a million faulty cells is checked in a second.
 bool isWhole(std::string_view text) {
-    try {
-        StrToInt(text);
-        return true;
-    } catch (const EConvertError&) {
-        return false;
-    }
+    return StrToIntDef(text, 0) == StrToIntDef(text, 1);
 }
 
 // Empty when the text reads as a decimal and survives `use`; otherwise why not.
 template <typename Use>
 std::string decimalFault(std::string_view text, Use&& use) {
+    long double value = 0;
+    if (!TryStrToFloat(text, value)) return "is not a decimal number";
     try {
-        use(StrToFloat(text));
+        use(value);
         return {};
-    } catch (const EConvertError&) {
-        return "is not a decimal number";
     } catch (const Exception&) {
         return "is too large to be rounded";
     }
@@ -110,11 +186,14 @@ class IssueCheck {
     }
 
   private:
-    void add(int file, int line, std::string text) {
-        problems_.push_back({file, line, std::move(text)});
+    // A problem of a file at a line; `text` makes its message (UTF-8) only when it is listed.
+    template <typename Text>
+    void add(int file, int line, Text&& text) {
+        problems_[file].add(line, text);
     }
-    void addAtRow(int file, int row, std::string text) {
-        add(file, files_[file].lineOfRow[static_cast<size_t>(row)], std::move(text));
+    template <typename Text>
+    void addAtRow(int file, int row, Text&& text) {
+        add(file, files_[file].lineOfRow[static_cast<size_t>(row)], text);
     }
 
     void readFile(int f) {
@@ -122,52 +201,64 @@ class IssueCheck {
         const TableShape& shape = kShapes[f];
         std::string bytes;
         try {
-            bytes = readWholeFile(resolveIssuePath(store_.folder, shape.file));
+            bytes = readIssueFile(store_, shape.file);
         } catch (const Exception& e) {
-            add(f, 0, std::string("cannot be read: ") + e.what());
+            add(f, 0, [&] { return std::string("cannot be read: ") + e.what(); });
             return;
         }
         cf.readable = true;
         checkEndOfFileByte(f, bytes);
 
-        std::vector<int> fieldCounts;
         std::string plain;
         forEachStoredLine(bytes, [&](std::string_view stored) {
             const int line = ++cf.lines;
             if (line == shape.rows + 1) {
-                add(f, line,
-                    "more lines than the " + std::to_string(shape.rows) + " rows the table holds");
+                add(f, line, [&] {
+                    return "more lines than the " + std::to_string(shape.rows) +
+                           " rows the table holds";
+                });
             }
             if (stored.find('\r') != std::string_view::npos) {
-                add(f, line, "carriage return inside the line (lines end with LF or CR LF)");
+                add(f, line,
+                    [&] { return "carriage return inside the line (lines end with LF or CR LF)"; });
             }
             try {
-                UnCryptString(std::string(stored), plain);
+                UnCryptLine(stored, plain);
             } catch (const ECryptError&) {
-                add(f, line, decipherFault(stored));
+                add(f, line, [&] { return decipherFault(stored); });
                 return;
+            }
+            // A carriage return inside the stored line is reported above already.
+            if (stored.find('\r') == std::string_view::npos) {
+                if (std::string fault = recordTextFault(plain); !fault.empty()) {
+                    add(f, line, [&] {
+                        return std::move(fault) + "; unpack cannot write the record as text";
+                    });
+                }
             }
             cf.table.appendLine(plain);
             cf.lineOfRow.push_back(line);
             const int fields = cf.table.fieldCount(cf.table.rowCount() - 1);
-            fieldCounts.push_back(fields);
             // A make line has its own rule below.
             if (f != 0 && fields > shape.columns) {
-                add(f, line,
-                    fieldCount(fields) + ", more than the " + std::to_string(shape.columns) +
-                        " columns the table holds");
+                add(f, line, [&] {
+                    return fieldCount(fields) + ", more than the " + std::to_string(shape.columns) +
+                           " columns the table holds";
+                });
             }
         });
-        cf.usualFields = mostCommon(fieldCounts);
+        cf.usualFields = mostCommon(cf.table);
         // Every make line has exactly a code and a name; elsewhere the lines must agree.
-        for (size_t r = 0; r < fieldCounts.size(); ++r) {
-            const int n = fieldCounts[r];
+        for (int r = 0; r < cf.table.rowCount(); ++r) {
+            const int n = cf.table.fieldCount(r);
             if (f == 0 && n != 2) {
-                add(f, cf.lineOfRow[r], fieldCount(n) + " where a make needs two (code and name)");
-            } else if (f != 0 && n != cf.usualFields) {
                 add(f, cf.lineOfRow[r],
-                    fieldCount(n) + " where the other lines have " +
-                        std::to_string(cf.usualFields));
+                    [&] { return fieldCount(n) + " where a make needs two (code and name)"; });
+            } else if (f != 0 && n != cf.usualFields) {
+                add(f, cf.lineOfRow[r], [&] {
+                    return fieldCount(n) + " where the other lines have " +
+                           std::to_string(cf.usualFields);
+                });
             }
         }
     }
@@ -179,9 +270,10 @@ class IssueCheck {
         const std::string_view rest = bytes.substr(eof);
         if (rest.find_first_not_of("\r\n\x1A") == std::string_view::npos) return;
         const int line = 1 + static_cast<int>(std::count(bytes.begin(), bytes.begin() + eof, '\n'));
-        add(f, line,
-            "byte 0x1A ends the file here; the " + counted(rest.size() - 1, "byte") +
-                " after it are not read");
+        add(f, line, [&] {
+            return "byte 0x1A ends the file here; the " + counted(rest.size() - 1, "byte") +
+                   " after it are not read";
+        });
     }
 
     static std::string decipherFault(std::string_view stored) {
@@ -193,10 +285,12 @@ class IssueCheck {
         return "line does not begin with the tag ЦС60; it cannot be deciphered";
     }
 
-    static int mostCommon(const std::vector<int>& counts) {
+    // The field count most rows have.
+    static int mostCommon(const Table& table) {
         std::map<int, int> seen;
         int best = 0, bestSeen = 0;
-        for (int n : counts) {
+        for (int r = 0; r < table.rowCount(); ++r) {
+            const int n = table.fieldCount(r);
             // Ties go to the count met first.
             if (++seen[n] > bestSeen) {
                 bestSeen = seen[n];
@@ -207,24 +301,25 @@ class IssueCheck {
     }
 
     // Each id of a key column once; a repeat is reported on its own line.
-    void checkUnique(int f, int column, const char* what) {
+    void checkUnique(int f, int column, const ColumnIndex& index, const char* what) {
         const CheckedFile& cf = files_[f];
-        std::map<std::string_view, int> first;
-        for (int r = 0; r < cf.table.rowCount(); ++r) {
-            const auto [it, fresh] = first.emplace(cf.table.cell(r, column), cf.lineOfRow[r]);
-            if (!fresh) {
-                addAtRow(f, r,
-                         std::string(what) + " " + quoted(it->first) + " is also on line " +
-                             std::to_string(it->second));
-            }
-        }
+        index.forEachRepeat([&](int row, int first) {
+            addAtRow(f, row, [&] {
+                return std::string(what) + " " + quoted(cf.table.cell(row, column)) +
+                       " is also on line " +
+                       std::to_string(cf.lineOfRow[static_cast<size_t>(first)]);
+            });
+        });
     }
 
-    std::set<std::string_view> columnValues(int f, int column) const {
-        std::set<std::string_view> values;
-        const Table& t = files_[f].table;
-        for (int r = 0; r < t.rowCount(); ++r) values.insert(t.cell(r, column));
-        return values;
+    // The ids of 1.dat (column 1) and of 2.dat (column 0), made once.
+    const ColumnIndex& modelIds() {
+        if (!modelIds_) modelIds_.emplace(files_[1].table, kModelId);
+        return *modelIds_;
+    }
+    const ColumnIndex& pricedIds() {
+        if (!pricedIds_) pricedIds_.emplace(files_[2].table, kCostId);
+        return *pricedIds_;
     }
 
     void checkMakes() {
@@ -232,38 +327,49 @@ class IssueCheck {
         for (int r = 0; r < makes.table.rowCount(); ++r) {
             const int n = makes.table.fieldCount(r);
             // The loader takes the code from the last-but-one field.
-            if (n >= 2) makeCodes_.insert(makes.table.cell(r, n - 2));
+            if (n >= 2) makeCodes_.push_back(makes.table.cell(r, n - 2));
         }
+        std::sort(makeCodes_.begin(), makeCodes_.end());
     }
 
     void checkModels() {
         const CheckedFile& models = files_[1];
         if (!models.readable) return;
-        checkUnique(1, kModelId, "model id");
-        const std::set<std::string_view> priced = columnValues(2, kCostId);
+        checkUnique(1, kModelId, modelIds(), "model id");
+        const ColumnIndex& priced = pricedIds();
         const Table& t = models.table;
         for (int r = 0; r < t.rowCount(); ++r) {
             const std::string_view make = t.cell(r, kModelMake);
-            if (files_[0].readable && makeCodes_.count(make) == 0) {
-                addAtRow(1, r, "make code " + quoted(make) + " is not listed in 0.dat");
+            if (files_[0].readable &&
+                !std::binary_search(makeCodes_.begin(), makeCodes_.end(), make)) {
+                addAtRow(1, r,
+                         [&] { return "make code " + quoted(make) + " is not listed in 0.dat"; });
             }
             const std::string_view displacement = t.cell(r, kModelDisplacement);
             if (!displacement.empty() && !isWhole(displacement)) {
-                addAtRow(1, r, "displacement " + quoted(displacement) + " is not a whole number");
+                addAtRow(1, r, [&] {
+                    return "displacement " + quoted(displacement) + " is not a whole number";
+                });
             }
             const std::string_view vehicleClass = t.cell(r, kModelClass);
             if (!isWhole(vehicleClass)) {
-                addAtRow(1, r, "vehicle class " + quoted(vehicleClass) + " is not a whole number");
+                addAtRow(1, r, [&] {
+                    return "vehicle class " + quoted(vehicleClass) + " is not a whole number";
+                });
             }
             const std::string_view saleClass = t.cell(r, kModelSaleClass);
             if (!isWhole(saleClass)) {
-                addAtRow(1, r, "sale class " + quoted(saleClass) + " is not a whole number");
+                addAtRow(1, r, [&] {
+                    return "sale class " + quoted(saleClass) + " is not a whole number";
+                });
             } else if (const int32_t c = StrToInt(saleClass); c < 1 || c > 3) {
-                addAtRow(1, r, "sale class " + quoted(saleClass) + " is not 1, 2 or 3");
+                addAtRow(1, r,
+                         [&] { return "sale class " + quoted(saleClass) + " is not 1, 2 or 3"; });
             }
             const std::string_view id = t.cell(r, kModelId);
-            if (files_[2].readable && priced.count(id) == 0) {
-                addAtRow(1, r, "model id " + quoted(id) + " has no price row in 2.dat");
+            if (files_[2].readable && !priced.contains(id)) {
+                addAtRow(1, r,
+                         [&] { return "model id " + quoted(id) + " has no price row in 2.dat"; });
             }
         }
     }
@@ -271,34 +377,41 @@ class IssueCheck {
     void checkPrices() {
         const CheckedFile& prices = files_[2];
         if (!prices.readable) return;
-        checkUnique(2, kCostId, "model id");
-        const std::set<std::string_view> models = columnValues(1, kModelId);
+        checkUnique(2, kCostId, pricedIds(), "model id");
+        const ColumnIndex& models = modelIds();
         const Table& t = prices.table;
         for (int r = 0; r < t.rowCount(); ++r) {
             const std::string_view id = t.cell(r, kCostId);
-            if (files_[1].readable && models.count(id) == 0) {
-                addAtRow(2, r, "prices of model id " + quoted(id) + ", which 1.dat does not list");
+            if (files_[1].readable && !models.contains(id)) {
+                addAtRow(2, r, [&] {
+                    return "prices of model id " + quoted(id) + ", which 1.dat does not list";
+                });
             }
             const std::string_view mileage = t.cell(r, kCostMileage);
             if (const std::string fault =
                     decimalFault(mileage, [](long double v) { RoundTo1(static_cast<double>(v)); });
                 !fault.empty()) {
-                addAtRow(2, r, "normative mileage " + quoted(mileage) + " " + fault);
+                addAtRow(2, r,
+                         [&] { return "normative mileage " + quoted(mileage) + " " + fault; });
             }
             const std::string_view newPrice = t.cell(r, kCostNewPrice);
             if (!newPrice.empty() && newPrice != "0") {
                 if (const std::string fault =
                         decimalFault(newPrice, [](long double v) { RoundHalfEven(v); });
                     !fault.empty()) {
-                    addAtRow(2, r, "reduced new price " + quoted(newPrice) + " " + fault);
+                    addAtRow(2, r,
+                             [&] { return "reduced new price " + quoted(newPrice) + " " + fault; });
                 }
             }
-            for (int c = kFirstYearColumn; c <= kLastYearColumn; ++c) {
+            // Cells beyond a row's fields are empty.
+            const int lastYear = std::min(kLastYearColumn, t.fieldCount(r) - 1);
+            for (int c = kFirstYearColumn; c <= lastYear; ++c) {
                 const std::string_view price = t.cell(r, c);
                 if (price.empty() || price == "0" || isWhole(price)) continue;
-                addAtRow(2, r,
-                         "price for " + std::to_string(kYearOfColumnZero - c) + " " +
-                             quoted(price) + " is not a whole number");
+                addAtRow(2, r, [&] {
+                    return "price for " + std::to_string(kYearOfColumnZero - c) + " " +
+                           quoted(price) + " is not a whole number";
+                });
             }
         }
     }
@@ -306,7 +419,7 @@ class IssueCheck {
     void checkCorrections() {
         const CheckedFile& comp = files_[3];
         if (!comp.readable) return;
-        const std::set<std::string_view> models = columnValues(1, kModelId);
+        const ColumnIndex& models = modelIds();
         static const std::set<std::string> markers = {cp(u8"Нов."), cp(u8"Нов"), "", "S", "s", "-"};
         const Table& t = comp.table;
         for (int r = 0; r < t.rowCount(); ++r) {
@@ -314,23 +427,26 @@ class IssueCheck {
             const std::string_view value = t.cell(r, kCompValue);
             if (text.find('&') == std::string_view::npos) {
                 if (markers.count(std::string(value)) == 0 && !isWhole(value)) {
-                    addAtRow(3, r,
-                             "correction value " + quoted(value) +
-                                 " is neither a whole number nor one of Нов., Нов, S, -");
+                    addAtRow(3, r, [&] {
+                        return "correction value " + quoted(value) +
+                               " is neither a whole number nor one of Нов., Нов, S, -";
+                    });
                 }
                 continue;
             }
             // An item of one model: the id follows the "&".
             const std::string_view id = text.substr(1);
-            if (files_[1].readable && models.count(id) == 0) {
-                addAtRow(3, r,
-                         "'&' refers to model id " + quoted(id) + ", which 1.dat does not list");
+            if (files_[1].readable && !models.contains(id)) {
+                addAtRow(3, r, [&] {
+                    return "'&' refers to model id " + quoted(id) + ", which 1.dat does not list";
+                });
             }
             if (value.find('%') != std::string_view::npos &&
                 !decimalFault(value.substr(0, value.size() - 1), [](long double) {}).empty()) {
-                addAtRow(
-                    3, r,
-                    "correction value " + quoted(value) + " is not a decimal number followed by %");
+                addAtRow(3, r, [&] {
+                    return "correction value " + quoted(value) +
+                           " is not a decimal number followed by %";
+                });
             }
         }
     }
@@ -338,11 +454,13 @@ class IssueCheck {
     void checkOptions() {
         const CheckedFile& options = files_[4];
         if (!options.readable || !files_[1].readable) return;
-        const std::set<std::string_view> models = columnValues(1, kModelId);
+        const ColumnIndex& models = modelIds();
         for (int r = 0; r < options.table.rowCount(); ++r) {
             const std::string_view id = options.table.cell(r, kObId);
-            if (models.count(id) == 0) {
-                addAtRow(4, r, "options of model id " + quoted(id) + ", which 1.dat does not list");
+            if (!models.contains(id)) {
+                addAtRow(4, r, [&] {
+                    return "options of model id " + quoted(id) + ", which 1.dat does not list";
+                });
             }
         }
     }
@@ -352,34 +470,42 @@ class IssueCheck {
         for (int r = 0; r < t.rowCount(); ++r) {
             const std::string_view code = t.cell(r, kNCSupplier);
             // Read as the supplier directory reads it: anything but a whole number is 0.
-            const int32_t n = StrToIntDef(code, 0);
+            const int32_t n = DecimalStrToIntDef(code, 0);
             if (n < kFirstSupplier || n > kLastSupplier) {
-                addAtRow(5, r, "supplier code " + quoted(code) + " is outside 1–97");
+                addAtRow(5, r,
+                         [&] { return "supplier code " + quoted(code) + " is outside 1–97"; });
             }
         }
     }
 
     nlohmann::json report() {
-        std::stable_sort(problems_.begin(), problems_.end(),
-                         [](const Problem& a, const Problem& b) {
-                             return a.file != b.file ? a.file < b.file : a.line < b.line;
-                         });
         nlohmann::json files = nlohmann::json::object();
-        for (int f = 0; f < kFileCount; ++f) {
-            if (!files_[f].readable) continue;
-            files[fileName(f)] = {{"lines", files_[f].lines}, {"fields", files_[f].usualFields}};
-        }
         nlohmann::json list = nlohmann::json::array();
-        for (const Problem& p : problems_) {
-            list.push_back({{"file", fileName(p.file)}, {"line", p.line}, {"problem", p.text}});
+        bool ok = true;
+        for (int f = 0; f < kFileCount; ++f) {
+            if (files_[f].readable) {
+                files[fileName(f)] = {{"lines", files_[f].lines},
+                                      {"fields", files_[f].usualFields}};
+            }
+            const auto listed = problems_[f].listed();
+            for (const auto& [line, text] : listed) {
+                list.push_back({{"file", fileName(f)}, {"line", line}, {"problem", text}});
+            }
+            if (const size_t more = problems_[f].total() - listed.size(); more > 0) {
+                list.push_back({{"file", fileName(f)},
+                                {"line", 0},
+                                {"problem", counted(more, "more problem") + " not listed"}});
+            }
+            ok = ok && problems_[f].total() == 0;
         }
-        return {{"ok", problems_.empty()}, {"files", files}, {"problems", list}};
+        return {{"ok", ok}, {"files", files}, {"problems", list}};
     }
 
     const DataStore& store_;
     CheckedFile files_[kFileCount];
-    std::set<std::string_view> makeCodes_;
-    std::vector<Problem> problems_;
+    std::vector<std::string_view> makeCodes_;  // sorted
+    FileProblems problems_[kFileCount];
+    std::optional<ColumnIndex> modelIds_, pricedIds_;
 };
 
 nlohmann::json check(Context& ctx) {

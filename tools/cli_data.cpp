@@ -1,11 +1,12 @@
 // Commands over the files: pack, unpack, makes, new-makes.
 #include <filesystem>
-#include <fstream>
 
 #include "cli.h"
 #include "data/crypt.h"
 #include "data/errors.h"
+#include "data/file_writes.h"
 #include "data/files.h"
+#include "data/record_text.h"
 
 namespace cenoskop::cli {
 namespace fs = std::filesystem;
@@ -18,22 +19,16 @@ std::string fileText(const fs::path& path) {
     try {
         return readWholeFile(path);
     } catch (const EInOutError& e) {
-        throw Exception(path.string() + ": " + e.what());
+        throw CliError(path.string() + ": " + e.what());
     }
 }
 
-void writeFile(const fs::path& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << bytes;
-    out.close();
-    if (!out) throw Exception(path.string() + ": cannot be written");
-}
-
-// Lines of a text file: LF or CR LF ends a line; a final line break starts no further line.
-std::vector<std::string> textLines(const std::string& text) {
-    std::vector<std::string> lines;
-    forEachStoredLine(text, [&](std::string_view l) { lines.emplace_back(l); });
-    return lines;
+// VINCode.dat goes along unchanged when the source has one.
+void copyVinCodeFile(const fs::path& src, FolderUpdate& update) {
+    std::error_code ec;
+    if (fs::exists(fs::symlink_status(src / "VINCode.dat", ec))) {
+        update.add("VINCode.dat", fileText(src / "VINCode.dat"));
+    }
 }
 
 nlohmann::json pack(Context& ctx) {
@@ -41,32 +36,27 @@ nlohmann::json pack(Context& ctx) {
     if (o.positional().size() != 2) throw UsageError("pack SRC DST");
     const fs::path src = o.positional()[0], dst = o.positional()[1];
     // Everything is converted and checked before anything is written: all or nothing.
-    std::vector<std::string> packed(kFileCount);
+    FolderUpdate update(dst);
     nlohmann::json counts = nlohmann::json::object();
     for (int f = 0; f < kFileCount; ++f) {
         const std::string name = std::to_string(f);
-        const auto lines = textLines(fileText(src / (name + ".txt")));
+        std::string packed;
         int lineNo = 0;
-        for (const auto& line : lines) {
+        forEachTextLine(fileText(src / (name + ".txt")), [&](std::string_view line) {
             ++lineNo;
             const auto where = name + ".txt, line " + std::to_string(lineNo) + ": ";
             const auto plain = fromUtf8(line);
-            if (!plain) throw Exception(where + "a character that cp1251 lacks");
-            for (size_t p = 0; p < plain->size(); ++p) {
-                if (cipherForbidsPlainByte(static_cast<unsigned char>((*plain)[p]), p + 1)) {
-                    throw Exception(where + "a character that cannot be enciphered at position " +
-                                    std::to_string(p + 1));
-                }
+            if (!plain) throw CliError(where + "a character that cp1251 lacks");
+            if (const std::string fault = recordTextFault(*plain); !fault.empty()) {
+                throw CliError(where + fault);
             }
-            packed[f] += CryptString(*plain) + "\r\n";
-        }
-        counts[name + ".dat"] = lines.size();
+            packed += CryptString(*plain) + "\r\n";
+        });
+        counts[name + ".dat"] = lineNo;
+        update.add(name + ".dat", std::move(packed));
     }
-    fs::create_directories(dst);
-    for (int f = 0; f < kFileCount; ++f) writeFile(dst / (std::to_string(f) + ".dat"), packed[f]);
-    if (fs::exists(src / "VINCode.dat")) {
-        fs::copy_file(src / "VINCode.dat", dst / "VINCode.dat", fs::copy_options::overwrite_existing);
-    }
+    copyVinCodeFile(src, update);
+    update.commit();
     return {{"files", counts}};
 }
 
@@ -74,24 +64,27 @@ nlohmann::json unpack(Context& ctx) {
     const Options o(ctx.args, {}, {});
     if (o.positional().size() != 2) throw UsageError("unpack SRC DST");
     const fs::path src = o.positional()[0], dst = o.positional()[1];
-    std::vector<std::string> texts(kFileCount);
+    FolderUpdate update(dst);
     nlohmann::json counts = nlohmann::json::object();
     for (int f = 0; f < kFileCount; ++f) {
         const std::string name = std::to_string(f);
-        std::string plain;
+        std::string text, plain;
         int lines = 0;
         forEachStoredLine(fileText(src / (name + ".dat")), [&](std::string_view stored) {
             ++lines;
             UnCryptString(std::string(stored), plain);
-            texts[f] += toUtf8(plain) + "\n";
+            // A record whose text would not pack back to it is refused, not written changed.
+            if (const std::string fault = recordTextFault(plain); !fault.empty()) {
+                throw CliError(name + ".dat, line " + std::to_string(lines) + ": " + fault +
+                               "; its text would not pack back to it");
+            }
+            text += toUtf8(plain) + "\n";
         });
         counts[name + ".txt"] = lines;
+        update.add(name + ".txt", std::move(text));
     }
-    fs::create_directories(dst);
-    for (int f = 0; f < kFileCount; ++f) writeFile(dst / (std::to_string(f) + ".txt"), texts[f]);
-    if (fs::exists(src / "VINCode.dat")) {
-        fs::copy_file(src / "VINCode.dat", dst / "VINCode.dat", fs::copy_options::overwrite_existing);
-    }
+    copyVinCodeFile(src, update);
+    update.commit();
     return {{"files", counts}};
 }
 

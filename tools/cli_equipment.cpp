@@ -82,7 +82,7 @@ EquipmentSelection selectModel(Context& ctx, const Options& o) {
     for (int r = 0; r < ctx.store.ModelCount() && modelRow < 0; ++r) {
         if (ctx.store.ModelData.cell(r, 1) == id) modelRow = r;
     }
-    if (modelRow < 0) throw Exception("The model '" + o.raw("model") + "' is not in the issue");
+    if (modelRow < 0) throw CliError("The model '" + o.raw("model") + "' is not in the issue");
     selection.modelId = id;
     selection.groupKey = std::string(ctx.store.ModelData.cell(modelRow, 18));
 

@@ -30,7 +30,7 @@ void openMake(NewCarsForm& form, const Options& o) {
             return;
         }
     }
-    throw Exception("The make '" + o.raw("make") + "' is not in the list");
+    throw CliError("The make '" + o.raw("make") + "' is not in the list");
 }
 
 nlohmann::json newModels(Context& ctx) {

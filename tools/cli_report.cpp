@@ -11,6 +11,7 @@
 #include "cli.h"
 #include "data/cp1251.h"
 #include "data/errors.h"
+#include "data/file_writes.h"
 #include "data/filter_controls.h"
 #include "newcars/new_cars_form.h"
 #include "report/extract_survey.h"
@@ -60,6 +61,19 @@ struct CliDialogs {
     }
 };
 
+// The PDF written beside the target and renamed into place once whole; an existing file stays
+// as it was when anything fails.
+int writePdf(const Report& report, const std::string& target) {
+    int pages = 0;
+    replaceFile(
+        target,
+        [&](const std::filesystem::path& temporary) {
+            pages = writeReportPdf(report, QString::fromStdString(temporary.string()));
+        },
+        isWholePdf);
+    return pages;
+}
+
 // Selects a row of a grid by the text of one of its cells, without any reaction.
 bool selectRowWith(Grid& grid, int column, const std::string& text) {
     for (int r = grid.fixedRows(); r < grid.rowCount(); ++r) {
@@ -89,11 +103,11 @@ void openModel(UsedCarsForm& used, const std::string& id, const std::string& raw
     }
     if (!found) throw UsageError("no model with id " + rawId + " in Data\\1.dat");
     if (!selectRowWith(used.gMarka, 1, make)) {
-        throw Exception("the make of model " + rawId + " is not in the make list");
+        throw CliError("the make of model " + rawId + " is not in the make list");
     }
     used.GetModelFromMarka();
     if (!selectRowWith(used.gModel, 1, id)) {
-        throw Exception("model " + rawId + " is not listed under its make");
+        throw CliError("model " + rawId + " is not listed under its make");
     }
     used.gModelClick();
 }
@@ -124,7 +138,7 @@ nlohmann::json extract(Context& ctx) {
     rep.clock = [&ctx] { return ctx.today; };
     const auto report = bPrintClick(rep, used, fresh, 0, ctx.store, boxes.dialogs());
     if (!report) throw Exception(boxes.refusal.value_or("no extract"));
-    const int pages = writeReportPdf(*report, QString::fromStdString(pdf));
+    const int pages = writePdf(*report, pdf);
     return {{"pdf", pdf}, {"pages", pages}};
 }
 
@@ -142,7 +156,7 @@ nlohmann::json extractNew(Context& ctx) {
     NewCarsForm fresh(ctx.store, filters);
     fresh.CreateNewCarsLists();
     if (!selectRowWith(fresh.gNCMarka, 0, make)) {
-        throw Exception("The make '" + o.raw("make") + "' is not in the list");
+        throw CliError("The make '" + o.raw("make") + "' is not in the list");
     }
     fresh.gNCMarkaClick();
     Grid& models = fresh.gNCModel;
@@ -158,7 +172,7 @@ nlohmann::json extractNew(Context& ctx) {
     rep.clock = [&ctx] { return ctx.today; };
     const auto report = bPrintClick(rep, used, fresh, 1, ctx.store, boxes.dialogs());
     if (!report) return {{"pdf", nullptr}};
-    const int pages = writeReportPdf(*report, QString::fromStdString(pdf));
+    const int pages = writePdf(*report, pdf);
     return {{"pdf", pdf}, {"pages", pages}};
 }
 

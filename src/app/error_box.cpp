@@ -14,6 +14,7 @@ void showErrorBox(QWidget* parent, const QString& message) {
     if (text.isEmpty() || !text.endsWith(u'.')) text += u'.';
     QMessageBox box(QMessageBox::Critical, qs(applicationTitle()), text, QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
+    keepWithinScreen(box);
     box.exec();
 }
 

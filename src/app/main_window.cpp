@@ -21,6 +21,7 @@
 #include <QToolButton>
 
 #include "app/core/issue.h"
+#include "breakable_text.h"
 #include "comp_dialog.h"
 #include "error_box.h"
 #include "fonts.h"
@@ -467,7 +468,8 @@ void MainWindow::refreshLabels() {
         widget->setText(qs(label->caption));
         widget->setToolTip(label->showHint || !label->hint.empty() ? plainToolTip(qs(label->hint)) : QString());
     }
-    if (memoComment_->toPlainText() != qs(used.memo_Comment.text)) memoComment_->setPlainText(qs(used.memo_Comment.text));
+    const QString comment = breakableText(qs(used.memo_Comment.text));
+    if (memoComment_->toPlainText() != comment) memoComment_->setPlainText(comment);
     const auto& fresh = form_.fresh;
     if (fresh.e_SupplierInfoWidth > 0) eSupplierInfo_->resize(fresh.e_SupplierInfoWidth, fresh.e_SupplierInfoHeight);
 }

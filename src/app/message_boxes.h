@@ -7,6 +7,7 @@
 
 #include "data/controls.h"
 
+class QMessageBox;
 class QWidget;
 
 namespace cenoskop {
@@ -17,6 +18,10 @@ const std::string& applicationTitle();
 
 // A cp1251 screen text as shown: the line breaks written as LF CR (or CR LF) become one break.
 QString screenText(const std::string& cp1251);
+
+// A box whose text would be taller than half the screen shows it in a scroll area of that
+// height, so that the box and its buttons stay on the screen.
+void keepWithinScreen(QMessageBox& box);
 
 void informationBox(QWidget* parent, const std::string& text, const std::string& caption = {});
 bool confirmBox(QWidget* parent, const std::string& text, const std::string& caption = {});

@@ -12,10 +12,6 @@ namespace cenoskop {
 
 namespace {
 
-std::string readIssueFile(const DataStore& store, const char* name) {
-    return readWholeFile(resolveIssuePath(store.folder, name));
-}
-
 // The make codes of the models whose upper-cased name begins with the filter, sorted. A make
 // has such a model exactly when its code is among them, so one pass over ModelData answers for
 // every make, where a scan per make would go through the table up to 82 times a keystroke.
@@ -48,6 +44,20 @@ Table parseOwnedDataFile(std::string bytes, const TableShape& shape) {
 }
 
 }  // namespace
+
+std::string readIssueFile(const DataStore& store, const char* name) {
+    ReadOnlyFile file(resolveIssuePath(store.folder, name));
+    return readIssueFile(file, name);
+}
+
+std::string readIssueFile(ReadOnlyFile& file, const char* name) {
+    if (file.size() > kMaxDataFileBytes) {
+        throw Exception(std::string(name) + " is too large: " + std::to_string(file.size()) +
+                        " bytes, more than the " + std::to_string(kMaxDataFileBytes) +
+                        " a data file can hold");
+    }
+    return file.readAll();
+}
 
 Table parseDataFile(std::string_view bytes, const TableShape& shape) {
     return parseOwnedDataFile(std::string(bytes), shape);
@@ -114,14 +124,16 @@ void GetMarka(DataStore& store, const std::string& filterMarka, const std::strin
     std::string remembered = gMarka.cell(0, gMarka.selectedRow());
     if (remembered == kCaption) remembered.clear();
 
-    // Build the new list completely before anything visible changes, so that a failing
-    // reload leaves the table, its count and the list as they were.
-    Table makes = filterMakes(readIssueFile(store, kMarkaShape.file), store.ModelData,
+    // The caption is written once the file is open, before a line of it is read. The new list
+    // is built completely before anything else visible changes, so that a failing reload
+    // leaves the table, its count and the list as they were.
+    ReadOnlyFile file(resolveIssuePath(store.folder, kMarkaShape.file));
+    gMarka.setCell(0, 0, kCaption);
+    Table makes = filterMakes(readIssueFile(file, kMarkaShape.file), store.ModelData,
                               upperCase(filterMarka), upperCase(filterModel));
     store.MarkaData = std::move(makes);
 
     const int count = store.MarkaCount();
-    gMarka.setCell(0, 0, kCaption);
     for (int j = 0; j < count; ++j) {
         gMarka.setCell(0, j + 1, std::string(store.MarkaData.cell(j, 1)));
         gMarka.setCell(1, j + 1, std::string(store.MarkaData.cell(j, 0)));
@@ -135,10 +147,11 @@ void GetNC(DataStore& store, const std::string& filterMarka, const std::string& 
            Grid& gNCMarka) {
     TraceLog("procedure GetNC;");
     const std::string remembered = gNCMarka.cell(0, gNCMarka.selectedRow());
+    // The caption comes before the file is read, so that a load that fails still shows it.
+    gNCMarka.setCell(0, 0, cp(u8"Марка ТС"));
     Table loaded = loadDataFile(store, kNCShape);
     store.NCData = std::move(loaded);
 
-    gNCMarka.setCell(0, 0, cp(u8"Марка ТС"));
     const std::string makeFilter = upperCase(filterMarka);
     const std::string modelFilter = upperCase(filterModel);
     int g = 1;

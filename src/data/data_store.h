@@ -2,6 +2,7 @@
 // read by everything else; a load that fails leaves the previous table untouched.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -45,6 +46,17 @@ inline constexpr TableShape kCostShape{"Data\\2.dat", 12133, 60};
 inline constexpr TableShape kCompShape{"Data\\3.dat", 13562, 10};
 inline constexpr TableShape kObShape{"Data\\4.dat", 12976, 4};
 inline constexpr TableShape kNCShape{"Data\\5.dat", 3940, 5};
+
+// A table finds its cells through 32-bit offsets into the file's text, so a data file holds at
+// most this many bytes; a larger one would show garbage where its cells lie.
+inline constexpr uint64_t kMaxDataFileBytes = UINT32_MAX;
+
+// The bytes of one data file of the issue ("Data\\1.dat"). Raises EInOutError, or Exception for
+// a file larger than kMaxDataFileBytes, which is refused before it is read.
+std::string readIssueFile(const DataStore& store, const char* name);
+// The same for a file already open.
+class ReadOnlyFile;
+std::string readIssueFile(ReadOnlyFile& file, const char* name);
 
 // Splits the bytes of a data file into its stored lines: a line ends at LF or CR LF, a line
 // break at the very end starts no further line, and a byte 0x1A ends the file.

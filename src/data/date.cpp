@@ -16,4 +16,11 @@ Date systemToday() {
     return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
 }
 
+bool isCalendarDate(const Date& d) {
+    if (d.year < 1 || d.year > 9999 || d.month < 1 || d.month > 12 || d.day < 1) return false;
+    static constexpr int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = (d.year % 4 == 0 && d.year % 100 != 0) || d.year % 400 == 0;
+    return d.day <= kDays[d.month - 1] + (d.month == 2 && leap ? 1 : 0);
+}
+
 }  // namespace cenoskop

@@ -12,6 +12,9 @@ struct Date {
     friend bool operator==(const Date&, const Date&) = default;
 };
 
+// A day that exists: years 1 to 9999, February 29 only in leap years.
+bool isCalendarDate(const Date& d);
+
 // The local date of this machine.
 Date systemToday();
 

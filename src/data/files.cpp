@@ -30,7 +30,8 @@ char asciiLower(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
-// The few system calls of reading a file, for this system.
+// The few system calls of reading a file, for this system. A file is opened without blocking
+// (a FIFO without a writer would otherwise wait for one), and only a regular file is read.
 #ifdef _WIN32
 int openForReading(const fs::path& path) {
     return ::_wopen(path.c_str(), _O_RDONLY | _O_BINARY);
@@ -41,13 +42,14 @@ long long readSome(int fd, char* buffer, size_t size) {
 void closeFile(int fd) {
     ::_close(fd);
 }
+// The size of a regular file; -1 for anything else.
 long long regularFileSize(int fd) {
     struct _stat64 status {};
-    return ::_fstat64(fd, &status) == 0 && (status.st_mode & _S_IFREG) ? status.st_size : 0;
+    return ::_fstat64(fd, &status) == 0 && (status.st_mode & _S_IFREG) ? status.st_size : -1;
 }
 #else
 int openForReading(const fs::path& path) {
-    return ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    return ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
 }
 long long readSome(int fd, char* buffer, size_t size) {
     return ::read(fd, buffer, size);
@@ -57,9 +59,17 @@ void closeFile(int fd) {
 }
 long long regularFileSize(int fd) {
     struct stat status {};
-    return ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) ? status.st_size : 0;
+    return ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) ? status.st_size : -1;
 }
 #endif
+
+bool sameIgnoringAsciiCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t k = 0; k < a.size(); ++k) {
+        if (asciiLower(a[k]) != asciiLower(b[k])) return false;
+    }
+    return true;
+}
 
 }  // namespace
 
@@ -102,17 +112,13 @@ fs::path resolveIssuePath(const fs::path& base, std::string_view relativeName) {
         fs::path exact = result / fs::path(std::u8string(parts[i].begin(), parts[i].end()));
         std::error_code ec;
         const bool isFolder = i + 1 < parts.size();
-        if (isFolder && !fs::exists(exact, ec)) {
-            // Find a folder whose name differs only in ASCII letter case.
+        if (!fs::exists(fs::symlink_status(exact, ec))) {
+            // Find an entry whose name differs only in ASCII letter case ("0.DAT" copied from
+            // a disc): a folder for a folder component, anything else for the file itself.
             for (const auto& entry : fs::directory_iterator(result, ec)) {
                 const std::u8string utf8 = entry.path().filename().u8string();
-                const std::string name(utf8.begin(), utf8.end());
-                if (name.size() != parts[i].size()) continue;
-                bool same = true;
-                for (size_t k = 0; k < name.size() && same; ++k) {
-                    same = asciiLower(name[k]) == asciiLower(parts[i][k]);
-                }
-                if (same && entry.is_directory(ec)) {
+                if (sameIgnoringAsciiCase(std::string(utf8.begin(), utf8.end()), parts[i]) &&
+                    entry.is_directory(ec) == isFolder) {
                     exact = entry.path();
                     break;
                 }
@@ -144,32 +150,43 @@ EInOutError inOutError(int errnoValue, const fs::path& path) {
     }
 }
 
-std::string readWholeFile(const fs::path& path) {
-    const int fd = openForReading(path);
-    if (fd < 0) throw inOutError(errno, path);
-    // A regular file is read straight into a buffer one byte larger than its size, so that the
-    // read that meets its end needs no more room; anything else, or a file that grows meanwhile,
-    // gets room in blocks.
-    constexpr size_t kBlock = 65536;
-    std::string data;
-    if (const long long size = regularFileSize(fd); size > 0)
-        data.resize(static_cast<size_t>(size) + 1);
+ReadOnlyFile::ReadOnlyFile(const fs::path& path) : path_(path) {
+    fd_ = openForReading(path);
+    if (fd_ < 0) throw inOutError(errno, path);
+    const long long size = regularFileSize(fd_);
+    if (size < 0) {
+        // A FIFO, a device or a socket: never read, as it may never end.
+        closeFile(fd_);
+        fd_ = -1;
+        throw EInOutError(5, "File access denied");
+    }
+    size_ = static_cast<uint64_t>(size);
+}
+
+ReadOnlyFile::~ReadOnlyFile() {
+    if (fd_ >= 0) closeFile(fd_);
+}
+
+std::string ReadOnlyFile::readAll() {
+    // The size the file had when it was opened, and not a byte more: a file that grows
+    // meanwhile is read as it was; one that shrinks, up to its new end.
+    std::string data(static_cast<size_t>(size_), '\0');
     size_t filled = 0;
-    for (;;) {
-        if (filled == data.size()) data.resize(data.size() + kBlock);
-        const long long n = readSome(fd, data.data() + filled, data.size() - filled);
+    while (filled < data.size()) {
+        const long long n = readSome(fd_, data.data() + filled, data.size() - filled);
         if (n == 0) break;
         if (n < 0) {
             if (errno == EINTR) continue;
-            const int err = errno;
-            closeFile(fd);
-            throw inOutError(err, path);
+            throw inOutError(errno, path_);
         }
         filled += static_cast<size_t>(n);
     }
-    closeFile(fd);
     data.resize(filled);
     return data;
+}
+
+std::string readWholeFile(const fs::path& path) {
+    return ReadOnlyFile(path).readAll();
 }
 
 }  // namespace cenoskop

@@ -50,13 +50,15 @@ bool readExtended(std::string_view t, long double& v) {
 }
 
 // Parses like the run time's integer conversion; false when the text is not a whole number.
-bool parseInt(std::string_view text, int32_t& out) {
+bool parseInt(std::string_view text, int32_t& out, bool hexadecimalForms = true) {
     size_t i = 0;
     while (i < text.size() && isBlank(text[i])) ++i;
     bool negative = false;
     if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
     int base = 10;
-    if (i < text.size() && text[i] == '$') {
+    if (!hexadecimalForms) {
+        // Decimal digits only.
+    } else if (i < text.size() && text[i] == '$') {
         base = 16;
         ++i;
     } else if (i + 1 < text.size() && text[i] == '0' &&
@@ -94,26 +96,37 @@ int32_t StrToIntDef(std::string_view text, int32_t fallback) {
     return parseInt(text, v) ? v : fallback;
 }
 
-long double StrToFloat(std::string_view text) {
-    const auto fail = [&]() -> long double {
-        throw EConvertError("'" + std::string(text) + "' is not a valid floating point value");
-    };
+int32_t DecimalStrToIntDef(std::string_view text, int32_t fallback) {
+    int32_t v = 0;
+    return parseInt(text, v, false) ? v : fallback;
+}
+
+bool TryStrToFloat(std::string_view text, long double& value) {
     size_t b = 0, e = text.size();
     while (b < e && isBlank(text[b])) ++b;
     while (e > b && isBlank(text[e - 1])) --e;
     std::string_view t = text.substr(b, e - b);
-    if (t.empty()) return fail();
+    if (t.empty()) return false;
     // Only sign, digits, one ".", and an exponent: no "inf", "nan" or hexadecimal forms.
     for (char c : t) {
         if (!((c >= '0' && c <= '9') || c == '.' || c == '-' || c == '+' || c == 'e' || c == 'E')) {
-            return fail();
+            return false;
         }
     }
     const bool plus = t.front() == '+';
     if (plus) t.remove_prefix(1);
     long double v = 0;
-    if (!readExtended(t, v)) return fail();
-    if (plus && !t.empty() && (t.front() == '-' || t.front() == '+')) return fail();
+    if (!readExtended(t, v)) return false;
+    if (plus && !t.empty() && (t.front() == '-' || t.front() == '+')) return false;
+    value = v;
+    return true;
+}
+
+long double StrToFloat(std::string_view text) {
+    long double v = 0;
+    if (!TryStrToFloat(text, v)) {
+        throw EConvertError("'" + std::string(text) + "' is not a valid floating point value");
+    }
     return v;
 }
 

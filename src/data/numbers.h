@@ -15,9 +15,16 @@ int32_t StrToInt(std::string_view text);
 // Whole-number text, or `fallback` when it is not one (no error).
 int32_t StrToIntDef(std::string_view text, int32_t fallback);
 
+// StrToIntDef without the hexadecimal forms: "$10" and "0x10" are not whole numbers here.
+int32_t DecimalStrToIntDef(std::string_view text, int32_t fallback);
+
 // Decimal text with "." as separator (blanks around it allowed, an exponent allowed) as an
 // 80-bit extended value. Raises EConvertError "'x' is not a valid floating point value".
 long double StrToFloat(std::string_view text);
+
+// StrToFloat without the error, for checks over many cells: false when the text is not a
+// decimal number.
+bool TryStrToFloat(std::string_view text, long double& value);
 
 // Nearest whole number, an exact half to the even neighbour (62.5 → 62, 67.5 → 68). Raises
 // EInvalidOp "Invalid floating point operation" when it lies beyond the 64-bit integer range.

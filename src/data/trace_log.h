@@ -18,7 +18,7 @@ std::filesystem::path TracePath();
 void TraceOpen();
 
 // Appends one line ended by CR LF and hands it to the operating system at once. Raises
-// EInOutError.
+// EInOutError, also "I/O error 103" (file not open) after a TraceOpen that failed.
 void TraceLog(std::string_view text);
 
 // Closes the trace file if it is open.

@@ -127,8 +127,9 @@ const std::vector<std::string>& supplierNames() {
 }  // namespace
 
 std::string GetSupplierFromCode(std::string_view code) {
-    // 0 has no entry, so a text that is not a whole number falls out with it.
-    const int32_t n = StrToIntDef(code, 0);
+    // The code is a decimal whole number; 0 has no entry, so a text that is not one (the
+    // hexadecimal "$10" and "0x10" included) falls out with it.
+    const int32_t n = DecimalStrToIntDef(code, 0);
     if (n < 1 || n > kSupplierCount) return {};
     return supplierNames()[static_cast<size_t>(n) - 1];
 }

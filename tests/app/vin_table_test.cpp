@@ -3,6 +3,7 @@
 #include "app/core/vin_table.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 
@@ -125,6 +126,13 @@ TEST(VinCodeTable, NoUsableFileStopsWithAMessageNamingIt) {
                   "Не найден файл DATA\\VINCode.dat (" + pa.string() + ", " + pb.string() + ")");
     // A folder in the file's place exists but cannot be read as a file.
     std::filesystem::create_directories(pa);
+    expectMessage({pa}, "Не удаётся прочитать файл " + pa.string() + ": File access denied");
+    std::filesystem::remove(pa);
+    // Nor are a FIFO (before, the start-up waited for a writer for ever) or a device.
+    ASSERT_EQ(::mkfifo(pa.c_str(), 0644), 0);
+    expectMessage({pa}, "Не удаётся прочитать файл " + pa.string() + ": File access denied");
+    std::filesystem::remove(pa);
+    std::filesystem::create_symlink("/dev/zero", pa);
     expectMessage({pa}, "Не удаётся прочитать файл " + pa.string() + ": File access denied");
     std::filesystem::remove(pa);
     a.writeRaw("Data/VINCode.dat", "1\r\n2\r\n");

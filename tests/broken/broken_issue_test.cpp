@@ -4,6 +4,7 @@
 // program goes on (later actions work), that no table is left half-filled, and that nothing is
 // written to the issue's folder.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <array>
 #include <filesystem>
@@ -42,23 +43,31 @@ struct CheckProblem {
     std::string problem;
 };
 
+const auto kNone = [](GoodIssue&) {};
+const auto kSame = [](FileBytes&) {};
+
+// Names as shown (UTF-8).
+const std::vector<std::string> kMakes{"Audi", "Богдан"};
+const std::vector<std::string> kNewMakes{"Audi", "Автобусы"};
+
+// One spoiled issue. A column left out holds what the good issue gives: no error box, every
+// table full, both make lists whole and nothing for check to report.
 struct BrokenCase {
     const char* name;
-    std::function<void(GoodIssue&)> records;  // spoils plain records
-    std::function<void(FileBytes&)> bytes;    // then the enciphered bytes
-    std::u8string creationBox;                // "" when the window opens without one
-    Counts afterCreation;
-    std::vector<Box> sessionBoxes;  // the error boxes of the session, step by step
-    Counts afterSession;
+    std::function<void(GoodIssue&)> records = kNone;  // spoils plain records
+    std::function<void(FileBytes&)> bytes = kSame;    // then the enciphered bytes
+    // then the written folder (a FIFO, a device, a renamed file …)
+    std::function<void(const TempIssue&)> folder = [](const TempIssue&) {};
+    std::u8string creationBox = u8"";  // "" when the window opens without one
+    Counts afterCreation = kAll;
+    std::vector<Box> sessionBoxes = {};  // the error boxes of the session, step by step
+    Counts afterSession = kAll;
     // The rows of gMarka and gNCMarka below their captions at the end.
-    std::vector<std::string> makes, newMakes;
-    std::vector<CheckProblem> problems;
+    std::vector<std::string> makes = kMakes, newMakes = kNewMakes;
+    std::vector<CheckProblem> problems = {};
     // Further checks of what the window shows, after the session.
     std::function<void(MainForm&)> shows = [](MainForm&) {};
 };
-
-const auto kNone = [](GoodIssue&) {};
-const auto kSame = [](FileBytes&) {};
 
 // A price grid left with its 50 emptied rows (a click on an empty model row, a make without
 // models, a valuation stopped by an error) keeps row 1 selected, so the correction button reads
@@ -83,11 +92,13 @@ std::vector<Box> both(std::vector<Box> a, const std::vector<Box>& b) {
     return a;
 }
 
-// Names as shown (UTF-8).
-const std::vector<std::string> kMakes{"Audi", "Богдан"};
-const std::vector<std::string> kNewMakes{"Audi", "Автобусы"};
 // The new-vehicle list before it was ever filled: its one empty row.
 const std::vector<std::string> kUnfilled{""};
+
+void replaceByFifo(const fs::path& path) {
+    fs::remove(path);
+    ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0);
+}
 
 std::vector<BrokenCase> corpus() {
     std::vector<std::string> manyMakes = kMakes;
@@ -96,395 +107,444 @@ std::vector<BrokenCase> corpus() {
     const std::string models = GoodIssue().bytes(1);
     const size_t afterTwoModels = models.find("\r\n", models.find("\r\n") + 2) + 2;
     return {
-        {"no Data folder",
-         kNone,
-         [](FileBytes& f) {
-             for (auto& file : f) file.reset();
-         },
-         u8"Invalid filename.",
-         {0, 0, 0, 0, 0, 0},
-         both(usedTabFails(u8"Invalid filename."), newTabFails(u8"Invalid filename.")),
-         {0, 0, 0, 0, 0, 0},
-         {},
-         kUnfilled,
-         {{"0.dat", 0, "cannot be read: Invalid filename"},
-          {"1.dat", 0, "cannot be read: Invalid filename"},
-          {"2.dat", 0, "cannot be read: Invalid filename"},
-          {"3.dat", 0, "cannot be read: Invalid filename"},
-          {"4.dat", 0, "cannot be read: Invalid filename"},
-          {"5.dat", 0, "cannot be read: Invalid filename"}}},
-        {"0.dat missing",
-         kNone,
-         [](FileBytes& f) { f[0].reset(); },
-         u8"File not found.",
-         {0, 3, 0, 0, 0, 0},
-         usedTabFails(u8"File not found.", true),
-         {0, 3, 0, 0, 0, 4},
-         {},
-         kNewMakes,
-         {{"0.dat", 0, "cannot be read: File not found"}}},
-        {"1.dat missing",
-         kNone,
-         [](FileBytes& f) { f[1].reset(); },
-         u8"File not found.",
-         {0, 0, 0, 0, 0, 0},
-         {kCorrectionOnEmptiedGrid},
-         {2, 0, 0, 0, 0, 4},
-         kMakes,
-         kNewMakes,
-         {{"1.dat", 0, "cannot be read: File not found"}},
-         [](MainForm& form) {
-             // Makes without models: an empty model list, the characteristics hidden.
-             EXPECT_EQ(form.used.gModel.rowCount(), 1);
-             EXPECT_FALSE(form.used.gChar.visible);
-         }},
-        {"2.dat missing",
-         kNone,
-         [](FileBytes& f) { f[2].reset(); },
-         u8"File not found.",
-         {2, 3, 0, 0, 0, 0},
-         {},
-         {2, 3, 0, 0, 0, 4},
-         kMakes,
-         kNewMakes,
-         {{"2.dat", 0, "cannot be read: File not found"}},
-         [](MainForm& form) {
-             // Models without prices: the captions row alone.
-             EXPECT_EQ(form.used.gModel.rowCount(), 3);
-             EXPECT_EQ(form.used.gCost.rowCount(), 1);
-         }},
-        {"3.dat missing",
-         kNone,
-         [](FileBytes& f) { f[3].reset(); },
-         u8"File not found.",
-         {2, 3, 3, 0, 0, 0},
-         {},
-         {2, 3, 3, 0, 0, 4},
-         kMakes,
-         kNewMakes,
-         {{"3.dat", 0, "cannot be read: File not found"}}},
-        {"4.dat missing",
-         kNone,
-         [](FileBytes& f) { f[4].reset(); },
-         u8"File not found.",
-         {2, 3, 3, 4, 0, 0},
-         {},
-         {2, 3, 3, 4, 0, 4},
-         kMakes,
-         kNewMakes,
-         {{"4.dat", 0, "cannot be read: File not found"}}},
-        {"5.dat missing",
-         kNone,
-         [](FileBytes& f) { f[5].reset(); },
-         u8"File not found.",
-         {2, 3, 3, 4, 3, 0},
-         newTabFails(u8"File not found."),
-         {2, 3, 3, 4, 3, 0},
-         kMakes,
-         kUnfilled,
-         {{"5.dat", 0, "cannot be read: File not found"}}},
-        {"a wrong tag",
-         kNone,
-         [](FileBytes& f) {
-             // Line 3 of 2.dat tagged ЦС61.
-             size_t at = 0;
-             for (int l = 0; l < 2; ++l) at = f[2]->find("\r\n", at) + 2;
-             (*f[2])[at + 3] = '1';
-         },
-         u8"UnCryptString failed.",
-         {2, 3, 0, 0, 0, 0},
-         {},
-         {2, 3, 0, 0, 0, 4},
-         kMakes,
-         kNewMakes,
-         {{"1.dat", 3, "model id '3501' has no price row in 2.dat"},
-          {"2.dat", 3, "line does not begin with the tag ЦС60; it cannot be deciphered"}}},
-        {"a blank line",
-         kNone,
-         [](FileBytes& f) { f[4]->insert(f[4]->find("\r\n") + 2, "\r\n"); },
-         u8"UnCryptString failed.",
-         {2, 3, 3, 4, 0, 0},
-         {},
-         {2, 3, 3, 4, 0, 4},
-         kMakes,
-         kNewMakes,
-         {{"4.dat", 2, "blank line"}}},
-        {"a line of three characters",
-         kNone,
-         [](FileBytes& f) {
-             f[0] = CryptString(GoodIssue().lines[0][0]) + "\r\n" + DataLineTag().substr(0, 3) +
-                    "\r\n";
-         },
-         u8"UnCryptString failed.",
-         {0, 3, 0, 0, 0, 0},
-         usedTabFails(u8"UnCryptString failed.", true),
-         {0, 3, 0, 0, 0, 4},
-         {},
-         kNewMakes,
-         {{"0.dat", 2, "line of 3 bytes, too short for the tag ЦС60; it cannot be deciphered"},
-          {"1.dat", 3, "make code '35' is not listed in 0.dat"}}},
-        {"a make line without a name",
-         [](GoodIssue& g) { g.lines[0][1] = "35#"; },
-         kSame,
-         u8"Data\\0.dat, line 2: a make needs a code and a name.",
-         {0, 3, 0, 0, 0, 0},
-         usedTabFails(u8"Data\\0.dat, line 2: a make needs a code and a name.", true),
-         {0, 3, 0, 0, 0, 4},
-         {},
-         kNewMakes,
-         {{"0.dat", 2, "1 field where a make needs two (code and name)"},
-          {"1.dat", 3, "make code '35' is not listed in 0.dat"}}},
-        {"0x1A in the middle of a file",
-         kNone,
-         [=](FileBytes& f) { f[1]->insert(afterTwoModels, "\x1A"); },
-         u8"",
-         {2, 2, 3, 4, 3, 4},
-         {},
-         {2, 2, 3, 4, 3, 4},
-         kMakes,
-         kNewMakes,
-         {{"1.dat", 3,
-           "byte 0x1A ends the file here; the " + std::to_string(models.size() - afterTwoModels) +
-               " bytes after it are not read"},
-          {"2.dat", 3, "prices of model id '3501', which 1.dat does not list"}},
-         [](MainForm& form) {
-             // The models after the end mark are not read: Богдан has none.
-             testing::clickRow(form.used.gMarka, 2);
-             EXPECT_EQ(form.used.gModel.rowCount(), 1);
-         }},
-        {"no line break at the end",
-         kNone,
-         [](FileBytes& f) { f[3]->resize(f[3]->size() - 2); },
-         u8"",
-         kAll,
-         {},
-         kAll,
-         kMakes,
-         kNewMakes,
-         {}},
-        {"CR-only line ends",
-         kNone,
-         [](FileBytes& f) {
-             std::string cr;
-             for (char c : *f[0]) {
-                 if (c != '\n') cr += c;
-             }
-             f[0] = cr;
-         },
-         // One line: "1#Audi#", the deciphered CR and tag of the next line, "35#Богдан#".
-         u8"",
-         {1, 3, 3, 4, 3, 4},
-         {kCorrectionOnEmptiedGrid},
-         {1, 3, 3, 4, 3, 4},
-         {"Богдан"},
-         kNewMakes,
-         {{"0.dat", 1, "carriage return inside the line (lines end with LF or CR LF)"},
-          {"0.dat", 1, "4 fields where a make needs two (code and name)"},
-          {"1.dat", 1, "make code '1' is not listed in 0.dat"},
-          {"1.dat", 2, "make code '1' is not listed in 0.dat"},
-          {"1.dat", 3, "make code '35' is not listed in 0.dat"}},
-         [](MainForm& form) {
-             // The last field names the one make; its code matches no model.
-             EXPECT_EQ(form.used.gMarka.cell(0, 1), cp(u8"Богдан"));
-             EXPECT_EQ(form.used.gModel.rowCount(), 1);
-         }},
-        {"a line of 1 MB",
-         [](GoodIssue& g) {
-             std::string description = "A4 2.0 TFSI";
-             while (description.size() < (1u << 20)) description += " Multitronic";
-             g.setCell(5, 1, 1, description);
-         },
-         kSame,
-         u8"",
-         kAll,
-         {},
-         kAll,
-         kMakes,
-         kNewMakes,
-         {},
-         [](MainForm& form) {
-             testing::clickRow(form.fresh.gNCMarka, 1);
-             testing::clickRow(form.fresh.gNCModel, 2);
-             const std::string& shown = form.fresh.lModel.caption;
-             EXPECT_GT(shown.size(), 1u << 20);
-             // Under its heading "A4::": the group, then the whole description.
-             EXPECT_EQ(shown.substr(0, 21), "A4 A4 2.0 TFSI Multit");
-             EXPECT_EQ(form.fresh.lPrice.caption, "40000 EUR");
-         }},
-        {"a file of NUL bytes",
-         kNone,
-         [](FileBytes& f) { f[4] = std::string(f[4]->size(), '\0'); },
-         u8"UnCryptString failed.",
-         {2, 3, 3, 4, 0, 0},
-         {},
-         {2, 3, 3, 4, 0, 4},
-         kMakes,
-         kNewMakes,
-         {{"4.dat", 1, "line does not begin with the tag ЦС60; it cannot be deciphered"}}},
-        {"NUL bytes inside a line",
-         kNone,
-         [](FileBytes& f) {
-             // Over the price of 2008 of model 102 (line 2 of 2.dat): its plain text becomes
-             // the key bytes, "•ђ•ђ•".
-             const size_t line2 = f[2]->find("\r\n") + 2;
-             const size_t price = std::string("102#17.5#0###").size();
-             f[2]->replace(line2 + 4 + price, 5, std::string(5, '\0'));
-         },
-         u8"",
-         kAll,
-         {{"model 2", u8"'•ђ•ђ•' is not a valid integer value."},
-          kCorrectionOnEmptiedGrid,
-          {"model filter A", u8"'•ђ•ђ•' is not a valid integer value."},
-          {"used filters cleared", u8"'•ђ•ђ•' is not a valid integer value."}},
-         kAll,
-         kMakes,
-         kNewMakes,
-         {{"2.dat", 2, "price for 2008 '•ђ•ђ•' is not a whole number"}}},
-        {"a displacement that is not a number",
-         [](GoodIssue& g) { g.setCell(1, 2, 5, "4.75"); },
-         kSame,
-         u8"",
-         kAll,
-         {{"make 2", u8"'4.75' is not a valid integer value."}},
-         kAll,
-         kMakes,
-         kNewMakes,
-         {{"1.dat", 3, "displacement '4.75' is not a whole number"}}},
-        {"a year price that is not a number",
-         [](GoodIssue& g) { g.setCell(2, 0, 4, "8 500"); },
-         kSame,
-         u8"'8 500' is not a valid integer value.",
-         {2, 3, 3, 4, 3, 0},
-         {{"make filter A", u8"'8 500' is not a valid integer value."},
-          {"make filter cleared", u8"'8 500' is not a valid integer value."},
-          {"make 1", u8"'8 500' is not a valid integer value."},
-          {"model filter A", u8"'8 500' is not a valid integer value."},
-          {"used filters cleared", u8"'8 500' is not a valid integer value."}},
-         kAll,
-         kMakes,
-         kNewMakes,
-         {{"2.dat", 1, "price for 2009 '8 500' is not a whole number"}},
-         [](MainForm& form) {
-             // The year before the faulty one stays in the emptied price grid.
-             EXPECT_EQ(testing::errorBoxOf([&] { testing::clickRow(form.used.gModel, 1); }),
-                       "'8 500' is not a valid integer value.");
-             EXPECT_EQ(form.used.gCost.rowCount(), 50);
-             EXPECT_EQ(form.used.gCost.cell(0, 1), "2010");
-             EXPECT_EQ(form.used.gCost.cell(1, 1), "9000");
-             // The failing year was written before its price was read.
-             EXPECT_EQ(form.used.gCost.cell(0, 2), "2009");
-             EXPECT_EQ(form.used.gCost.cell(1, 2), "");
-         }},
-        {"a sale class that is not a number",
-         [](GoodIssue& g) { g.setCell(1, 1, 25, "II"); },
-         // The model filter and the clearing rebuild the list with A6 still selected.
-         kSame,
-         u8"",
-         kAll,
-         {{"model 2", u8"'II' is not a valid integer value."},
-          {"model filter A", u8"'II' is not a valid integer value."},
-          {"used filters cleared", u8"'II' is not a valid integer value."}},
-         kAll,
-         kMakes,
-         kNewMakes,
-         {{"1.dat", 2, "sale class 'II' is not a whole number"}}},
-        {"a vehicle class that is not a number",
-         [](GoodIssue& g) { g.setCell(1, 2, 10, "A"); },
-         kSame,
-         u8"",
-         kAll,
-         {{"make 2", u8"'A' is not a valid integer value."}},
-         kAll,
-         kMakes,
-         kNewMakes,
-         {{"1.dat", 3, "vehicle class 'A' is not a whole number"}},
-         [](MainForm& form) {
-             // The prices come before the mileage category and stay.
-             EXPECT_EQ(testing::errorBoxOf([&] { testing::clickRow(form.used.gMarka, 2); }),
-                       "'A' is not a valid integer value.");
-             EXPECT_EQ(form.used.gCost.rowCount(), 3);
-             EXPECT_EQ(form.used.gCost.cell(1, 1), "12000");
-         }},
-        {"a normative mileage that is not a number",
-         [](GoodIssue& g) { g.setCell(2, 0, 1, cp(u8"15 тыс")); },
-         kSame,
-         u8"'15 тыс' is not a valid floating point value.",
-         {2, 3, 3, 4, 3, 0},
-         {{"make filter A", u8"'15 тыс' is not a valid floating point value."},
-          {"make filter cleared", u8"'15 тыс' is not a valid floating point value."},
-          {"make 1", u8"'15 тыс' is not a valid floating point value."},
-          {"model filter A", u8"'15 тыс' is not a valid floating point value."},
-          {"used filters cleared", u8"'15 тыс' is not a valid floating point value."}},
-         kAll,
-         kMakes,
-         kNewMakes,
-         {{"2.dat", 1, "normative mileage '15 тыс' is not a decimal number"}}},
-        {"a reduced new price that is not a number",
-         [](GoodIssue& g) { g.setCell(2, 2, 2, cp(u8"н/д")); },
-         kSame,
-         u8"",
-         kAll,
-         {{"make 2", u8"'н/д' is not a valid floating point value."}},
-         kAll,
-         kMakes,
-         kNewMakes,
-         {{"2.dat", 3, "reduced new price 'н/д' is not a decimal number"}}},
-        {"a correction value that is not a number",
-         [](GoodIssue& g) { g.setCell(3, 1, 3, cp(u8"1200 грн")); },
-         kSame,
-         u8"",
-         kAll,
-         {{"correction", u8"'1200 грн' is not a valid integer value."}},
-         kAll,
-         kMakes,
-         kNewMakes,
-         {{"3.dat", 2,
-           "correction value '1200 грн' is neither a whole number nor one of Нов., Нов, S, -"}}},
-        {"more lines than reserved",
-         [](GoodIssue& g) {
-             for (int code = 100; g.lines[0].size() < 90; ++code) {
-                 g.lines[0].push_back(std::to_string(code) + "#Make " + std::to_string(code) + "#");
-             }
-         },
-         kSame,
-         u8"",
-         {90, 3, 3, 4, 3, 4},
-         {},
-         {90, 3, 3, 4, 3, 4},
-         manyMakes,
-         kNewMakes,
-         {{"0.dat", 83, "more lines than the 82 rows the table holds"}},
-         [](MainForm& form) { EXPECT_EQ(form.used.gMarka.cell(0, 90), "Make 187"); }},
-        {"more fields than reserved",
-         [](GoodIssue& g) {
-             for (auto& line : g.lines[4]) line += "x#y#z#";
-         },
-         kSame,
-         u8"",
-         kAll,
-         {},
-         kAll,
-         kMakes,
-         kNewMakes,
-         {{"4.dat", 1, "5 fields, more than the 4 columns the table holds"},
-          {"4.dat", 2, "5 fields, more than the 4 columns the table holds"},
-          {"4.dat", 3, "5 fields, more than the 4 columns the table holds"}}},
-        {"an empty file",
-         kNone,
-         [](FileBytes& f) { f[0] = ""; },
-         u8"",
-         {0, 3, 3, 4, 3, 4},
-         {kCorrectionOnEmptiedGrid},
-         {0, 3, 3, 4, 3, 4},
-         {},
-         kNewMakes,
-         {{"1.dat", 1, "make code '1' is not listed in 0.dat"},
-          {"1.dat", 2, "make code '1' is not listed in 0.dat"},
-          {"1.dat", 3, "make code '35' is not listed in 0.dat"}},
-         [](MainForm& form) {
-             EXPECT_EQ(form.used.gMarka.rowCount(), 1);
-             EXPECT_EQ(form.used.gMarka.fixedRows(), 0);
-         }},
+        {
+            .name = "no Data folder",
+            .bytes =
+                [](FileBytes& f) {
+                    for (auto& file : f) file.reset();
+                },
+            .creationBox = u8"Invalid filename.",
+            .afterCreation = {0, 0, 0, 0, 0, 0},
+            .sessionBoxes =
+                both(usedTabFails(u8"Invalid filename."), newTabFails(u8"Invalid filename.")),
+            .afterSession = {0, 0, 0, 0, 0, 0},
+            .makes = {},
+            .newMakes = kUnfilled,
+            .problems = {{"0.dat", 0, "cannot be read: Invalid filename"},
+                         {"1.dat", 0, "cannot be read: Invalid filename"},
+                         {"2.dat", 0, "cannot be read: Invalid filename"},
+                         {"3.dat", 0, "cannot be read: Invalid filename"},
+                         {"4.dat", 0, "cannot be read: Invalid filename"},
+                         {"5.dat", 0, "cannot be read: Invalid filename"}},
+        },
+        {
+            .name = "0.dat missing",
+            .bytes = [](FileBytes& f) { f[0].reset(); },
+            .creationBox = u8"File not found.",
+            .afterCreation = {0, 3, 0, 0, 0, 0},
+            .sessionBoxes = usedTabFails(u8"File not found.", true),
+            .afterSession = {0, 3, 0, 0, 0, 4},
+            .makes = {},
+            .problems = {{"0.dat", 0, "cannot be read: File not found"}},
+        },
+        {
+            .name = "1.dat missing",
+            .bytes = [](FileBytes& f) { f[1].reset(); },
+            .creationBox = u8"File not found.",
+            .afterCreation = {0, 0, 0, 0, 0, 0},
+            .sessionBoxes = {kCorrectionOnEmptiedGrid},
+            .afterSession = {2, 0, 0, 0, 0, 4},
+            .problems = {{"1.dat", 0, "cannot be read: File not found"}},
+            .shows =
+                [](MainForm& form) {
+                    // Makes without models: an empty model list, the characteristics hidden.
+                    EXPECT_EQ(form.used.gModel.rowCount(), 1);
+                    EXPECT_FALSE(form.used.gChar.visible);
+                },
+        },
+        {
+            .name = "2.dat missing",
+            .bytes = [](FileBytes& f) { f[2].reset(); },
+            .creationBox = u8"File not found.",
+            .afterCreation = {2, 3, 0, 0, 0, 0},
+            .afterSession = {2, 3, 0, 0, 0, 4},
+            .problems = {{"2.dat", 0, "cannot be read: File not found"}},
+            .shows =
+                [](MainForm& form) {
+                    // Models without prices: the captions row alone.
+                    EXPECT_EQ(form.used.gModel.rowCount(), 3);
+                    EXPECT_EQ(form.used.gCost.rowCount(), 1);
+                },
+        },
+        {
+            .name = "3.dat missing",
+            .bytes = [](FileBytes& f) { f[3].reset(); },
+            .creationBox = u8"File not found.",
+            .afterCreation = {2, 3, 3, 0, 0, 0},
+            .afterSession = {2, 3, 3, 0, 0, 4},
+            .problems = {{"3.dat", 0, "cannot be read: File not found"}},
+        },
+        {
+            .name = "4.dat missing",
+            .bytes = [](FileBytes& f) { f[4].reset(); },
+            .creationBox = u8"File not found.",
+            .afterCreation = {2, 3, 3, 4, 0, 0},
+            .afterSession = {2, 3, 3, 4, 0, 4},
+            .problems = {{"4.dat", 0, "cannot be read: File not found"}},
+        },
+        {
+            .name = "5.dat missing",
+            .bytes = [](FileBytes& f) { f[5].reset(); },
+            .creationBox = u8"File not found.",
+            .afterCreation = {2, 3, 3, 4, 3, 0},
+            .sessionBoxes = newTabFails(u8"File not found."),
+            .afterSession = {2, 3, 3, 4, 3, 0},
+            .newMakes = kUnfilled,
+            .problems = {{"5.dat", 0, "cannot be read: File not found"}},
+        },
+        {
+            .name = "a wrong tag",
+            .bytes =
+                [](FileBytes& f) {
+                    // Line 3 of 2.dat tagged ЦС61.
+                    size_t at = 0;
+                    for (int l = 0; l < 2; ++l) at = f[2]->find("\r\n", at) + 2;
+                    (*f[2])[at + 3] = '1';
+                },
+            .creationBox = u8"UnCryptString failed.",
+            .afterCreation = {2, 3, 0, 0, 0, 0},
+            .afterSession = {2, 3, 0, 0, 0, 4},
+            .problems = {{"1.dat", 3, "model id '3501' has no price row in 2.dat"},
+                         {"2.dat", 3,
+                          "line does not begin with the tag ЦС60; it cannot be deciphered"}},
+        },
+        {
+            .name = "a blank line",
+            .bytes = [](FileBytes& f) { f[4]->insert(f[4]->find("\r\n") + 2, "\r\n"); },
+            .creationBox = u8"UnCryptString failed.",
+            .afterCreation = {2, 3, 3, 4, 0, 0},
+            .afterSession = {2, 3, 3, 4, 0, 4},
+            .problems = {{"4.dat", 2, "blank line"}},
+        },
+        {
+            .name = "a line of three characters",
+            .bytes =
+                [](FileBytes& f) {
+                    f[0] = CryptString(GoodIssue().lines[0][0]) + "\r\n" +
+                           DataLineTag().substr(0, 3) + "\r\n";
+                },
+            .creationBox = u8"UnCryptString failed.",
+            .afterCreation = {0, 3, 0, 0, 0, 0},
+            .sessionBoxes = usedTabFails(u8"UnCryptString failed.", true),
+            .afterSession = {0, 3, 0, 0, 0, 4},
+            .makes = {},
+            .problems = {{"0.dat", 2,
+                          "line of 3 bytes, too short for the tag ЦС60; it cannot be deciphered"},
+                         {"1.dat", 3, "make code '35' is not listed in 0.dat"}},
+        },
+        {
+            .name = "a make line without a name",
+            .records = [](GoodIssue& g) { g.lines[0][1] = "35#"; },
+            .creationBox = u8"Data\\0.dat, line 2: a make needs a code and a name.",
+            .afterCreation = {0, 3, 0, 0, 0, 0},
+            .sessionBoxes =
+                usedTabFails(u8"Data\\0.dat, line 2: a make needs a code and a name.", true),
+            .afterSession = {0, 3, 0, 0, 0, 4},
+            .makes = {},
+            .problems = {{"0.dat", 2, "1 field where a make needs two (code and name)"},
+                         {"1.dat", 3, "make code '35' is not listed in 0.dat"}},
+        },
+        {
+            .name = "0x1A in the middle of a file",
+            .bytes = [=](FileBytes& f) { f[1]->insert(afterTwoModels, "\x1A"); },
+            .afterCreation = {2, 2, 3, 4, 3, 4},
+            .afterSession = {2, 2, 3, 4, 3, 4},
+            .problems = {{"1.dat", 3,
+                          "byte 0x1A ends the file here; the " +
+                              std::to_string(models.size() - afterTwoModels) +
+                              " bytes after it are not read"},
+                         {"2.dat", 3, "prices of model id '3501', which 1.dat does not list"}},
+            .shows =
+                [](MainForm& form) {
+                    // The models after the end mark are not read: Богдан has none.
+                    testing::clickRow(form.used.gMarka, 2);
+                    EXPECT_EQ(form.used.gModel.rowCount(), 1);
+                },
+        },
+        {
+            .name = "no line break at the end",
+            .bytes = [](FileBytes& f) { f[3]->resize(f[3]->size() - 2); },
+        },
+        {
+            .name = "CR-only line ends",
+            .bytes =
+                [](FileBytes& f) {
+                    std::string cr;
+                    for (char c : *f[0]) {
+                        if (c != '\n') cr += c;
+                    }
+                    f[0] = cr;
+                },
+            // One line: "1#Audi#", the deciphered CR and tag of the next line, "35#Богдан#".
+            .afterCreation = {1, 3, 3, 4, 3, 4},
+            .sessionBoxes = {kCorrectionOnEmptiedGrid},
+            .afterSession = {1, 3, 3, 4, 3, 4},
+            .makes = {"Богдан"},
+            .problems = {{"0.dat", 1,
+                          "carriage return inside the line (lines end with LF or CR LF)"},
+                         {"0.dat", 1, "4 fields where a make needs two (code and name)"},
+                         {"1.dat", 1, "make code '1' is not listed in 0.dat"},
+                         {"1.dat", 2, "make code '1' is not listed in 0.dat"},
+                         {"1.dat", 3, "make code '35' is not listed in 0.dat"}},
+            .shows =
+                [](MainForm& form) {
+                    // The last field names the one make; its code matches no model.
+                    EXPECT_EQ(form.used.gMarka.cell(0, 1), cp(u8"Богдан"));
+                    EXPECT_EQ(form.used.gModel.rowCount(), 1);
+                },
+        },
+        {
+            .name = "a line of 1 MB",
+            .records =
+                [](GoodIssue& g) {
+                    std::string description = "A4 2.0 TFSI";
+                    while (description.size() < (1u << 20)) description += " Multitronic";
+                    g.setCell(5, 1, 1, description);
+                },
+            .shows =
+                [](MainForm& form) {
+                    testing::clickRow(form.fresh.gNCMarka, 1);
+                    testing::clickRow(form.fresh.gNCModel, 2);
+                    const std::string& shown = form.fresh.lModel.caption;
+                    EXPECT_GT(shown.size(), 1u << 20);
+                    // Under its heading "A4::": the group, then the whole description.
+                    EXPECT_EQ(shown.substr(0, 21), "A4 A4 2.0 TFSI Multit");
+                    EXPECT_EQ(form.fresh.lPrice.caption, "40000 EUR");
+                },
+        },
+        {
+            .name = "a file of NUL bytes",
+            .bytes = [](FileBytes& f) { f[4] = std::string(f[4]->size(), '\0'); },
+            .creationBox = u8"UnCryptString failed.",
+            .afterCreation = {2, 3, 3, 4, 0, 0},
+            .afterSession = {2, 3, 3, 4, 0, 4},
+            .problems = {{"4.dat", 1,
+                          "line does not begin with the tag ЦС60; it cannot be deciphered"}},
+        },
+        {
+            .name = "NUL bytes inside a line",
+            .bytes =
+                [](FileBytes& f) {
+                    // Over the price of 2008 of model 102 (line 2 of 2.dat): its plain text becomes
+                    // the key bytes, "•ђ•ђ•".
+                    const size_t line2 = f[2]->find("\r\n") + 2;
+                    const size_t price = std::string("102#17.5#0###").size();
+                    f[2]->replace(line2 + 4 + price, 5, std::string(5, '\0'));
+                },
+            .sessionBoxes = {{"model 2", u8"'•ђ•ђ•' is not a valid integer value."},
+                             kCorrectionOnEmptiedGrid,
+                             {"model filter A", u8"'•ђ•ђ•' is not a valid integer value."},
+                             {"used filters cleared", u8"'•ђ•ђ•' is not a valid integer value."}},
+            .problems = {{"2.dat", 2, "price for 2008 '•ђ•ђ•' is not a whole number"}},
+        },
+        {
+            .name = "a displacement that is not a number",
+            .records = [](GoodIssue& g) { g.setCell(1, 2, 5, "4.75"); },
+            .sessionBoxes = {{"make 2", u8"'4.75' is not a valid integer value."}},
+            .problems = {{"1.dat", 3, "displacement '4.75' is not a whole number"}},
+        },
+        {
+            .name = "a year price that is not a number",
+            .records = [](GoodIssue& g) { g.setCell(2, 0, 4, "8 500"); },
+            .creationBox = u8"'8 500' is not a valid integer value.",
+            .afterCreation = {2, 3, 3, 4, 3, 0},
+            .sessionBoxes = {{"make filter A", u8"'8 500' is not a valid integer value."},
+                             {"make filter cleared", u8"'8 500' is not a valid integer value."},
+                             {"make 1", u8"'8 500' is not a valid integer value."},
+                             {"model filter A", u8"'8 500' is not a valid integer value."},
+                             {"used filters cleared", u8"'8 500' is not a valid integer value."}},
+            .problems = {{"2.dat", 1, "price for 2009 '8 500' is not a whole number"}},
+            .shows =
+                [](MainForm& form) {
+                    // The year before the faulty one stays in the emptied price grid.
+                    EXPECT_EQ(testing::errorBoxOf([&] { testing::clickRow(form.used.gModel, 1); }),
+                              "'8 500' is not a valid integer value.");
+                    EXPECT_EQ(form.used.gCost.rowCount(), 50);
+                    EXPECT_EQ(form.used.gCost.cell(0, 1), "2010");
+                    EXPECT_EQ(form.used.gCost.cell(1, 1), "9000");
+                    // The failing year was written before its price was read.
+                    EXPECT_EQ(form.used.gCost.cell(0, 2), "2009");
+                    EXPECT_EQ(form.used.gCost.cell(1, 2), "");
+                },
+        },
+        {
+            .name = "a sale class that is not a number",
+            .records = [](GoodIssue& g) { g.setCell(1, 1, 25, "II"); },
+            // The model filter and the clearing rebuild the list with A6 still selected.
+            .sessionBoxes = {{"model 2", u8"'II' is not a valid integer value."},
+                             {"model filter A", u8"'II' is not a valid integer value."},
+                             {"used filters cleared", u8"'II' is not a valid integer value."}},
+            .problems = {{"1.dat", 2, "sale class 'II' is not a whole number"}},
+        },
+        {
+            .name = "a vehicle class that is not a number",
+            .records = [](GoodIssue& g) { g.setCell(1, 2, 10, "A"); },
+            .sessionBoxes = {{"make 2", u8"'A' is not a valid integer value."}},
+            .problems = {{"1.dat", 3, "vehicle class 'A' is not a whole number"}},
+            .shows =
+                [](MainForm& form) {
+                    // The prices come before the mileage category and stay.
+                    EXPECT_EQ(testing::errorBoxOf([&] { testing::clickRow(form.used.gMarka, 2); }),
+                              "'A' is not a valid integer value.");
+                    EXPECT_EQ(form.used.gCost.rowCount(), 3);
+                    EXPECT_EQ(form.used.gCost.cell(1, 1), "12000");
+                },
+        },
+        {
+            .name = "a normative mileage that is not a number",
+            .records = [](GoodIssue& g) { g.setCell(2, 0, 1, cp(u8"15 тыс")); },
+            .creationBox = u8"'15 тыс' is not a valid floating point value.",
+            .afterCreation = {2, 3, 3, 4, 3, 0},
+            .sessionBoxes = {{"make filter A", u8"'15 тыс' is not a valid floating point value."},
+                             {"make filter cleared",
+                              u8"'15 тыс' is not a valid floating point value."},
+                             {"make 1", u8"'15 тыс' is not a valid floating point value."},
+                             {"model filter A", u8"'15 тыс' is not a valid floating point value."},
+                             {"used filters cleared",
+                              u8"'15 тыс' is not a valid floating point value."}},
+            .problems = {{"2.dat", 1, "normative mileage '15 тыс' is not a decimal number"}},
+        },
+        {
+            .name = "a reduced new price that is not a number",
+            .records = [](GoodIssue& g) { g.setCell(2, 2, 2, cp(u8"н/д")); },
+            .sessionBoxes = {{"make 2", u8"'н/д' is not a valid floating point value."}},
+            .problems = {{"2.dat", 3, "reduced new price 'н/д' is not a decimal number"}},
+        },
+        {
+            .name = "a correction value that is not a number",
+            .records = [](GoodIssue& g) { g.setCell(3, 1, 3, cp(u8"1200 грн")); },
+            .sessionBoxes = {{"correction", u8"'1200 грн' is not a valid integer value."}},
+            .problems = {{"3.dat", 2,
+                          "correction value '1200 грн' is neither a whole number nor one of Нов., "
+                          "Нов, S, -"}},
+        },
+        {
+            .name = "more lines than reserved",
+            .records =
+                [](GoodIssue& g) {
+                    for (int code = 100; g.lines[0].size() < 90; ++code) {
+                        g.lines[0].push_back(std::to_string(code) + "#Make " +
+                                             std::to_string(code) + "#");
+                    }
+                },
+            .afterCreation = {90, 3, 3, 4, 3, 4},
+            .afterSession = {90, 3, 3, 4, 3, 4},
+            .makes = manyMakes,
+            .problems = {{"0.dat", 83, "more lines than the 82 rows the table holds"}},
+            .shows = [](MainForm& form) { EXPECT_EQ(form.used.gMarka.cell(0, 90), "Make 187"); },
+        },
+        {
+            .name = "more fields than reserved",
+            .records =
+                [](GoodIssue& g) {
+                    for (auto& line : g.lines[4]) line += "x#y#z#";
+                },
+            .problems = {{"4.dat", 1, "5 fields, more than the 4 columns the table holds"},
+                         {"4.dat", 2, "5 fields, more than the 4 columns the table holds"},
+                         {"4.dat", 3, "5 fields, more than the 4 columns the table holds"}},
+        },
+        {
+            .name = "an empty file",
+            .bytes = [](FileBytes& f) { f[0] = ""; },
+            .afterCreation = {0, 3, 3, 4, 3, 4},
+            .sessionBoxes = {kCorrectionOnEmptiedGrid},
+            .afterSession = {0, 3, 3, 4, 3, 4},
+            .makes = {},
+            .problems = {{"1.dat", 1, "make code '1' is not listed in 0.dat"},
+                         {"1.dat", 2, "make code '1' is not listed in 0.dat"},
+                         {"1.dat", 3, "make code '35' is not listed in 0.dat"}},
+            .shows =
+                [](MainForm& form) {
+                    EXPECT_EQ(form.used.gMarka.rowCount(), 1);
+                    EXPECT_EQ(form.used.gMarka.fixedRows(), 0);
+                },
+        },
+        // Before, the program and check waited for a writer for ever.
+        {
+            .name = "a FIFO in place of 1.dat",
+            .folder = [](const TempIssue& issue) { replaceByFifo(issue.dir() / "Data" / "1.dat"); },
+            .creationBox = u8"File access denied.",
+            .afterCreation = {0, 0, 0, 0, 0, 0},
+            .sessionBoxes = {kCorrectionOnEmptiedGrid},
+            .afterSession = {2, 0, 0, 0, 0, 4},
+            .problems = {{"1.dat", 0, "cannot be read: File access denied"}},
+        },
+        // Before, read without end until the memory ran out.
+        {
+            .name = "a link to /dev/zero in place of 4.dat",
+            .folder =
+                [](const TempIssue& issue) {
+                    const fs::path ob = issue.dir() / "Data" / "4.dat";
+                    fs::remove(ob);
+                    fs::create_symlink("/dev/zero", ob);
+                },
+            .creationBox = u8"File access denied.",
+            .afterCreation = {2, 3, 3, 4, 0, 0},
+            .afterSession = {2, 3, 3, 4, 0, 4},
+            .problems = {{"4.dat", 0, "cannot be read: File access denied"}},
+        },
+        {
+            .name = "a link to /dev/urandom in place of 5.dat",
+            .folder =
+                [](const TempIssue& issue) {
+                    const fs::path nc = issue.dir() / "Data" / "5.dat";
+                    fs::remove(nc);
+                    fs::create_symlink("/dev/urandom", nc);
+                },
+            .creationBox = u8"File access denied.",
+            .afterCreation = {2, 3, 3, 4, 3, 0},
+            .sessionBoxes = newTabFails(u8"File access denied."),
+            .afterSession = {2, 3, 3, 4, 3, 0},
+            .newMakes = kUnfilled,
+            .problems = {{"5.dat", 0, "cannot be read: File access denied"}},
+        },
+        // Before, the cells' 32-bit offsets wrapped and the lists showed garbage. The file is
+        // sparse and refused before a byte of it is read.
+        {
+            .name = "a 5.dat over 4 GiB",
+            .folder =
+                [](const TempIssue& issue) {
+                    fs::resize_file(issue.dir() / "Data" / "5.dat", uint64_t{1} << 32);
+                },
+            .creationBox = u8"Data\\5.dat is too large: 4294967296 bytes, more than the "
+                           u8"4294967295 a data file can hold.",
+            .afterCreation = {2, 3, 3, 4, 3, 0},
+            .sessionBoxes = newTabFails(u8"Data\\5.dat is too large: 4294967296 bytes, more "
+                                        u8"than the 4294967295 a data file can hold."),
+            .afterSession = {2, 3, 3, 4, 3, 0},
+            .newMakes = kUnfilled,
+            .problems = {{"5.dat", 0,
+                          "cannot be read: Data\\5.dat is too large: 4294967296 bytes, more than "
+                          "the 4294967295 a data file can hold"}},
+        },
+        // As copied from a disc: every name in capitals. Before, "File not found".
+        {
+            .name = "upper-case names",
+            .folder =
+                [](const TempIssue& issue) {
+                    for (int f = 0; f < 6; ++f) {
+                        const fs::path data = issue.dir() / "Data";
+                        fs::rename(data / (std::to_string(f) + ".dat"),
+                                   data / (std::to_string(f) + ".DAT"));
+                    }
+                    fs::rename(issue.dir() / "Data", issue.dir() / "DATA");
+                },
+        },
+        // Records the program reads but unpack cannot write as text that packs back: check
+        // reports them.
+        {
+            .name = "records pack cannot hold",
+            .records =
+                [](GoodIssue& g) {
+                    g.setCell(4, 2, 1, "XEN\nPLUS");
+                    g.setCell(5, 0, 3, "EU\x98");
+                },
+            .problems = {{"4.dat", 3,
+                          "a line feed at position 8; unpack cannot write the record as text"},
+                         {"5.dat", 1,
+                          "byte 0x98 (no character in cp1251) at position 15; unpack cannot "
+                          "write the record as text"}},
+        },
     };
 }
 
@@ -509,6 +569,7 @@ TEST(BrokenIssues, EachShowsItsErrorGoesOnAndWritesNothing) {
         FileBytes files = testing::bytesOf(good);
         c.bytes(files);
         testing::writeFiles(issue, files);
+        c.folder(issue);
         const testing::FolderSnapshot before = testing::snapshotOf(issue.dir());
         testing::WriteWatch watch(issue.dir());
         ASSERT_TRUE(watch.active());

@@ -18,29 +18,43 @@
 namespace cenoskop::testing {
 
 struct EntryState {
-    bool folder = false;
+    std::filesystem::file_type type = std::filesystem::file_type::none;
     std::uintmax_t size = 0;
-    std::string bytes;
+    std::string bytes;  // of a regular file up to kReadBytesUpTo; a link's target
     std::filesystem::file_time_type modified;
     std::filesystem::perms permissions{};
     friend bool operator==(const EntryState&, const EntryState&) = default;
 };
 
+// Larger files (a sparse file of gigabytes) are compared by size and time only; the write
+// watch sees any write to them.
+inline constexpr std::uintmax_t kReadBytesUpTo = std::uintmax_t{1} << 24;
+
 using FolderSnapshot = std::map<std::string, EntryState>;
 
+// Entries are taken as they are, links not followed, so that a FIFO is never opened and a link
+// to a device never read.
 inline FolderSnapshot snapshotOf(const std::filesystem::path& root) {
     namespace fs = std::filesystem;
     FolderSnapshot snap;
     if (!fs::exists(root)) return snap;
     for (const auto& e : fs::recursive_directory_iterator(root)) {
         EntryState s;
-        s.folder = e.is_directory();
-        s.modified = e.last_write_time();
-        s.permissions = e.status().permissions();
-        if (!s.folder) {
+        const fs::file_status status = e.symlink_status();
+        s.type = status.type();
+        s.permissions = status.permissions();
+        if (s.type == fs::file_type::symlink) {
+            s.bytes = fs::read_symlink(e.path()).string();
+        } else {
+            s.modified = e.last_write_time();
+        }
+        if (s.type == fs::file_type::regular) {
             s.size = e.file_size();
-            std::ifstream in(e.path(), std::ios::binary);
-            s.bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+            if (s.size <= kReadBytesUpTo) {
+                std::ifstream in(e.path(), std::ios::binary);
+                s.bytes.assign(std::istreambuf_iterator<char>(in),
+                               std::istreambuf_iterator<char>());
+            }
         }
         snap[fs::relative(e.path(), root).string()] = std::move(s);
     }

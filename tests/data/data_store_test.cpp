@@ -1,8 +1,10 @@
 #include "data/data_store.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "data/cp1251.h"
 #include "data/crypt.h"
@@ -15,14 +17,16 @@ namespace {
 
 using testing::TempIssue;
 
-std::string storedFile(const std::vector<std::string>& plainLines, const std::string& lineEnd = "\r\n") {
+std::string storedFile(const std::vector<std::string>& plainLines,
+                       const std::string& lineEnd = "\r\n") {
     std::string bytes;
     for (const auto& l : plainLines) bytes += CryptString(l) + lineEnd;
     return bytes;
 }
 
 TEST(ParseDataFile, CutsFieldsAtEveryHash) {
-    const Table t = parseDataFile(storedFile({"12#Audi#tail", "1##A#", "no hash at all", ""}), kModelShape);
+    const Table t =
+        parseDataFile(storedFile({"12#Audi#tail", "1##A#", "no hash at all", ""}), kModelShape);
     ASSERT_EQ(t.rowCount(), 4);
     EXPECT_EQ(t.fieldCount(0), 2);
     EXPECT_EQ(t.cell(0, 0), "12");
@@ -80,7 +84,7 @@ TEST(ParseDataFile, EveryRowKeepsItsOwnFieldsAndNothingIsDropped) {
 }
 
 class LoaderTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         issue.write(0, {u8"1#Audi#", u8"2#BMW#", u8"3#Волга#", u8"4#bentley#", u8"35#Богдан#"});
         issue.write(1, {u8"1#101#A4 Avant#", u8"1#102#A6#", u8"2#201#X5#", u8"3#301#ГАЗ 3110#",
@@ -129,10 +133,10 @@ TEST_F(LoaderTest, GetMarkaFilters) {
         {u8"", u8"", {"Audi", "BMW", "Волга", "bentley", "Богдан"}},
         {u8"b", u8"", {"BMW", "bentley"}},  // lower case matches; Latin b is not Cyrillic В/Б
         {u8"во", u8"", {"Волга"}},
-        {u8"", u8"a", {"Audi"}},            // a make needs a model beginning with the text
-        {u8"", u8"а", {"Богдан"}},          // Cyrillic а matches only "А092"
+        {u8"", u8"a", {"Audi"}},    // a make needs a model beginning with the text
+        {u8"", u8"а", {"Богдан"}},  // Cyrillic а matches only "А092"
         {u8"", u8"гаЗ", {"Волга"}},
-        {u8"b", u8"x", {"BMW"}},            // both filters must pass
+        {u8"b", u8"x", {"BMW"}},  // both filters must pass
         {u8"a", u8"x", {}},
         {u8"zzz", u8"", {}},
     };
@@ -216,6 +220,36 @@ TEST_F(LoaderTest, AFailedReloadLeavesTableCountAndListAsTheyWere) {
     EXPECT_EQ(store.ModelCount(), 5);
 }
 
+// Both make lists carry their caption once their file is open, so a first load that fails on
+// a line still shows it; a make file that cannot be opened leaves gMarka as it was, while
+// gNCMarka gets its caption before the file is even opened.
+TEST_F(LoaderTest, AFirstLoadThatFailsStillShowsTheCaption) {
+    const std::string caption = cp(u8"Марка ТС");
+    const struct {
+        const char* name;
+        const char* bytes;  // nullptr: the file is missing
+        bool gMarkaCaption;
+    } cases[] = {
+        {"a blank line", "\r\n", true},
+        {"missing", nullptr, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char* f : {"Data/0.dat", "Data/5.dat"}) {
+            std::filesystem::remove(issue.dir() / f);
+            if (c.bytes) issue.writeRaw(f, c.bytes);
+        }
+        DataStore fresh;
+        fresh.folder = issue.dir();
+        Grid used(2), created(1);
+        EXPECT_THROW(GetMarka(fresh, "", "", used), Exception);
+        EXPECT_THROW(GetNC(fresh, "", "", created), Exception);
+        EXPECT_EQ(used.cell(0, 0), c.gMarkaCaption ? caption : "");
+        EXPECT_EQ(created.cell(0, 0), caption);
+        EXPECT_EQ(fresh.MarkaCount() + fresh.NCCount(), 0);
+    }
+}
+
 TEST_F(LoaderTest, AMakeLineWithoutCodeAndNameIsReportedWithItsLine) {
     loadModels();
     issue.write(0, {u8"1#Audi#", u8"Audi#"});
@@ -229,25 +263,53 @@ TEST_F(LoaderTest, AMakeLineWithoutCodeAndNameIsReportedWithItsLine) {
 }
 
 TEST_F(LoaderTest, InputOutputErrorsCarryTheRunTimeTexts) {
-    std::filesystem::remove(issue.dir() / "Data" / "2.dat");
-    std::filesystem::remove(issue.dir() / "Data" / "3.dat");
-    std::filesystem::create_directory(issue.dir() / "Data" / "3.dat");
+    namespace fs = std::filesystem;
+    const auto replace = [](const fs::path& p) {
+        fs::remove(p);
+        return p;
+    };
+    // Each in place of 2.dat; none may block, nor read a device without end.
     const struct {
         const char* name;
-        void (*load)(DataStore&);
+        std::function<void(const fs::path&)> spoil;
         const char* message;
     } cases[] = {
-        {"missing file", GetCost, "File not found"},
-        {"a folder in the file's place", GetComp, "File access denied"},
+        {"missing file", [&](const fs::path& p) { replace(p); }, "File not found"},
+        {"a folder", [&](const fs::path& p) { fs::create_directory(replace(p)); },
+         "File access denied"},
+        {"a FIFO without a writer",
+         [&](const fs::path& p) { ASSERT_EQ(::mkfifo(replace(p).c_str(), 0644), 0); },
+         "File access denied"},
+        {"a link to /dev/zero",
+         [&](const fs::path& p) { fs::create_symlink("/dev/zero", replace(p)); },
+         "File access denied"},
+        {"a link to /dev/urandom",
+         [&](const fs::path& p) { fs::create_symlink("/dev/urandom", replace(p)); },
+         "File access denied"},
+        {"a link to a terminal",
+         [&](const fs::path& p) { fs::create_symlink("/dev/tty", replace(p)); },
+         // Opening the terminal fails without one; either way it is never read.
+         nullptr},
+        // Sparse: no block of it is written, and it is refused before a byte is read.
+        {"a file of 4 GiB", [&](const fs::path& p) { fs::resize_file(p, uint64_t{1} << 32); },
+         "Data\\2.dat is too large: 4294967296 bytes, more than the 4294967295 a data file "
+         "can hold"},
     };
+    const fs::path cost = issue.dir() / "Data" / "2.dat";
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        fs::remove(cost);
+        issue.writeRaw("Data/2.dat", storedFile({"101#15#"}));
+        c.spoil(cost);
         try {
-            c.load(store);
+            GetCost(store);
             ADD_FAILURE() << "no error";
-        } catch (const EInOutError& e) {
-            EXPECT_STREQ(e.what(), c.message);
+        } catch (const Exception& e) {
+            if (c.message) {
+                EXPECT_STREQ(e.what(), c.message);
+            }
         }
+        EXPECT_EQ(store.CostCount(), 0);
     }
     DataStore noData;
     noData.folder = issue.dir() / "nowhere";
@@ -269,7 +331,7 @@ TEST_F(LoaderTest, GetNCListsEveryRunOfAMakeThatPassesTheFilters) {
         std::vector<std::string> expected;
     } cases[] = {
         {u8"", u8"", {"Audi", "BMW", "Audi", "Автобусы"}},  // interrupted make listed twice
-        {u8"a", u8"", {"Audi"}},  // rows skipped by a filter do not break a run
+        {u8"a", u8"", {"Audi"}},      // rows skipped by a filter do not break a run
         {u8"а", u8"", {"Автобусы"}},  // Cyrillic а
         {u8"", u8"a6", {"Audi"}},
         {u8"", u8"q", {"Audi"}},
@@ -297,11 +359,27 @@ TEST_F(LoaderTest, GetNCReselectsThePreviousMakeWithTheFlagOn) {
     EXPECT_EQ(seen, std::vector<bool>{true});
 }
 
+TEST(IssuePaths, FileNamesMatchWithoutRegardToCaseLikeFolderNames) {
+    TempIssue issue;
+    std::filesystem::remove_all(issue.dir() / "Data");
+    issue.writeRaw("DATA/0.DAT", "upper");
+    issue.writeRaw("DATA/Vincode.Dat", "mixed");
+    issue.writeRaw("DATA/4.dat/x", "a folder named like the file");
+    EXPECT_EQ(resolveIssuePath(issue.dir(), "Data\\0.dat"), issue.dir() / "DATA" / "0.DAT");
+    EXPECT_EQ(resolveIssuePath(issue.dir(), "DATA\\VINCode.dat"),
+              issue.dir() / "DATA" / "Vincode.Dat");
+    // A name that exists as written wins, and a folder never stands in for a file.
+    issue.writeRaw("DATA/0.dat", "exact");
+    EXPECT_EQ(readWholeFile(resolveIssuePath(issue.dir(), "Data\\0.dat")), "exact");
+    EXPECT_EQ(resolveIssuePath(issue.dir(), "Data\\4.DAT"), issue.dir() / "DATA" / "4.DAT");
+}
+
 TEST(IssuePaths, FolderNamesMatchWithoutRegardToCase) {
     TempIssue issue;
     issue.writeRaw("Data/VINCode.dat", "x");
     issue.writeRaw("Doc/a.pdf", "x");
-    EXPECT_EQ(resolveIssuePath(issue.dir(), "DATA\\VINCode.dat"), issue.dir() / "Data" / "VINCode.dat");
+    EXPECT_EQ(resolveIssuePath(issue.dir(), "DATA\\VINCode.dat"),
+              issue.dir() / "Data" / "VINCode.dat");
     EXPECT_EQ(resolveIssuePath(issue.dir(), "Data\\1.dat"), issue.dir() / "Data" / "1.dat");
     EXPECT_EQ(resolveIssuePath(issue.dir(), "doc\\a.pdf"), issue.dir() / "Doc" / "a.pdf");
     // A missing folder stays as written, so that opening it reports the missing folder.

@@ -237,16 +237,23 @@ TEST(FileReading, EverySizeReadsWhole) {
     }
 }
 
-TEST(FileReading, AFileThatClaimsNoSizeStillReadsWhole) {
-    // Files of /proc report a size of 0 and are read in blocks.
+TEST(FileReading, NothingIsReadPastTheSizeTheFileHadWhenOpened) {
+    // A file of /proc claims a size of 0 however much it yields: it reads as empty, as a file
+    // that grows while it is read is read only as far as it was.
     std::ifstream in("/proc/self/maps", std::ios::binary);
     ASSERT_TRUE(in);
-    const std::string first((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const std::string read = readWholeFile("/proc/self/maps");
-    // The map changes as the process allocates; its first line (the program itself) does not.
-    ASSERT_FALSE(read.empty());
-    EXPECT_EQ(read.substr(0, read.find('\n')), first.substr(0, first.find('\n')));
-    EXPECT_EQ(read.back(), '\n');
+    const std::string yields((std::istreambuf_iterator<char>(in)),
+                             std::istreambuf_iterator<char>());
+    ASSERT_FALSE(yields.empty());
+    EXPECT_EQ(readWholeFile("/proc/self/maps"), "");
+
+    testing::TempIssue work;
+    const fs::path path = work.dir() / "growing";
+    std::ofstream(path, std::ios::binary) << "before";
+    ReadOnlyFile file(path);
+    std::ofstream(path, std::ios::binary | std::ios::app) << " and after";
+    EXPECT_EQ(file.size(), 6u);
+    EXPECT_EQ(file.readAll(), "before");
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ namespace cenoskop {
 namespace {
 
 class TraceOn : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         oldHome = getenv("HOME") ? getenv("HOME") : "";
         setenv("HOME", home.dir().c_str(), 1);
@@ -45,6 +45,30 @@ TEST_F(TraceOn, ALinkInTheLogsPlaceIsNotFollowed) {
     std::filesystem::create_symlink(home.dir() / "target.txt", home.dir() / "cs_log.txt");
     EXPECT_THROW(TraceOpen(), EInOutError);
     EXPECT_EQ(readWholeFile(home.dir() / "target.txt"), "keep");
+}
+
+// The launch writes a trace line after the main window's creation; when the file could not be
+// created that line fails too, so the launch stops with its error instead of going on untraced.
+TEST_F(TraceOn, AfterAFailedOpenEveryTraceLineFailsUntilTheNextOpen) {
+    setenv("HOME", (home.dir() / "no such folder").c_str(), 1);
+    EXPECT_THROW(TraceOpen(), EInOutError);
+    for (const char* line : {"bCenoskopClick", "fMain.Show"}) {
+        SCOPED_TRACE(line);
+        try {
+            TraceLog(line);
+            ADD_FAILURE() << "no error";
+        } catch (const EInOutError& e) {
+            EXPECT_STREQ(e.what(), "I/O error 103");
+            EXPECT_EQ(e.errorCode, 103);
+        }
+    }
+    setenv("HOME", home.dir().c_str(), 1);
+    TraceOpen();
+    TraceLog("GetModel");
+    EXPECT_EQ(log(), "TfMain.FormCreate\r\nGetModel\r\n");
+    // Before any open nothing is written and nothing fails.
+    TraceClose();
+    EXPECT_NO_THROW(TraceLog("unopened"));
 }
 
 }  // namespace

@@ -38,7 +38,9 @@ TEST(GetSupplierFromCode, NamesByCode) {
 }
 
 TEST(GetSupplierFromCode, CodesWithoutEntryGiveEmptyName) {
-    for (const char* code : {"0", "98", "-5", "", "abc", "12a", "1.5", "2147483648", "97 1"}) {
+    for (const char* code : {"0", "98", "-5", "", "abc", "12a", "1.5", "2147483648", "97 1",
+                             // Decimal only: the hexadecimal forms of 16 name no one.
+                             "$10", "0x10", "0X10", "-$1", "$61"}) {
         SCOPED_TRACE(code);
         EXPECT_EQ(GetSupplierFromCode(code), "");
     }

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <filesystem>
+#include <nlohmann/json.hpp>
 
 #include "cli_runner.h"
 #include "data/files.h"
@@ -53,7 +53,20 @@ TEST(CliPack, UsageAndDataErrors) {
     EXPECT_EQ(usage.exitCode, 2);
     EXPECT_NE(usage.err.find("usage:"), std::string::npos);
     EXPECT_EQ(runCli({"no-such-command"}).exitCode, 2);
-    EXPECT_EQ(runCli({"--today", "2011-13-01", "makes"}).exitCode, 2);
+    // Days that do not exist are usage errors, not an extract without a date.
+    for (const char* day : {"2011-13-01", "2011-02-29", "2011-02-31", "2011-04-31", "0000-01-01",
+                            "2011-00-10", "2011-01-00", "1900-02-29"}) {
+        SCOPED_TRACE(day);
+        const auto r = runCli({"--today", day, "makes"});
+        EXPECT_EQ(r.exitCode, 2);
+        EXPECT_NE(r.err.find("--today takes a date as YYYY-MM-DD"), std::string::npos) << r.err;
+    }
+    TempIssue noData;
+    for (const char* day : {"2012-02-29", "2000-02-29", "0001-01-01", "9999-12-31"}) {
+        SCOPED_TRACE(day);
+        // Accepted: the command goes on and meets the missing files.
+        EXPECT_EQ(runCli({"--issue", noData.dir().string(), "--today", day, "makes"}).exitCode, 1);
+    }
 
     TempIssue empty;  // no Data folder at all
     const auto missing = runCli({"--issue", empty.dir().string(), "makes"});
@@ -64,6 +77,32 @@ TEST(CliPack, UsageAndDataErrors) {
     EXPECT_EQ(runCli({"--issue", empty.dir().string(), "makes"}).err, "Invalid filename.\n");
 }
 
+// The user's own text comes back in a message as it was typed, whatever its letters.
+TEST(CliMessages, TheUsersTextComesBackAsTyped) {
+    TempIssue issue;
+    issue.write(1, {u8"1#101#A4#"});
+    issue.write(2, {u8"101#15#"});
+    issue.write(3, {u8"G1#SR##S#"});
+    issue.write(4, {u8"101#ABS#"});
+    issue.write(5, {u8"Audi#A4#100#EUR#17#"});
+    const struct {
+        std::vector<std::string> args;
+        const char* message;
+    } cases[] = {
+        {{"new-price", "--make", "Ж", "--row", "1"}, "The make 'Ж' is not in the list.\n"},
+        {{"new-models", "--make", "Жигули"}, "The make 'Жигули' is not in the list.\n"},
+        {{"options", "--model", "Ж-1"}, "The model 'Ж-1' is not in the issue.\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args[2]);
+        std::vector<std::string> args{"--issue", issue.dir().string()};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const auto r = runCli(args);
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_EQ(r.err, c.message);
+    }
+}
+
 TEST(CliMakes, ListsTheMakesWithFiltersInUtf8) {
     TempIssue issue;
     issue.write(0, {u8"1#Audi#", u8"2#BMW#", u8"3#Волга#"});
@@ -71,14 +110,18 @@ TEST(CliMakes, ListsTheMakesWithFiltersInUtf8) {
     issue.write(5, {u8"Audi#A4#1#$#1#", u8"Волга#ГАЗ#1#$#1#"});
     const auto all = runCli({"--issue", issue.dir().string(), "makes"});
     ASSERT_EQ(all.exitCode, 0) << all.err;
-    EXPECT_EQ(nlohmann::json::parse(all.out),
-              nlohmann::json::parse(R"({"makes":[{"name":"Audi","code":"1"},{"name":"BMW","code":"2"},)"
-                                    R"({"name":"Волга","code":"3"}]})"));
-    const auto filtered = runCli({"--issue", issue.dir().string(), "makes", "--model-filter", "га"});
+    EXPECT_EQ(
+        nlohmann::json::parse(all.out),
+        nlohmann::json::parse(R"({"makes":[{"name":"Audi","code":"1"},{"name":"BMW","code":"2"},)"
+                              R"({"name":"Волга","code":"3"}]})"));
+    const auto filtered =
+        runCli({"--issue", issue.dir().string(), "makes", "--model-filter", "га"});
     EXPECT_EQ(nlohmann::json::parse(filtered.out)["makes"].size(), 1u);
     const auto fresh = runCli({"--issue", issue.dir().string(), "new-makes", "--make-filter", "в"});
     EXPECT_EQ(nlohmann::json::parse(fresh.out), nlohmann::json::parse(R"({"makes":["Волга"]})"));
-    EXPECT_EQ(runCli({"--issue", issue.dir().string(), "makes", "--make-filter", "\xE4\xB8\xAD"}).exitCode, 2);
+    EXPECT_EQ(runCli({"--issue", issue.dir().string(), "makes", "--make-filter", "\xE4\xB8\xAD"})
+                  .exitCode,
+              2);
 }
 
 }  // namespace
@@ -100,7 +143,8 @@ TEST(CliMakes, AnswerOnTheSampleIssueAsWorkedOutByHand) {
         return out;
     };
     using V = std::vector<std::string>;
-    EXPECT_EQ(names({"makes", "--make-filter", "m"}), (V{"Mazda", "Mercedes-Benz", "Mitsubishi", "MAN"}));
+    EXPECT_EQ(names({"makes", "--make-filter", "m"}),
+              (V{"Mazda", "Mercedes-Benz", "Mitsubishi", "MAN"}));
     EXPECT_EQ(names({"makes", "--make-filter", "b"}), (V{"BMW"}));  // not the Cyrillic Богдан
     EXPECT_EQ(names({"makes", "--model-filter", "land"}), (V{"Toyota"}));
     EXPECT_EQ(names({"makes", "--make-filter", "ма", "--model-filter", "5"}), (V{"МАЗ"}));

@@ -28,13 +28,15 @@ inline std::string shellQuote(const std::string& s) {
     return q + "'";
 }
 
-// `environment`: changes for the run, "NAME=value" to set and "-NAME" to unset.
+// `environment`: changes for the run, "NAME=value" to set and "-NAME" to unset. `shellSetUp`,
+// when given, runs in the shell first (limits, traps) and ends with "; exec".
 inline CliResult runCli(const std::vector<std::string>& args,
-                        const std::vector<std::string>& environment = {}) {
+                        const std::vector<std::string>& environment = {},
+                        const std::string& shellSetUp = "") {
     const std::filesystem::path errFile =
         std::filesystem::temp_directory_path() /
         (std::string("cenoskop-cli-err-") + std::to_string(::getpid()));
-    std::string cmd = "env";
+    std::string cmd = shellSetUp + "env";
     for (const auto& e : environment) {
         cmd += e.starts_with('-') ? " -u " + shellQuote(e.substr(1)) : " " + shellQuote(e);
     }

@@ -1,0 +1,81 @@
+// Message boxes stay on the screen whatever their text: a text taller than half the screen
+// scrolls, and the OK button can always be reached.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QScreen>
+#include <QScrollArea>
+#include <QTimer>
+#include <functional>
+
+#include "app/error_box.h"
+#include "app/message_boxes.h"
+
+namespace cenoskop {
+namespace {
+
+struct Seen {
+    QRect box, button;
+    bool scrolls = false;
+    QString text;
+};
+
+// What the box that `show` opens looks like on the screen; it is then answered with OK.
+Seen boxDuring(const std::function<void()>& show) {
+    Seen seen;
+    QTimer timer;
+    timer.setInterval(5);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr || !box->isVisible()) return;
+        seen.box = box->frameGeometry();
+        QAbstractButton* ok = box->buttons().value(0);
+        seen.button = QRect(ok->mapToGlobal(QPoint(0, 0)), ok->size());
+        seen.scrolls = box->findChild<QScrollArea*>() != nullptr;
+        seen.text = box->text();
+        ok->click();
+    });
+    timer.start();
+    show();
+    return seen;
+}
+
+TEST(MessageBoxSize, ATallTextScrollsAndTheButtonStaysOnTheScreen) {
+    int argc = 1;
+    char name[] = "long_text_tests";
+    char* argv[] = {name, nullptr};
+    QApplication app(argc, argv);
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+
+    // An options text of 20,000 codes, one a line: before, a box 32,767 pixels high.
+    std::string options;
+    for (int i = 0; i < 20000; ++i) options += "ABS - antilock brakes\n\r";
+    std::string longLine(200000, 'W');
+    const struct {
+        const char* name;
+        std::function<void()> show;
+        bool scrolls;
+    } cases[] = {
+        {"information, many lines", [&] { informationBox(nullptr, options); }, true},
+        {"question, one very long line", [&] { confirmBox(nullptr, longLine); }, true},
+        {"error box, many lines", [&] { showErrorBox(nullptr, QString::fromStdString(options)); },
+         true},
+        {"a short text", [&] { informationBox(nullptr, "ABS - antilock brakes"); }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Seen seen = boxDuring(c.show);
+        ASSERT_FALSE(seen.box.isEmpty());
+        EXPECT_TRUE(screen.contains(seen.box))
+            << seen.box.x() << "," << seen.box.y() << " " << seen.box.width() << "x"
+            << seen.box.height() << " on " << screen.width() << "x" << screen.height();
+        EXPECT_TRUE(screen.contains(seen.button));
+        EXPECT_EQ(seen.scrolls, c.scrolls);
+        EXPECT_FALSE(seen.text.isEmpty());
+    }
+}
+
+}  // namespace
+}  // namespace cenoskop
