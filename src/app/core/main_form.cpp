@@ -27,6 +27,10 @@ MainForm::MainForm(DataStore& s) : store(s), used(s, filters), fresh(s, filters)
     caption = MainWindowDefaultCaption();
     Panel_HelpCaption.caption = cp(u8"Условные сокращения");
     grid_Help.setDefaultRowHeight(18);
+    grid_Help.onSelectCell = [this](int column, int row) {
+        grid_HelpSelectCell(column, row, grid_HelpWidth);
+        return true;
+    };
 }
 
 void MainForm::FormCreate() {
@@ -105,8 +109,17 @@ void MainForm::tsNewCarsShow() {
     bModifVisible = false;
 }
 
-bool MainForm::FormMouseDown(MouseButton button, bool ctrl, bool alt, bool shift,
-                             bool otherButtons, bool doubleClick) {
+void MainForm::pcMainChange(int index) {
+    activePage = index;
+    if (index == 0) {
+        tsOldCarsShow();
+    } else {
+        tsNewCarsShow();
+    }
+}
+
+bool MainForm::FormMouseDown(MouseButton button, bool ctrl, bool alt, bool shift, bool otherButtons,
+                             bool doubleClick) {
     if (button != MouseButton::Left || !ctrl || !alt || shift || otherButtons || doubleClick) {
         return false;
     }
@@ -122,7 +135,8 @@ bool MainForm::FormMouseDown(MouseButton button, bool ctrl, bool alt, bool shift
     return true;
 }
 
-HelpPanelLayout MainForm::panel_HelpResize(int panelWidth, int panelHeight, int captionHeight) const {
+HelpPanelLayout MainForm::panel_HelpResize(int panelWidth, int panelHeight,
+                                           int captionHeight) const {
     HelpPanelLayout l;
     l.gridWidth = panelWidth - 12;
     l.gridHeight = panelHeight - 12 - captionHeight;
@@ -137,7 +151,8 @@ void MainForm::grid_HelpSelectCell(int /*column*/, int row, int gridWidth) {
 }
 
 void MainForm::bCompClick() {
-    const EquipmentMessage m = cenoskop::bCompClick(equipmentSelection(used.gModel, used.gCost), store);
+    const EquipmentMessage m =
+        cenoskop::bCompClick(equipmentSelection(used.gModel, used.gCost), store);
     dialogs.inform(m.text, m.caption);
 }
 
