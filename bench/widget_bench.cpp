@@ -61,7 +61,7 @@ void typeLetter(QWidget* w, const QString& letter) {
 
 // Counts the paint events of the widgets it watches, to show that painting is timed.
 class PaintCounter : public QObject {
-public:
+  public:
     int paints = 0;
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Paint) ++paints;
@@ -69,7 +69,6 @@ public:
     }
 };
 PaintCounter* gPaints = nullptr;
-
 
 void untilIdle() {
     for (int i = 0; i < 3; ++i) {
@@ -202,7 +201,8 @@ void MakeClickFormModelOnly(benchmark::State& state) {
     UsedCarsForm& used = gWindow->form().used;
     const int largest = largestMakeRow(used.gMarka, 1, gWindow->form().store.ModelData, 0);
     const int other = largest == 1 ? 2 : 1;
-    timed(state, "MakeClickFormModelOnly", [&](int i) { ClickRow(used.gMarka, i % 2 == 0 ? largest : other); });
+    timed(state, "MakeClickFormModelOnly",
+          [&](int i) { ClickRow(used.gMarka, i % 2 == 0 ? largest : other); });
     gWindow->refresh();
     untilIdle();
 }
@@ -246,7 +246,10 @@ BENCHMARK(UsedModelFilterKeystroke)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(kIterations);
 BENCHMARK(MakeClick)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(kIterations);
-BENCHMARK(MakeClickFormModelOnly)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(kIterations);
+BENCHMARK(MakeClickFormModelOnly)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(kIterations);
 BENCHMARK(ModelClick)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(kIterations);
 BENCHMARK(NewMakeFilterKeystroke)
     ->UseManualTime()
@@ -278,7 +281,8 @@ bool printSummary() {
     bool allMet = true;
     std::printf("\nSummary: %d inputs each, wall clock until the event loop is idle\n",
                 kIterations);
-    std::printf("%-26s %9s %9s %8s %7s  %s\n", "figure", "median ms", "p90 ms", "ratio", "paints", "met");
+    std::printf("%-26s %9s %9s %8s %7s  %s\n", "figure", "median ms", "p90 ms", "ratio", "paints",
+                "met");
     for (const std::string& name : gOrder) {
         const double median = percentile(gSamples[name], 0.5);
         const double p90 = percentile(gSamples[name], 0.9);
