@@ -26,13 +26,13 @@ QFont buildFont(const QString& family, qreal pointSize, bool bold, bool italic, 
 QFont uiFont(const QString& family, qreal pointSize, bool bold, bool italic, bool underline) {
     // Each face is looked up once: the font database's look-up asks fontconfig every time. The
     // fonts live as long as the process (never destroyed after the application object).
-    static auto& built = *new QHash<QString, QFont>;
+    static auto* const built = new QHash<QString, QFont>;
     const QString key = family + QLatin1Char('/') + QString::number(pointSize) + QLatin1Char('/') +
                         QLatin1Char(bold ? 'b' : '-') + QLatin1Char(italic ? 'i' : '-') +
                         QLatin1Char(underline ? 'u' : '-');
-    auto it = built.constFind(key);
-    if (it == built.constEnd())
-        it = built.insert(key, buildFont(family, pointSize, bold, italic, underline));
+    auto it = built->constFind(key);
+    if (it == built->constEnd())
+        it = built->insert(key, buildFont(family, pointSize, bold, italic, underline));
     return *it;
 }
 

@@ -29,8 +29,8 @@ QString u(const char8_t* text) {
 }
 
 const testing::SampleIssue& sample() {
-    static const auto* issue = new testing::SampleIssue;
-    return *issue;
+    static const testing::SampleIssue issue;
+    return issue;
 }
 
 // Rows of ModelData whose make code is `code`.
