@@ -98,8 +98,9 @@ void styleGrid(GridView* g, const QFont& font, const QColor& text = {}) {
     g->gridModel()->setTextColor(text);
 }
 
-// A displacement box. Its text is read and written without regard to the user's locale, and an
-// empty text is a value (0) rather than a text to be put back on leaving the box.
+// A displacement box. Its text is read and written without regard to the user's locale. A text
+// on the way to a number (empty, a sign alone) is a value of its own, 0, rather than a text to
+// be put back when the user leaves the box; the form model reads every text as it changes.
 class VolumeBox : public QSpinBox {
   public:
     explicit VolumeBox(QWidget* parent) : QSpinBox(parent) {
@@ -109,11 +110,13 @@ class VolumeBox : public QSpinBox {
 
   protected:
     QValidator::State validate(QString& input, int& pos) const override {
-        if (input.isEmpty()) return QValidator::Acceptable;
-        return QSpinBox::validate(input, pos);
+        const QValidator::State state = QSpinBox::validate(input, pos);
+        return state == QValidator::Intermediate ? QValidator::Acceptable : state;
     }
     int valueFromText(const QString& text) const override {
-        return text.isEmpty() ? 0 : QSpinBox::valueFromText(text);
+        bool whole = false;
+        const int value = text.toInt(&whole);
+        return whole ? value : 0;
     }
 };
 

@@ -215,6 +215,17 @@ const Case kCases[] = {
          EXPECT_EQ(listedModels(d), 14);
          EXPECT_FALSE(d.filters().L_FilterVolume2.bold);
      }},
+    {"e_Volume2 holding a sign alone counts as 0",
+     [](Desk& d) {
+         d.type("e_Volume2", QStringLiteral("2000"));
+         ASSERT_EQ(listedModels(d), 7);
+         d.type("e_Volume2", QStringLiteral("+"));
+         d.find("gMarka")->setFocus();
+     },
+     [](Desk& d) {
+         EXPECT_EQ(d.filters().e_Volume2.value, 0);
+         EXPECT_EQ(listedModels(d), 14);
+     }},
     {"e_Volume1 stepped up with the key", [](Desk& d) { d.key("e_Volume1", Qt::Key_Up); },
      [](Desk& d) {
          EXPECT_EQ(d.filters().e_Volume1.value, 1);
