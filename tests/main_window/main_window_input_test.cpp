@@ -429,7 +429,7 @@ TEST(MainWindowEsc, ClearsTheUsedFiltersFromEveryControlOfTheTab) {
 
 // A row cut off at the bottom of a list: the clicked row is the one selected and highlighted.
 TEST(MainWindowClick, ARowCutOffAtTheBottomIsTheRowSelected) {
-    for (const char* name : {"gMarka", "grid_Help", "gNCMarka"}) {
+    for (const char* name : {"gMarka", "grid_Help", "gNCMarka", "gNCModel"}) {
         SCOPED_TRACE(name);
         Desk d(sample().dir());
         if (name[1] == 'N') turnToNewCars(d);
