@@ -1,6 +1,7 @@
 #include "fonts.h"
 
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QHash>
 
 namespace cenoskop {
@@ -34,6 +35,33 @@ QFont uiFont(const QString& family, qreal pointSize, bool bold, bool italic, boo
     if (it == built->constEnd())
         it = built->insert(key, buildFont(family, pointSize, bold, italic, underline));
     return *it;
+}
+
+namespace {
+
+bool fits(const QFont& font, const std::vector<TextRoom>& rooms) {
+    const QFontMetrics metrics(font);
+    for (const TextRoom& room : rooms) {
+        for (const QString& text : room.texts) {
+            if (metrics.horizontalAdvance(text) > room.width) return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+QFont fittingFont(const QString& family, qreal pointSize, const std::vector<TextRoom>& rooms,
+                  bool bold) {
+    QFont font = uiFont(family, pointSize, bold);
+    if (QFontDatabase::hasFamily(family)) return font;
+    constexpr int kNarrowest = 75;
+    for (int stretch = 100; stretch > kNarrowest; --stretch) {
+        font.setStretch(stretch);
+        if (fits(font, rooms)) return font;
+    }
+    font.setStretch(kNarrowest);
+    return font;
 }
 
 }  // namespace cenoskop

@@ -30,6 +30,8 @@ QString plainToolTip(const QString& text) {
 
 namespace {
 
+constexpr int kTextInset = 2;
+
 // Paints a cell as the string grids do: the background, then the text on one line from 2 pixels
 // inside the cell's left edge, cut at its right edge.
 class GridCellDelegate : public QStyledItemDelegate {
@@ -49,7 +51,6 @@ class GridCellDelegate : public QStyledItemDelegate {
                     Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, o.text);
         p->restore();
     }
-    static constexpr int kTextInset = 2;
 };
 
 }  // namespace
@@ -229,6 +230,10 @@ void GridView::refreshSelection(bool contentChanged) {
 
 int GridView::textWidth(const QString& text) const {
     return fontMetrics().horizontalAdvance(text);
+}
+
+int GridView::textRoom(int column) const {
+    return grid_.colWidth(column) - kTextInset;
 }
 
 void GridView::currentRowChanged(const QModelIndex& current, const QModelIndex&) {

@@ -72,6 +72,8 @@ class GridView : public QTableView {
     std::function<void(int width)> onResize;
 
     int textWidth(const QString& text) const;
+    // The width a cell's text has in a column of the grid before it is cut.
+    int textRoom(int column) const;
     // Typing a letter does not move the selection: only the keys the window wires act.
     void keyboardSearch(const QString&) override {}
 

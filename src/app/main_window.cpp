@@ -34,6 +34,7 @@
 #include "print_action.h"
 #include "qt_text.h"
 #include "tab_label.h"
+#include "valuation/characteristics.h"
 
 namespace cenoskop {
 
@@ -257,6 +258,20 @@ MainWindow::MainWindow(DataStore& store, QWidget* parent)
     connectHelpPanel();
     // The creation sequence; an error ends it, and the window opens with what was filled.
     act([this] { form_.FormCreate(); });
+    fitCharFont();
+}
+
+void MainWindow::fitCharFont() {
+    // Decided once the issue is read: every caption and every value it holds fit their columns.
+    const CharTexts texts = charTextsOf(store_.ModelData);
+    const auto all = [](const std::vector<std::string>& list) {
+        QStringList out;
+        for (const std::string& s : list) out.push_back(qs(s));
+        return out;
+    };
+    setDesignedFont(gChar_, fittingFont(QStringLiteral("MS Sans Serif"), 9,
+                                        {{all(texts.captions), gChar_->textRoom(0)},
+                                         {all(texts.values), gChar_->textRoom(1)}}));
 }
 
 MainWindow::~MainWindow() {
@@ -339,8 +354,7 @@ QWidget* MainWindow::buildUsedTab() {
     gCost_ = place(new GridView(used.gCost, QStringLiteral("gCost"), page), QStringLiteral("gCost"),
                    479, 324, 293, 62);
     for (GridView* g : {gMarka_, gModel_, gCost_}) styleGrid(g, windowFont());
-    // MS Sans Serif has no 9-point face: its 8-point one draws a 9-point request.
-    styleGrid(gChar_, uiFont(QStringLiteral("MS Sans Serif"), 8, false), kNavyColor);
+    styleGrid(gChar_, uiFont(QStringLiteral("MS Sans Serif"), 9), kNavyColor);
     gChar_->setSelectionBehavior(QAbstractItemView::SelectItems);
 
     auto* panel = place(new QFrame(page), QStringLiteral("Panel1"), 479, 235, 293, 83);

@@ -51,6 +51,8 @@ class MainWindow : public QMainWindow {
 
   private:
     void buildToolbar();
+    // The characteristics grid's face, chosen once the issue is read.
+    void fitCharFont();
     QWidget* buildUsedTab();
     QWidget* buildNewTab();
     QWidget* buildHelpPanel();

@@ -4,6 +4,7 @@
 
 #include <QClipboard>
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,7 +15,9 @@
 #include <QTabWidget>
 #include <QToolTip>
 #include <QWindow>
+#include <set>
 
+#include "app/fonts.h"
 #include "app/qt_text.h"
 #include "data/cp1251.h"
 #include "desk.h"
@@ -537,7 +540,7 @@ TEST(MainWindowLooks, FontsAndColoursAreTheDesignedOnes) {
         EXPECT_EQ(g->horizontalHeader()->font().family(), face.family());
         if (g->objectName() == QStringLiteral("gChar")) {
             EXPECT_FALSE(g->font().bold());
-            EXPECT_EQ(g->font().pointSize(), 8);
+            EXPECT_EQ(g->font().pointSize(), 9);
         } else {
             EXPECT_TRUE(g->font().bold());
             EXPECT_EQ(g->font().pointSize(), 8);
@@ -553,17 +556,35 @@ TEST(MainWindowLooks, FontsAndColoursAreTheDesignedOnes) {
               d.window->palette().color(QPalette::Window));
 }
 
-// Texts the design fits: the oil grades of the characteristics in their column (drawn from 2
-// pixels inside the cell), and every line of the new-vehicle model list in its column.
+// Texts the design fits: every caption and value of the characteristics in its column (drawn
+// from 2 pixels inside the cell), for every model of the sample as the user lists it, and every
+// line of the new-vehicle model list in its column.
 TEST(MainWindowLooks, DesignedTextsFitTheirColumns) {
     Desk d(sample().dir());
     GridView* chr = d.grid("gChar");
-    for (const char* value : {"75W-80 API GL-4", "80W-90 API GL-4", "75W-90 API GL-4",
-                              "5W-40 ACEA B4", "5W-30 API SL"}) {
-        EXPECT_LE(chr->fontMetrics().horizontalAdvance(QString::fromLatin1(value)) + 2,
-                  chr->columnWidth(1))
-            << value;
+    std::set<QString> seen, cut;
+    int models = 0;
+    for (int m = 1; m < d.used().gMarka.rowCount(); ++m) {
+        d.click("gMarka", m);
+        for (int r = 1; r < d.used().gModel.rowCount(); ++r) {
+            d.click("gModel", r);
+            ++models;
+            for (int row = 0; row < chr->model()->rowCount(); ++row) {
+                for (int column : {0, 1}) {
+                    const QString text = chr->model()->index(row, column).data().toString();
+                    seen.insert(text);
+                    if (chr->fontMetrics().horizontalAdvance(text) + 2 > chr->columnWidth(column))
+                        cut.insert(text);
+                }
+            }
+        }
     }
+    EXPECT_EQ(models, d.store.ModelData.rowCount());
+    for (const QString& text : cut) ADD_FAILURE() << "cut: " << text.toStdString();
+    // The longest caption and value of the sample are among those checked.
+    for (const char8_t* text :
+         {u8"Максимальная разрешенная масса, кг:", u8"ATF Dexron III (Voith)"})
+        EXPECT_TRUE(seen.count(u(text))) << reinterpret_cast<const char*>(text);
     turnToNewCars(d);
     GridView* nc = d.grid("gNCModel");
     QFont bold = nc->font();
@@ -581,6 +602,40 @@ TEST(MainWindowLooks, DesignedTextsFitTheirColumns) {
         }
     }
     EXPECT_GT(split, 0) << "the sample has split descriptions";
+}
+
+// The stand-in for MS Sans Serif is condensed to the widest stretch at which the texts fit, and
+// no further than 75 %.
+TEST(Fonts, TheStandInIsCondensedJustEnoughToFit) {
+    ASSERT_FALSE(QFontDatabase::hasFamily(QStringLiteral("MS Sans Serif")));
+    const QStringList texts{u(u8"Максимальная разрешенная масса, кг:"), QStringLiteral("75W-80")};
+    const auto widest = [&](const QFont& f) {
+        int w = 0;
+        for (const QString& t : texts) w = std::max(w, QFontMetrics(f).horizontalAdvance(t));
+        return w;
+    };
+    const int full = widest(uiFont(QStringLiteral("MS Sans Serif"), 9));
+    const struct {
+        const char* name;
+        int room;
+        int stretch;  // 0: the widest that fits
+    } cases[] = {{"room to spare", full + 10, 100},
+                 {"a tenth too narrow", full * 9 / 10, 0},
+                 {"half as wide", full / 2, 75}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QFont f = fittingFont(QStringLiteral("MS Sans Serif"), 9, {{texts, c.room}});
+        EXPECT_EQ(f.pointSize(), 9);
+        if (c.stretch != 0) {
+            EXPECT_EQ(f.stretch(), c.stretch);
+            continue;
+        }
+        EXPECT_LE(widest(f), c.room);
+        QFont wider = f;
+        wider.setStretch(f.stretch() + 1);
+        EXPECT_GT(widest(wider), c.room);
+        EXPECT_LT(f.stretch(), 100);
+    }
 }
 
 // A box raised in the middle of a reaction shows lists that agree with their data.
