@@ -202,7 +202,7 @@ void MakeClickFormModelOnly(benchmark::State& state) {
     const int largest = largestMakeRow(used.gMarka, 1, gWindow->form().store.ModelData, 0);
     const int other = largest == 1 ? 2 : 1;
     timed(state, "MakeClickFormModelOnly",
-          [&](int i) { ClickRow(used.gMarka, i % 2 == 0 ? largest : other); });
+          [&](int i) { used.gMarka.clickRow(i % 2 == 0 ? largest : other); });
     gWindow->refresh();
     untilIdle();
 }

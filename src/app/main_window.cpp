@@ -462,7 +462,7 @@ void MainWindow::connectToolbar() {
 }
 
 void MainWindow::wireRows(GridView* g) {
-    g->onUserClick = [this, g](int row) { act([g, row] { ClickRow(g->grid(), row); }); };
+    g->onUserClick = [this, g](int row) { act([g, row] { g->grid().clickRow(row); }); };
     g->onUserSelect = [this, g](int row) { act([g, row] { g->grid().selectRow(row); }); };
 }
 

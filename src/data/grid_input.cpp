@@ -4,15 +4,6 @@
 
 namespace cenoskop {
 
-void ClickRow(Grid& grid, int row) {
-    if (row < grid.fixedRows() || row >= grid.rowCount()) return;
-    if (row != grid.selectedRow()) {
-        if (grid.onSelectCell && !grid.onSelectCell(grid.selectedCol(), row)) return;
-        grid.setSelectionSilently(row);
-    }
-    if (grid.onClick) grid.onClick();
-}
-
 std::string SelectedRowText(const Grid& grid) {
     std::vector<const std::string*> cells;
     for (int c = 0; c < grid.colCount(); ++c) {

@@ -249,7 +249,7 @@ std::vector<BrokenCase> corpus() {
           {"2.dat", 3, "prices of model id '3501', which 1.dat does not list"}},
          [](MainForm& form) {
              // The models after the end mark are not read: Богдан has none.
-             testing::clickRow(form.used.gMarka, 2);
+             form.used.gMarka.clickRow(2);
              EXPECT_EQ(form.used.gModel.rowCount(), 1);
          }},
         {"no line break at the end",
@@ -303,8 +303,8 @@ std::vector<BrokenCase> corpus() {
          kNewMakes,
          {},
          [](MainForm& form) {
-             testing::clickRow(form.fresh.gNCMarka, 1);
-             testing::clickRow(form.fresh.gNCModel, 2);
+             form.fresh.gNCMarka.clickRow(1);
+             form.fresh.gNCModel.clickRow(2);
              const std::string& shown = form.fresh.lModel.caption;
              EXPECT_GT(shown.size(), 1u << 20);
              // Under its heading "A4::": the group, then the whole description.
@@ -366,7 +366,7 @@ std::vector<BrokenCase> corpus() {
          {{"2.dat", 1, "price for 2009 '8 500' is not a whole number"}},
          [](MainForm& form) {
              // The year before the faulty one stays in the emptied price grid.
-             EXPECT_EQ(testing::errorBoxOf([&] { testing::clickRow(form.used.gModel, 1); }),
+             EXPECT_EQ(testing::errorBoxOf([&] { form.used.gModel.clickRow(1); }),
                        "'8 500' is not a valid integer value.");
              EXPECT_EQ(form.used.gCost.rowCount(), 50);
              EXPECT_EQ(form.used.gCost.cell(0, 1), "2010");
@@ -400,7 +400,7 @@ std::vector<BrokenCase> corpus() {
          {{"1.dat", 3, "vehicle class 'A' is not a whole number"}},
          [](MainForm& form) {
              // The prices come before the mileage category and stay.
-             EXPECT_EQ(testing::errorBoxOf([&] { testing::clickRow(form.used.gMarka, 2); }),
+             EXPECT_EQ(testing::errorBoxOf([&] { form.used.gMarka.clickRow(2); }),
                        "'A' is not a valid integer value.");
              EXPECT_EQ(form.used.gCost.rowCount(), 3);
              EXPECT_EQ(form.used.gCost.cell(1, 1), "12000");

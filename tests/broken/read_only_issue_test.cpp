@@ -48,7 +48,7 @@ class ReadOnlyIssue : public ::testing::Test {
 // Every row of a list clicked in turn, the list's reaction running each time.
 void clickEveryRow(Grid& list, const std::function<void(int)>& afterEach = {}) {
     for (int r = list.fixedRows(); r < list.rowCount(); ++r) {
-        testing::clickRow(list, r);
+        list.clickRow(r);
         if (afterEach) afterEach(r);
     }
 }
