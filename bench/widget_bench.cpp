@@ -162,9 +162,9 @@ QString usedMakeLetter() {
         .left(1);
 }
 QString newMakeLetter() {
-    const NewCarsForm& fresh = gWindow->form().fresh;
-    return qs(fresh.gNCMarka.cell(
-                  0, largestMakeRow(fresh.gNCMarka, 0, gWindow->form().store.NCData, 0)))
+    const NewCarsForm& newCars = gWindow->form().newCars;
+    return qs(newCars.gNCMarka.cell(
+                  0, largestMakeRow(newCars.gNCMarka, 0, gWindow->form().store.NCData, 0)))
         .left(1);
 }
 
@@ -183,7 +183,7 @@ void NewMakeFilterKeystroke(benchmark::State& state) {
 
 void NewModelFilterKeystroke(benchmark::State& state) {
     keystrokes(state, "NewModelFilterKeystroke", 1, "e_FilterModel2",
-               qs(gWindow->form().fresh.gNCModel.cell(0, 1)).left(1));
+               qs(gWindow->form().newCars.gNCModel.cell(0, 1)).left(1));
 }
 
 void MakeClick(benchmark::State& state) {
@@ -216,8 +216,8 @@ void ModelClick(benchmark::State& state) {
 
 void NewMakeClick(benchmark::State& state) {
     showPage(1);
-    NewCarsForm& fresh = gWindow->form().fresh;
-    const int largest = largestMakeRow(fresh.gNCMarka, 0, gWindow->form().store.NCData, 0);
+    NewCarsForm& newCars = gWindow->form().newCars;
+    const int largest = largestMakeRow(newCars.gNCMarka, 0, gWindow->form().store.NCData, 0);
     const int other = largest == 1 ? 2 : 1;
     timed(state, "NewMakeClick",
           [&](int i) { clickRow("gNCMarka", i % 2 == 0 ? largest : other); });
@@ -225,8 +225,8 @@ void NewMakeClick(benchmark::State& state) {
 
 void NewModelClick(benchmark::State& state) {
     showPage(1);
-    NewCarsForm& fresh = gWindow->form().fresh;
-    clickRow("gNCMarka", largestMakeRow(fresh.gNCMarka, 0, gWindow->form().store.NCData, 0));
+    NewCarsForm& newCars = gWindow->form().newCars;
+    clickRow("gNCMarka", largestMakeRow(newCars.gNCMarka, 0, gWindow->form().store.NCData, 0));
     timed(state, "NewModelClick", [&](int i) { clickRow("gNCModel", i % 2 == 0 ? 2 : 3); });
 }
 

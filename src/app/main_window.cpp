@@ -26,7 +26,6 @@
 
 #include "app/core/issue.h"
 #include "comp_dialog.h"
-#include "data/grid_input.h"
 #include "error_box.h"
 #include "fonts.h"
 #include "grid_view.h"
@@ -383,7 +382,7 @@ QWidget* MainWindow::buildNewTab() {
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("tsNewCars"));
     page->setFont(windowFont());
-    auto& fresh = form_.fresh;
+    auto& newCars = form_.newCars;
     auto* box =
         place(new QGroupBox(u(u8"Фильтр"), page), QStringLiteral("GroupBox2"), 0, 0, 771, 53);
     filterCaptions_[7] = makeLabel(box, QStringLiteral("L_FilterModel2"), u(u8"Модель"), 166, 23);
@@ -394,13 +393,13 @@ QWidget* MainWindow::buildNewTab() {
           25);
     addNotes(box, 464, 14, 30);
 
-    gNCMarka_ = place(new GridView(fresh.gNCMarka, QStringLiteral("gNCMarka"), page),
+    gNCMarka_ = place(new GridView(newCars.gNCMarka, QStringLiteral("gNCMarka"), page),
                       QStringLiteral("gNCMarka"), 0, 57, 170, 424);
-    gNCModel_ = place(new GridView(fresh.gNCModel, QStringLiteral("gNCModel"), page),
+    gNCModel_ = place(new GridView(newCars.gNCModel, QStringLiteral("gNCModel"), page),
                       QStringLiteral("gNCModel"), 175, 57, 597, 279);
     styleGrid(gNCMarka_, windowFont());
     styleGrid(gNCModel_, windowFont(), kNavyColor);
-    gNCModel_->setItemDelegate(new NCModelDelegate(fresh, gNCModel_));
+    gNCModel_->setItemDelegate(new NCModelDelegate(newCars, gNCModel_));
 
     auto* panel = place(new QFrame(page), QStringLiteral("Panel2"), 175, 342, 597, 138);
     panel->setFrameShape(QFrame::Panel);
@@ -520,18 +519,18 @@ void MainWindow::connectUsedFilters() {
 }
 
 void MainWindow::connectNewCars() {
-    auto& fresh = form_.fresh;
+    auto& newCars = form_.newCars;
     auto& f = form_.filters;
     for (GridView* g : {gNCMarka_, gNCModel_}) wireRows(g);
-    gNCMarka_->onKeyUp = [this, &fresh] { act([&fresh] { fresh.gNCMarkaKeyUp(); }); };
-    gNCModel_->onKeyUp = [this, &fresh] { act([&fresh] { fresh.gNCModelKeyUp(); }); };
-    gNCMarka_->onKeyPress = [&fresh](char k) { fresh.gNCMarkaKeyPress(k); };
-    gNCModel_->onKeyPress = [&fresh](char k) { fresh.gNCModelKeyPress(k); };
+    gNCMarka_->onKeyUp = [this, &newCars] { act([&newCars] { newCars.gNCMarkaKeyUp(); }); };
+    gNCModel_->onKeyUp = [this, &newCars] { act([&newCars] { newCars.gNCModelKeyUp(); }); };
+    gNCMarka_->onKeyPress = [&newCars](char k) { newCars.gNCMarkaKeyPress(k); };
+    gNCModel_->onKeyPress = [&newCars](char k) { newCars.gNCModelKeyPress(k); };
     connect(eFilterMarka2_, &QLineEdit::returnPressed, this,
-            [&fresh] { fresh.e_FilterMarka2KeyPress('\r'); });
+            [&newCars] { newCars.e_FilterMarka2KeyPress('\r'); });
     connect(eFilterModel2_, &QLineEdit::returnPressed, this,
-            [&fresh] { fresh.e_FilterModel2KeyPress('\r'); });
-    fresh.onFocus = [this](NCFocus to) {
+            [&newCars] { newCars.e_FilterModel2KeyPress('\r'); });
+    newCars.onFocus = [this](NCFocus to) {
         QWidget* target = to == NCFocus::e_FilterMarka2   ? static_cast<QWidget*>(eFilterMarka2_)
                           : to == NCFocus::e_FilterModel2 ? static_cast<QWidget*>(eFilterModel2_)
                           : to == NCFocus::gNCMarka       ? static_cast<QWidget*>(gNCMarka_)
@@ -546,7 +545,7 @@ void MainWindow::connectNewCars() {
         act([&f, t] { f.e_FilterModel2.setText(fromQs(t)); });
     });
     connect(findChild<QPushButton*>(QStringLiteral("b_Clear2")), &QPushButton::clicked, this,
-            [this, &fresh] { act([&fresh] { fresh.b_Clear2Click(); }); });
+            [this, &newCars] { act([&newCars] { newCars.b_Clear2Click(); }); });
 }
 
 void MainWindow::connectHelpPanel() {
@@ -620,10 +619,10 @@ void MainWindow::refreshWindow() {
 void MainWindow::refreshLabels() {
     const auto& used = form_.used;
     const std::pair<QLabel*, const Label*> labels[] = {
-        {lAVGProbeg_, &used.lAVGProbeg}, {lKZValue_, &used.lKZValue},
-        {lKZAnalog_, &used.lKZAnalog},   {lPriceNew_, &used.lPriceNew},
-        {lBusGruz_, &used.lBusGruz},     {lModel_, &form_.fresh.lModel},
-        {lPrice_, &form_.fresh.lPrice},  {eSupplierInfo_, &form_.fresh.e_SupplierInfo}};
+        {lAVGProbeg_, &used.lAVGProbeg},  {lKZValue_, &used.lKZValue},
+        {lKZAnalog_, &used.lKZAnalog},    {lPriceNew_, &used.lPriceNew},
+        {lBusGruz_, &used.lBusGruz},      {lModel_, &form_.newCars.lModel},
+        {lPrice_, &form_.newCars.lPrice}, {eSupplierInfo_, &form_.newCars.e_SupplierInfo}};
     for (const auto& [widget, label] : labels) {
         const QString text = qs(label->caption);
         if (widget->text() != text) widget->setText(text);
@@ -633,8 +632,8 @@ void MainWindow::refreshLabels() {
     }
     const QString comment = qs(used.memo_Comment.text);
     if (memoComment_->toPlainText() != comment) memoComment_->setPlainText(comment);
-    const auto& fresh = form_.fresh;
-    const QSize supplier(fresh.e_SupplierInfoWidth, fresh.e_SupplierInfoHeight);
+    const auto& newCars = form_.newCars;
+    const QSize supplier(newCars.e_SupplierInfoWidth, newCars.e_SupplierInfoHeight);
     if (supplier.width() > 0 && eSupplierInfo_->size() != supplier)
         eSupplierInfo_->resize(supplier);
 }

@@ -114,7 +114,7 @@ CharResult GetCharFromModel(std::string_view modelId, const Table& ModelData) {
     return out;
 }
 
-CharColumnWidths gCharResize(int gridWidth) {
+CharColumnWidths gCharColumnWidths(int gridWidth) {
     CharColumnWidths w{};
     w.caption = (gridWidth - 100) / 2 + 100;
     w.value = gridWidth - w.caption - 5;

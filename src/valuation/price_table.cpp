@@ -222,7 +222,7 @@ std::string GetProbegCategory(int classCode, const std::vector<PriceRow>& rows, 
     return {};
 }
 
-int gCostResize(int gridWidth, bool developerView) {
+int gCostColumnWidth(int gridWidth, bool developerView) {
     return (gridWidth - 5) / (developerView ? 5 : 4);
 }
 

@@ -150,13 +150,13 @@ void UsedCarsForm::GetPriceFromCost() {
 }
 
 void UsedCarsForm::gCharResize() {
-    const CharColumnWidths w = cenoskop::gCharResize(gCharWidth);
+    const CharColumnWidths w = gCharColumnWidths(gCharWidth);
     gChar.setColWidth(0, w.caption);
     gChar.setColWidth(1, w.value);
 }
 
 void UsedCarsForm::gCostResize() {
-    gCost.setDefaultColWidth(cenoskop::gCostResize(gCostWidth, developerView));
+    gCost.setDefaultColWidth(gCostColumnWidth(gCostWidth, developerView));
 }
 
 void UsedCarsForm::gModelResize(int width) {

@@ -303,13 +303,13 @@ std::vector<BrokenCase> corpus() {
          kNewMakes,
          {},
          [](MainForm& form) {
-             form.fresh.gNCMarka.clickRow(1);
-             form.fresh.gNCModel.clickRow(2);
-             const std::string& shown = form.fresh.lModel.caption;
+             form.newCars.gNCMarka.clickRow(1);
+             form.newCars.gNCModel.clickRow(2);
+             const std::string& shown = form.newCars.lModel.caption;
              EXPECT_GT(shown.size(), 1u << 20);
              // Under its heading "A4::": the group, then the whole description.
              EXPECT_EQ(shown.substr(0, 21), "A4 A4 2.0 TFSI Multit");
-             EXPECT_EQ(form.fresh.lPrice.caption, "40000 EUR");
+             EXPECT_EQ(form.newCars.lPrice.caption, "40000 EUR");
          }},
         {"a file of NUL bytes",
          kNone,
@@ -524,7 +524,7 @@ TEST(BrokenIssues, EachShowsItsErrorGoesOnAndWritesNothing) {
         EXPECT_EQ(utf8(boxes), utf8(c.sessionBoxes));
         EXPECT_EQ(countsOf(store), c.afterSession);
         EXPECT_EQ(listed(form.used.gMarka), c.makes);
-        EXPECT_EQ(listed(form.fresh.gNCMarka), c.newMakes);
+        EXPECT_EQ(listed(form.newCars.gNCMarka), c.newMakes);
         c.shows(form);
 
         const auto check = testing::runCli({"--issue", issue.dir().string(), "check"});
@@ -561,7 +561,7 @@ TEST(BrokenIssues, AReloadThatFailsLeavesTheListsAsTheyWere) {
         return rows;
     };
     const auto makes = gridText(form.used.gMarka);
-    const auto newMakes = gridText(form.fresh.gNCMarka);
+    const auto newMakes = gridText(form.newCars.gNCMarka);
     const int makeRow = form.used.gMarka.selectedRow();
 
     // The second line of each make file loses its tag.
@@ -585,7 +585,7 @@ TEST(BrokenIssues, AReloadThatFailsLeavesTheListsAsTheyWere) {
     EXPECT_EQ(countsOf(store), kAll);
     EXPECT_EQ(gridText(form.used.gMarka), makes);
     EXPECT_EQ(form.used.gMarka.selectedRow(), makeRow);
-    EXPECT_EQ(gridText(form.fresh.gNCMarka), newMakes);
+    EXPECT_EQ(gridText(form.newCars.gNCMarka), newMakes);
     EXPECT_EQ(store.MarkaData.cell(1, 1), cp(u8"Богдан"));
     EXPECT_EQ(store.NCData.cell(3, 1), cp(u8"Богдан А092"));
 
@@ -593,8 +593,8 @@ TEST(BrokenIssues, AReloadThatFailsLeavesTheListsAsTheyWere) {
     EXPECT_EQ(keystroke([&] { form.filters.e_FilterMarkaOld.setText("Au"); }), "");
     EXPECT_EQ(gridText(form.used.gMarka), (std::vector<std::string>{cp(u8"Марка ТС|"), "Audi|1"}));
     EXPECT_EQ(keystroke([&] { form.filters.e_FilterModel2.setText("A4"); }), "");
-    EXPECT_EQ(form.fresh.gNCMarka.rowCount(), 2);
-    EXPECT_EQ(form.fresh.gNCMarka.cell(0, 1), "Audi");
+    EXPECT_EQ(form.newCars.gNCMarka.rowCount(), 2);
+    EXPECT_EQ(form.newCars.gNCMarka.cell(0, 1), "Audi");
 }
 
 }  // namespace

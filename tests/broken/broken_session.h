@@ -70,7 +70,7 @@ inline std::vector<Box> runSession(MainForm& form,
         if (information) information->push_back(toUtf8(text));
     };
     UsedCarsForm& used = form.used;
-    NewCarsForm& fresh = form.fresh;
+    NewCarsForm& newCars = form.newCars;
     FilterControls& filters = form.filters;
     const std::pair<const char*, std::function<void()>> steps[] = {
         {"make filter A", [&] { filters.e_FilterMarkaOld.setText("A"); }},
@@ -83,9 +83,9 @@ inline std::vector<Box> runSession(MainForm& form,
         {"model filter A", [&] { filters.e_FilterModelOld.setText("A"); }},
         {"used filters cleared", [&] { used.b_Clear1Click(); }},
         {"new make filter А", [&] { filters.e_FilterMarka2.setText(cp(u8"А")); }},
-        {"new model 2", [&] { fresh.gNCModel.clickRow(2); }},
-        {"new filters cleared", [&] { fresh.b_Clear2Click(); }},
-        {"new make 2", [&] { fresh.gNCMarka.clickRow(2); }},
+        {"new model 2", [&] { newCars.gNCModel.clickRow(2); }},
+        {"new filters cleared", [&] { newCars.b_Clear2Click(); }},
+        {"new make 2", [&] { newCars.gNCMarka.clickRow(2); }},
     };
     for (const auto& [name, action] : steps) {
         if (auto box = errorBoxOf(action)) boxes.emplace_back(name, *box);

@@ -72,7 +72,7 @@ class Desk {
 
     MainForm& form() { return window->form(); }
     UsedCarsForm& used() { return window->form().used; }
-    NewCarsForm& fresh() { return window->form().fresh; }
+    NewCarsForm& newCars() { return window->form().newCars; }
     FilterControls& filters() { return window->form().filters; }
 
     template <typename W = QWidget>

@@ -278,25 +278,25 @@ const Case kCases[] = {
          d.click("gNCMarka", 2);
      },
      [](Desk& d) {
-         EXPECT_EQ(d.fresh().gNCMarka.selectedRow(), 2);
-         EXPECT_EQ(d.fresh().gNCModel.selectedRow(), 1);
-         EXPECT_TRUE(d.fresh().lModel.caption.starts_with(d.fresh().gNCMarka.cell(0, 2)) ||
-                     d.fresh().gNCModel.cell(0, 1).find("::") != std::string::npos);
+         EXPECT_EQ(d.newCars().gNCMarka.selectedRow(), 2);
+         EXPECT_EQ(d.newCars().gNCModel.selectedRow(), 1);
+         EXPECT_TRUE(d.newCars().lModel.caption.starts_with(d.newCars().gNCMarka.cell(0, 2)) ||
+                     d.newCars().gNCModel.cell(0, 1).find("::") != std::string::npos);
      }},
     {"gNCMarka click on the selected make lists its models again",
      [](Desk& d) {
          turnToNewCars(d);
          d.click("gNCModel", 3);
-         ASSERT_EQ(d.fresh().gNCModel.selectedRow(), 3);
+         ASSERT_EQ(d.newCars().gNCModel.selectedRow(), 3);
          d.click("gNCMarka", 1);
      },
-     [](Desk& d) { EXPECT_EQ(d.fresh().gNCModel.selectedRow(), 1); }},
+     [](Desk& d) { EXPECT_EQ(d.newCars().gNCModel.selectedRow(), 1); }},
     {"gNCMarka Down moves to the next make",
      [](Desk& d) {
          turnToNewCars(d);
          d.key("gNCMarka", Qt::Key_Down);
      },
-     [](Desk& d) { EXPECT_EQ(d.fresh().gNCMarka.selectedRow(), 2); }},
+     [](Desk& d) { EXPECT_EQ(d.newCars().gNCMarka.selectedRow(), 2); }},
     {"gNCMarka Enter goes to the make filter",
      [](Desk& d) {
          turnToNewCars(d);
@@ -309,10 +309,10 @@ const Case kCases[] = {
          d.click("gNCModel", 2);
      },
      [](Desk& d) {
-         const Grid& g = d.fresh().gNCModel;
+         const Grid& g = d.newCars().gNCModel;
          EXPECT_EQ(g.selectedRow(), 2);
          if (g.cell(1, 2) != "0") {
-             EXPECT_EQ(d.fresh().lPrice.caption, g.cell(1, 2) + " " + g.cell(2, 2));
+             EXPECT_EQ(d.newCars().lPrice.caption, g.cell(1, 2) + " " + g.cell(2, 2));
          }
      }},
     {"gNCModel letter does not search the list",
@@ -320,7 +320,7 @@ const Case kCases[] = {
          turnToNewCars(d);
          d.key("gNCModel", Qt::Key_A);
      },
-     [](Desk& d) { EXPECT_EQ(d.fresh().gNCModel.selectedRow(), 1); }},
+     [](Desk& d) { EXPECT_EQ(d.newCars().gNCModel.selectedRow(), 1); }},
     {"gNCModel Enter goes to the model filter",
      [](Desk& d) {
          turnToNewCars(d);
@@ -335,8 +335,9 @@ const Case kCases[] = {
      [](Desk& d) {
          EXPECT_EQ(d.filters().e_FilterMarka2.text, "b");
          EXPECT_TRUE(d.filters().L_FilterMarka2.bold);
-         for (int r = 1; r < d.fresh().gNCMarka.rowCount(); ++r) {
-             EXPECT_EQ(toupper(static_cast<unsigned char>(d.fresh().gNCMarka.cell(0, r)[0])), 'B');
+         for (int r = 1; r < d.newCars().gNCMarka.rowCount(); ++r) {
+             EXPECT_EQ(toupper(static_cast<unsigned char>(d.newCars().gNCMarka.cell(0, r)[0])),
+                       'B');
          }
      }},
     {"e_FilterMarka2 Enter goes to the makes",
@@ -353,8 +354,9 @@ const Case kCases[] = {
      [](Desk& d) {
          EXPECT_EQ(d.filters().e_FilterModel2.text, "a");
          EXPECT_TRUE(d.filters().L_FilterModel2.bold);
-         for (int r = 1; r < d.fresh().gNCModel.rowCount(); ++r) {
-             EXPECT_EQ(toupper(static_cast<unsigned char>(d.fresh().gNCModel.cell(0, r)[0])), 'A');
+         for (int r = 1; r < d.newCars().gNCModel.rowCount(); ++r) {
+             EXPECT_EQ(toupper(static_cast<unsigned char>(d.newCars().gNCModel.cell(0, r)[0])),
+                       'A');
          }
      }},
     {"e_FilterModel2 Enter goes to the models",
@@ -590,10 +592,10 @@ TEST(MainWindowLooks, DesignedTextsFitTheirColumns) {
     QFont bold = nc->font();
     bold.setBold(true);
     int split = 0;
-    for (int m = 1; m < d.fresh().gNCMarka.rowCount(); ++m) {
+    for (int m = 1; m < d.newCars().gNCMarka.rowCount(); ++m) {
         d.click("gNCMarka", m);
-        for (int r = 1; r < d.fresh().gNCModel.rowCount(); ++r) {
-            const QString text = qs(d.fresh().gNCModel.cell(0, r));
+        for (int r = 1; r < d.newCars().gNCModel.rowCount(); ++r) {
+            const QString text = qs(d.newCars().gNCModel.cell(0, r));
             for (const QString& line : text.split(u';')) {
                 EXPECT_LE(QFontMetrics(bold).horizontalAdvance(line), nc->columnWidth(0))
                     << line.toStdString();

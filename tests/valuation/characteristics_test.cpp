@@ -212,14 +212,14 @@ TEST(GetCharFromModel, AModelWithoutCharacteristicsShowsOneBlankRow) {
     EXPECT_EQ(r.rowCount, 1);
 }
 
-TEST(GCharResize, SplitsTheWidthBetweenCaptionAndValue) {
+TEST(GCharColumnWidths, SplitsTheWidthBetweenCaptionAndValue) {
     struct Case {
         int width, caption, value;
     };
     for (const Case& c :
          {Case{293, 196, 92}, Case{294, 197, 92}, Case{500, 300, 195}, Case{100, 100, -5}}) {
         SCOPED_TRACE(c.width);
-        const CharColumnWidths w = gCharResize(c.width);
+        const CharColumnWidths w = gCharColumnWidths(c.width);
         EXPECT_EQ(w.caption, c.caption);
         EXPECT_EQ(w.value, c.value);
     }

@@ -23,7 +23,7 @@ std::string tabCaption(const char8_t* first, const char8_t* second) {
 
 }  // namespace
 
-MainForm::MainForm(DataStore& s) : store(s), used(s, filters), fresh(s, filters) {
+MainForm::MainForm(DataStore& s) : store(s), used(s, filters), newCars(s, filters) {
     caption = MainWindowDefaultCaption();
     Panel_HelpCaption.caption = cp(u8"Условные сокращения");
     grid_Help.setDefaultRowHeight(18);
@@ -40,7 +40,7 @@ void MainForm::FormCreate() {
     store.RestoringSelection = false;
     // Decimal numbers are read and written with "." everywhere, whatever the user's locale.
     used.FormCreate([](const char* step) { TraceLog(step); });
-    fresh.CreateNewCarsLists();
+    newCars.CreateNewCarsLists();
     FillAbbreviations();
 }
 
@@ -79,11 +79,11 @@ void MainForm::FormShow(Screen screen) {
     used.gModel.setColWidth(0, 300);
     used.gModel.setColWidth(1, 0);
     used.gModel.setColWidth(2, 0);
-    fresh.gNCMarka.setColWidth(0, 200);
-    fresh.gNCMarka.setColWidth(1, 0);
-    fresh.gNCModel.setColWidth(0, 1000);
-    fresh.gNCModel.setColWidth(1, 0);
-    fresh.gNCModel.setColWidth(2, 0);
+    newCars.gNCMarka.setColWidth(0, 200);
+    newCars.gNCMarka.setColWidth(1, 0);
+    newCars.gNCModel.setColWidth(0, 1000);
+    newCars.gNCModel.setColWidth(1, 0);
+    newCars.gNCModel.setColWidth(2, 0);
     activePage = 0;
     tsOldCarsShow();
     used.gCharResize();

@@ -72,7 +72,7 @@ class MainForm {
     DataStore& store;
     FilterControls filters;
     UsedCarsForm used;
-    NewCarsForm fresh;
+    NewCarsForm newCars;
 
     // Window state.
     bool developerView = false;
