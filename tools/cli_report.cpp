@@ -128,7 +128,7 @@ nlohmann::json extract(Context& ctx) {
     GuiSession gui;
     FilterControls filters;
     UsedCarsForm used(ctx.store, filters);
-    NewCarsForm fresh(ctx.store, filters);
+    NewCarsForm newCars(ctx.store, filters);
     used.clock = [&ctx] { return ctx.today; };
     openModel(used, id, o.raw("model"));
     if (o.has("year") && !selectRowWith(used.gCost, 0, o.text("year"))) {
@@ -136,7 +136,7 @@ nlohmann::json extract(Context& ctx) {
     }
     ReportForm rep;
     rep.clock = [&ctx] { return ctx.today; };
-    const auto report = bPrintClick(rep, used, fresh, 0, ctx.store, boxes.dialogs());
+    const auto report = bPrintClick(rep, used, newCars, 0, ctx.store, boxes.dialogs());
     if (!report) throw Exception(boxes.refusal.value_or("no extract"));
     const int pages = writePdf(*report, pdf);
     return {{"pdf", pdf}, {"pages", pages}};
@@ -153,24 +153,24 @@ nlohmann::json extractNew(Context& ctx) {
     GuiSession gui;
     FilterControls filters;
     UsedCarsForm used(ctx.store, filters);
-    NewCarsForm fresh(ctx.store, filters);
-    fresh.CreateNewCarsLists();
-    if (!selectRowWith(fresh.gNCMarka, 0, make)) {
+    NewCarsForm newCars(ctx.store, filters);
+    newCars.CreateNewCarsLists();
+    if (!selectRowWith(newCars.gNCMarka, 0, make)) {
         throw CliError("The make '" + o.raw("make") + "' is not in the list");
     }
-    fresh.gNCMarkaClick();
-    Grid& models = fresh.gNCModel;
+    newCars.gNCMarkaClick();
+    Grid& models = newCars.gNCModel;
     if (row < models.fixedRows() || row >= models.rowCount()) {
         throw UsageError("--row takes a row of the model list, " +
                          std::to_string(models.fixedRows()) + " to " +
                          std::to_string(models.rowCount() - 1));
     }
     models.setSelectionSilently(row);
-    fresh.gNCModelClick();
+    newCars.gNCModelClick();
     CliDialogs boxes;
     ReportForm rep;
     rep.clock = [&ctx] { return ctx.today; };
-    const auto report = bPrintClick(rep, used, fresh, 1, ctx.store, boxes.dialogs());
+    const auto report = bPrintClick(rep, used, newCars, 1, ctx.store, boxes.dialogs());
     if (!report) return {{"pdf", nullptr}};
     const int pages = writePdf(*report, pdf);
     return {{"pdf", pdf}, {"pages", pages}};

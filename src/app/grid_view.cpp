@@ -1,40 +1,83 @@
 #include "grid_view.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QPalette>
+#include <QScreen>
+#include <QStyledItemDelegate>
+#include <QToolTip>
+#include <algorithm>
 
+#include "data/grid_input.h"
 #include "qt_text.h"
 
 namespace cenoskop {
 
 QString plainToolTip(const QString& text) {
     if (text.isEmpty()) return {};
-    return QStringLiteral("<p style='white-space:pre-wrap'>") + text.toHtmlEscaped() +
-           QStringLiteral("</p>");
+    // One line while it fits the screen; a longer text wraps rather than leave the screen.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const int room = screen ? screen->availableGeometry().width() - 16 : 1000;
+    const bool fits = QFontMetrics(QToolTip::font()).horizontalAdvance(text) <= room;
+    return (fits ? QStringLiteral("<p style='white-space:pre'>")
+                 : QStringLiteral("<p style='white-space:pre-wrap'>")) +
+           text.toHtmlEscaped() + QStringLiteral("</p>");
 }
 
-GridModel::GridModel(const Grid& grid, QObject* parent) : QAbstractTableModel(parent), grid_(grid) {}
+namespace {
+
+constexpr int kTextInset = 2;
+
+// Paints a cell as the string grids do: the background, then the text on one line from 2 pixels
+// inside the cell's left edge, cut at its right edge.
+class GridCellDelegate : public QStyledItemDelegate {
+  public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* p, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        QStyleOptionViewItem o(option);
+        initStyleOption(&o, index);
+        const bool selected = o.state & QStyle::State_Selected;
+        p->save();
+        p->setClipRect(o.rect);
+        p->fillRect(o.rect, selected ? o.palette.brush(QPalette::Highlight) : o.backgroundBrush);
+        p->setPen(o.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
+        p->setFont(o.font);
+        p->drawText(o.rect.adjusted(kTextInset, 0, 0, 0),
+                    Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, o.text);
+        p->restore();
+    }
+};
+
+}  // namespace
+
+GridModel::GridModel(const Grid& grid, QObject* parent)
+    : QAbstractTableModel(parent),
+      grid_(grid),
+      background_(QApplication::palette().color(QPalette::ToolTipBase)) {}
 
 int GridModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : grid_.rowCount() - shownFixedRows_;
+    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
 }
 
 int GridModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : grid_.colCount();
+    return parent.isValid() ? 0 : columns_;
 }
 
 QVariant GridModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid()) return {};
-    const int row = index.row() + shownFixedRows_;
+    if (!index.isValid() || index.row() >= rowCount() || index.column() >= columns_) return {};
     switch (role) {
         case Qt::DisplayRole:
-            return qs(grid_.cell(index.column(), row));
+            return rows_[static_cast<size_t>(index.row())][static_cast<size_t>(index.column())]
+                .shown;
         case Qt::BackgroundRole:
-            return QApplication::palette().color(QPalette::ToolTipBase);
+            return background_;
         case Qt::ForegroundRole:
-            if (textColor.isValid()) return textColor;
+            if (textColor_.isValid()) return textColor_;
             return {};
         default:
             return {};
@@ -42,15 +85,72 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant GridModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation != Qt::Horizontal || shownFixedRows_ == 0) return {};
-    if (role == Qt::DisplayRole) return qs(grid_.cell(section, 0));
-    return {};
+    if (orientation != Qt::Horizontal || fixedRows_ == 0 || role != Qt::DisplayRole) return {};
+    if (section < 0 || section >= static_cast<int>(header_.size())) return {};
+    return header_[static_cast<size_t>(section)].shown;
 }
 
-void GridModel::refresh() {
-    beginResetModel();
-    shownFixedRows_ = grid_.fixedRows();
-    endResetModel();
+GridModel::Row GridModel::readRow(int gridRow) const {
+    Row row(static_cast<size_t>(grid_.colCount()));
+    for (int c = 0; c < grid_.colCount(); ++c) {
+        const std::string& text = grid_.cell(c, gridRow);
+        row[static_cast<size_t>(c)] = {text, qs(text)};
+    }
+    return row;
+}
+
+bool GridModel::sameRow(const Row& row, int gridRow) const {
+    for (size_t c = 0; c < row.size(); ++c) {
+        if (row[c].text != grid_.cell(static_cast<int>(c), gridRow)) return false;
+    }
+    return true;
+}
+
+bool GridModel::sync() {
+    const int fixed = grid_.fixedRows();
+    const int count = grid_.rowCount() - fixed;
+    if (fixed != fixedRows_ || grid_.colCount() != columns_) {
+        // The header row comes or goes, or the columns change: every row moves.
+        beginResetModel();
+        fixedRows_ = fixed;
+        columns_ = grid_.colCount();
+        header_ = fixed > 0 ? readRow(0) : Row{};
+        rows_.clear();
+        for (int r = 0; r < count; ++r) rows_.push_back(readRow(r + fixed));
+        endResetModel();
+        return true;
+    }
+    bool changed = false;
+    if (fixedRows_ > 0 && !sameRow(header_, 0)) {
+        header_ = readRow(0);
+        emit headerDataChanged(Qt::Horizontal, 0, columns_ - 1);
+        changed = true;
+    }
+    const int kept = std::min(count, rowCount());
+    int first = -1;
+    int last = -1;
+    for (int r = 0; r < kept; ++r) {
+        if (sameRow(rows_[static_cast<size_t>(r)], r + fixed)) continue;
+        rows_[static_cast<size_t>(r)] = readRow(r + fixed);
+        if (first < 0) first = r;
+        last = r;
+    }
+    if (first >= 0) {
+        emit dataChanged(index(first, 0), index(last, columns_ - 1), {Qt::DisplayRole});
+        changed = true;
+    }
+    if (count > rowCount()) {
+        beginInsertRows({}, rowCount(), count - 1);
+        for (int r = rowCount(); r < count; ++r) rows_.push_back(readRow(r + fixed));
+        endInsertRows();
+        changed = true;
+    } else if (count < rowCount()) {
+        beginRemoveRows({}, count, rowCount() - 1);
+        rows_.resize(static_cast<size_t>(count));
+        endRemoveRows();
+        changed = true;
+    }
+    return changed;
 }
 
 GridView::GridView(Grid& grid, const QString& objectName, QWidget* parent)
@@ -65,53 +165,114 @@ GridView::GridView(Grid& grid, const QString& objectName, QWidget* parent)
     setTextElideMode(Qt::ElideNone);
     verticalHeader()->hide();
     horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setSectionsClickable(false);
     horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     horizontalHeader()->setMinimumSectionSize(0);
     verticalHeader()->setMinimumSectionSize(0);
     connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &GridView::currentRowChanged);
-    // The model is reset on every refresh; the selection model stays the same object.
 }
 
 void GridView::refresh() {
     refreshing_ = true;
-    model_->refresh();
-    horizontalHeader()->setVisible(grid_.fixedRows() > 0);
-    if (grid_.fixedRows() > 0) horizontalHeader()->setFixedHeight(grid_.rowHeight(0) + 2);
-    for (int c = 0; c < grid_.colCount(); ++c) {
-        const int w = grid_.colWidth(c);
-        setColumnHidden(c, w <= 0);
-        if (w > 0) setColumnWidth(c, w);
+    const bool changed = model_->sync();
+    QHeaderView* header = horizontalHeader();
+    const bool showHeader = grid_.fixedRows() > 0;
+    if (header->isHidden() == showHeader) header->setVisible(showHeader);
+    if (showHeader) {
+        const int h = grid_.rowHeight(0) + 2;
+        if (header->maximumHeight() != h || header->minimumHeight() != h) header->setFixedHeight(h);
     }
-    verticalHeader()->setDefaultSectionSize(grid_.defaultRowHeight());
-    for (int r = grid_.fixedRows(); r < grid_.rowCount(); ++r) {
-        if (grid_.rowHeight(r) != grid_.defaultRowHeight()) {
-            setRowHeight(model_->viewRow(r), grid_.rowHeight(r));
-        }
+    refreshSizes();
+    refreshSelection(changed);
+    if (grid_.hint != shownHint_ || grid_.showHint != shownHintOn_) {
+        shownHint_ = grid_.hint;
+        shownHintOn_ = grid_.showHint;
+        setToolTip(grid_.showHint ? plainToolTip(qs(grid_.hint)) : QString());
     }
-    const int row = model_->viewRow(grid_.selectedRow());
-    if (row >= 0 && row < model_->rowCount()) {
-        const QModelIndex index = model_->index(row, 0);
-        selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect |
-                                                     QItemSelectionModel::Rows);
-        scrollTo(index);
-    } else {
-        selectionModel()->clearSelection();
-    }
-    setToolTip(grid_.showHint ? plainToolTip(qs(grid_.hint)) : QString());
-    setVisible(grid_.visible);
+    if (isHidden() == grid_.visible) setVisible(grid_.visible);
     refreshing_ = false;
 }
 
-int GridView::textWidth(const QString& text) const { return fontMetrics().horizontalAdvance(text); }
+void GridView::refreshSizes() {
+    for (int c = 0; c < grid_.colCount(); ++c) {
+        const int w = grid_.colWidth(c);
+        const bool hidden = w <= 0;
+        if (isColumnHidden(c) != hidden) setColumnHidden(c, hidden);
+        if (!hidden && columnWidth(c) != w) setColumnWidth(c, w);
+    }
+    QHeaderView* rows = verticalHeader();
+    if (rows->defaultSectionSize() != grid_.defaultRowHeight())
+        rows->setDefaultSectionSize(grid_.defaultRowHeight());
+    for (int r = 0; r < model_->rowCount(); ++r) {
+        const int h = grid_.rowHeight(model_->gridRow(r));
+        if (rows->sectionSize(r) != h) rows->resizeSection(r, h);
+    }
+}
+
+void GridView::refreshSelection(bool contentChanged) {
+    const int row = model_->viewRow(grid_.selectedRow());
+    QItemSelectionModel* selection = selectionModel();
+    if (row >= 0 && row < model_->rowCount()) {
+        const QModelIndex index = model_->index(row, 0);
+        if (currentIndex().row() != row || !selection->isRowSelected(row, {})) {
+            selection->setCurrentIndex(
+                index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+            contentChanged = true;
+        }
+        // Brought into view when the selection or the list changed, not at every refresh.
+        if (contentChanged) scrollTo(index);
+    } else if (selection->hasSelection() || currentIndex().isValid()) {
+        selection->clear();
+    }
+}
+
+int GridView::textWidth(const QString& text) const {
+    return fontMetrics().horizontalAdvance(text);
+}
+
+int GridView::textRoom(int column) const {
+    return grid_.colWidth(column) - kTextInset;
+}
 
 void GridView::currentRowChanged(const QModelIndex& current, const QModelIndex&) {
     if (refreshing_ || !current.isValid()) return;
     if (onUserSelect) onUserSelect(model_->gridRow(current.row()));
 }
 
+void GridView::mousePressEvent(QMouseEvent* event) {
+    event->accept();
+    if (event->button() != Qt::LeftButton) return;
+    setFocus(Qt::MouseFocusReason);
+    const QModelIndex index = indexAt(event->position().toPoint());
+    if (index.isValid() && onUserClick) onUserClick(model_->gridRow(index.row()));
+}
+
+void GridView::mouseMoveEvent(QMouseEvent* event) {
+    // Dragging with a button held does not move the selection.
+    if (event->buttons() != Qt::NoButton) {
+        event->accept();
+        return;
+    }
+    QTableView::mouseMoveEvent(event);
+}
+
+void GridView::mouseReleaseEvent(QMouseEvent* event) {
+    event->accept();
+}
+
+// The second press of a double click does nothing beyond the first one's click.
+void GridView::mouseDoubleClickEvent(QMouseEvent* event) {
+    event->accept();
+}
+
 void GridView::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Copy)) {
+        QGuiApplication::clipboard()->setText(qs(SelectedRowText(grid_)));
+        event->accept();
+        return;
+    }
     if (onKeyPress && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
         onKeyPress('\r');
         return;
@@ -128,7 +289,7 @@ void GridView::keyReleaseEvent(QKeyEvent* event) {
 
 void GridView::resizeEvent(QResizeEvent* event) {
     QTableView::resizeEvent(event);
-    if (onResize) onResize(viewport()->width());
+    if (onResize) onResize(width());
 }
 
 }  // namespace cenoskop

@@ -5,65 +5,102 @@
 #include <QAbstractTableModel>
 #include <QTableView>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "data/grid.h"
 
 namespace cenoskop {
 
+// The grid's cells as the view last saw them. `sync` compares them with the grid and tells the
+// views of each inserted, removed or changed row, so that only what changed is repainted and
+// the views never read a half-rebuilt grid.
 class GridModel : public QAbstractTableModel {
     Q_OBJECT
-public:
+  public:
     enum Column { FirstColumn = 0 };
     explicit GridModel(const Grid& grid, QObject* parent = nullptr);
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
-    void refresh();
+    // Catches up with the grid; true when anything shown changed.
+    bool sync();
     // The grid row shown in a view row.
-    int gridRow(int viewRow) const { return viewRow + grid_.fixedRows(); }
-    int viewRow(int gridRow) const { return gridRow - grid_.fixedRows(); }
-    QColor textColor;  // invalid: the palette's
+    int gridRow(int viewRow) const { return viewRow + fixedRows_; }
+    int viewRow(int gridRow) const { return gridRow - fixedRows_; }
+    void setTextColor(const QColor& color) { textColor_ = color; }
 
-private:
+  private:
+    struct Cell {
+        std::string text;  // cp1251, as in the grid
+        QString shown;
+    };
+    using Row = std::vector<Cell>;
+    Row readRow(int gridRow) const;
+    bool sameRow(const Row& row, int gridRow) const;
+
     const Grid& grid_;
-    int shownFixedRows_ = 0;
+    int fixedRows_ = 0;
+    int columns_ = 0;
+    Row header_;
+    std::vector<Row> rows_;
+    QColor textColor_;  // invalid: the palette's
+    QVariant background_;
 };
 
 class GridView : public QTableView {
     Q_OBJECT
-public:
+  public:
     GridView(Grid& grid, const QString& objectName, QWidget* parent);
     GridModel* gridModel() const { return model_; }
     Grid& grid() const { return grid_; }
 
-    // Shows the grid's current state: cells, header, widths, heights, selection, hint.
+    // Shows the grid's current state: cells, header, widths, heights, selection, hint. Touches
+    // only what changed.
     void refresh();
 
-    // The user selected a row (grid row) by mouse or keys.
+    // The user clicked a row (grid row), also the row already selected.
+    std::function<void(int gridRow)> onUserClick;
+    // The user moved the selection to a row (grid row) with the keys.
     std::function<void(int gridRow)> onUserSelect;
     // Any key released while the view has the focus.
     std::function<void()> onKeyUp;
     // A character key pressed (Enter is '\r').
     std::function<void(char key)> onKeyPress;
-    // The width of the view's client area changed.
+    // The view's width changed (the whole view, frame and scroll bar included).
     std::function<void(int width)> onResize;
 
     int textWidth(const QString& text) const;
+    // The width a cell's text has in a column of the grid before it is cut.
+    int textRoom(int column) const;
+    // Typing a letter does not move the selection: only the keys the window wires act.
+    void keyboardSearch(const QString&) override {}
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    // A press reports the row under the mouse and nothing else: the selection follows the
+    // grid, so the view neither selects nor scrolls on its own during the press.
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
-private:
+  private:
     void currentRowChanged(const QModelIndex& current, const QModelIndex& previous);
+    void refreshSizes();
+    void refreshSelection(bool contentChanged);
     Grid& grid_;
     GridModel* model_;
     bool refreshing_ = false;
+    std::string shownHint_;
+    bool shownHintOn_ = false;
 };
 
-// A tool tip that shows `text` as plain text, never as markup.
+// A tool tip that shows `text` as plain text, never as markup, on one line where the line fits
+// the screen.
 QString plainToolTip(const QString& text);
 
 }  // namespace cenoskop

@@ -5,13 +5,16 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QSplitter>
@@ -19,6 +22,7 @@
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
+#include <QWindow>
 
 #include "app/core/issue.h"
 #include "breakable_text.h"
@@ -30,6 +34,7 @@
 #include "print_action.h"
 #include "qt_text.h"
 #include "tab_label.h"
+#include "valuation/characteristics.h"
 
 namespace cenoskop {
 
@@ -38,9 +43,13 @@ namespace {
 const QColor kNavyColor(0x00, 0x00, 0x80);
 const QColor kMaroonColor(0x80, 0x00, 0x00);
 
-QString u(const char8_t* utf8) { return QString::fromUtf8(reinterpret_cast<const char*>(utf8)); }
+QString u(const char8_t* utf8) {
+    return QString::fromUtf8(reinterpret_cast<const char*>(utf8));
+}
 
-QColor rgb(uint32_t c) { return QColor((c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF); }
+QColor rgb(uint32_t c) {
+    return QColor((c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF);
+}
 
 template <typename W>
 W* place(W* widget, const QString& name, int x, int y, int w, int h) {
@@ -59,8 +68,9 @@ QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, int
 }
 
 void addNotes(QWidget* parent, int x, int y1, int y2) {
-    for (const auto& [text, y] : {std::pair{u(u8"Язык ввода влияет на отображаемую информацию."), y1},
-                                  std::pair{u(u8"Следите за раскладкой клавиатуры"), y2}}) {
+    for (const auto& [text, y] :
+         {std::pair{u(u8"Язык ввода влияет на отображаемую информацию."), y1},
+          std::pair{u(u8"Следите за раскладкой клавиатуры"), y2}}) {
         auto* l = makeLabel(parent, QString(), text, x, y);
         QPalette p = l->palette();
         p.setColor(QPalette::WindowText, kMaroonColor);
@@ -70,27 +80,93 @@ void addNotes(QWidget* parent, int x, int y1, int y2) {
     }
 }
 
-void styleGrid(GridView* g, const QColor& text = {}) {
+// The window's designed face: MS Sans Serif 8 pt bold (or its metric-compatible stand-in).
+QFont windowFont() {
+    return uiFont(QStringLiteral("MS Sans Serif"), 8, true);
+}
+
+// Set on the widget itself, so that no class font of the platform's theme stands in for it.
+void setDesignedFont(QWidget* w, const QFont& font) {
+    w->setFont(font);
+    if (auto* view = qobject_cast<QTableView*>(w)) view->horizontalHeader()->setFont(font);
+}
+
+void styleGrid(GridView* g, const QFont& font, const QColor& text = {}) {
     g->setFrameShape(QFrame::Panel);
     g->setFrameShadow(QFrame::Sunken);
     g->setShowGrid(true);
-    g->setStyleSheet(QStringLiteral("QTableView { gridline-color: palette(mid); }"));
-    g->gridModel()->textColor = text;
+    setDesignedFont(g, font);
+    g->gridModel()->setTextColor(text);
+}
+
+// A displacement box. Its text is read and written without regard to the user's locale. A text
+// on the way to a number (empty, a sign alone) is a value of its own, 0, rather than a text to
+// be put back when the user leaves the box; the form model reads every text as it changes.
+class VolumeBox : public QSpinBox {
+  public:
+    explicit VolumeBox(QWidget* parent) : QSpinBox(parent) {
+        setLocale(QLocale::c());
+        setRange(0, 99999);
+    }
+
+  protected:
+    QValidator::State validate(QString& input, int& pos) const override {
+        const QValidator::State state = QSpinBox::validate(input, pos);
+        return state == QValidator::Intermediate ? QValidator::Acceptable : state;
+    }
+    int valueFromText(const QString& text) const override {
+        bool whole = false;
+        const int value = text.toInt(&whole);
+        return whole ? value : 0;
+    }
+};
+
+// The application's hint timing as the main window's form model sets it: the pause before a
+// hint shows. A negative pause leaves the style's own.
+class HintTimingStyle : public QProxyStyle {
+  public:
+    using QProxyStyle::QProxyStyle;
+    static inline int wakeUpDelay = -1;
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override {
+        if (hint == QStyle::SH_ToolTip_WakeUpDelay && wakeUpDelay >= 0) return wakeUpDelay;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+void installHintTiming() {
+    if (dynamic_cast<HintTimingStyle*>(QApplication::style()) == nullptr) {
+        QApplication::setStyle(new HintTimingStyle(QApplication::style()->name()));
+    }
+}
+
+// An editable combo box whose typed text is only ever taken as typed: Qt's own completion of
+// the text on Enter or on leaving the box (choosing the matching item and changing the letter
+// case) is switched off.
+void keepTypedText(QComboBox* combo) {
+    combo->setEditable(true);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    QObject::disconnect(combo->lineEdit(), &QLineEdit::editingFinished, combo, nullptr);
+    QObject::disconnect(combo->lineEdit(), &QLineEdit::returnPressed, combo, nullptr);
 }
 
 // Paints the new-vehicle model list as its form model describes each cell.
 class NCModelDelegate : public QStyledItemDelegate {
-public:
-    NCModelDelegate(const NewCarsForm& form, GridView* view) : QStyledItemDelegate(view), form_(form), view_(view) {}
-    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+  public:
+    NCModelDelegate(const NewCarsForm& form, GridView* view)
+        : QStyledItemDelegate(view), form_(form), view_(view) {}
+    void paint(QPainter* p, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
         const int row = view_->gridModel()->gridRow(index.row());
         const QFontMetrics fm(option.font);
-        const NCModelCellPaint look = form_.gNCModelDrawCell(index.column(), row, fm.height() - fm.descent());
+        const NCModelCellPaint look =
+            form_.gNCModelDrawCell(index.column(), row, fm.height() - fm.descent());
         QColor background = option.state & QStyle::State_Selected
                                 ? option.palette.color(QPalette::Highlight)
                                 : option.palette.color(QPalette::ToolTipBase);
-        QColor text = option.state & QStyle::State_Selected ? option.palette.color(QPalette::HighlightedText)
-                                                             : kNavyColor;
+        QColor text = option.state & QStyle::State_Selected
+                          ? option.palette.color(QPalette::HighlightedText)
+                          : kNavyColor;
         if (look.background) background = rgb(*look.background);
         if (look.textColor) text = rgb(*look.textColor);
         QFont font = option.font;
@@ -102,22 +178,23 @@ public:
         const QFontMetrics bm(font);
         const QPoint origin = option.rect.topLeft() + QPoint(look.left, 0);
         p->drawText(origin + QPoint(0, look.line1Top + bm.ascent()), qs(look.line1));
-        if (look.hasLine2) p->drawText(origin + QPoint(0, look.line2Top + bm.ascent()), qs(look.line2));
+        if (look.hasLine2)
+            p->drawText(origin + QPoint(0, look.line2Top + bm.ascent()), qs(look.line2));
         p->restore();
     }
 
-private:
+  private:
     const NewCarsForm& form_;
     GridView* view_;
 };
 
 // Reports its size changes.
 class ResizingPanel : public QWidget {
-public:
+  public:
     using QWidget::QWidget;
     std::function<void(QSize)> onResize;
 
-protected:
+  protected:
     void resizeEvent(QResizeEvent* e) override {
         QWidget::resizeEvent(e);
         if (onResize) onResize(size());
@@ -130,23 +207,27 @@ MainWindow::MainWindow(DataStore& store, QWidget* parent)
     : QMainWindow(parent), store_(store), form_(store) {
     setObjectName(QStringLiteral("fMainCS60"));
     setWindowTitle(qs(form_.caption));
-    setFont(uiFont(QStringLiteral("MS Sans Serif"), 8, true));
+    setFont(windowFont());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
     setMinimumSize(790, 575);
     resize(798, 575);
+    installHintTiming();
 
     buildToolbar();
     splitter_ = new QSplitter(Qt::Horizontal, this);
     splitter_->setObjectName(QStringLiteral("Splitter1"));
     splitter_->setHandleWidth(4);
     splitter_->setChildrenCollapsible(false);
-    splitter_->setStyleSheet(QStringLiteral("QSplitter::handle { background: palette(tool-tip-base); }"));
     pcMain_ = new QTabWidget(splitter_);
     pcMain_->setObjectName(QStringLiteral("pcMain"));
     pcMain_->setMinimumWidth(200);
+    setDesignedFont(pcMain_, windowFont());
+    setDesignedFont(pcMain_->tabBar(), windowFont());
     QPalette tabPalette = pcMain_->palette();
     tabPalette.setColor(QPalette::WindowText, kNavyColor);
+    tabPalette.setColor(QPalette::ButtonText, kNavyColor);
     pcMain_->tabBar()->setPalette(tabPalette);
     pcMain_->addTab(buildUsedTab(), u(u8"Подержанные ТС"));
     pcMain_->addTab(buildNewTab(), u(u8"Новые ТС"));
@@ -154,20 +235,43 @@ MainWindow::MainWindow(DataStore& store, QWidget* parent)
     splitter_->addWidget(buildHelpPanel());
     splitter_->setStretchFactor(0, 0);
     splitter_->setStretchFactor(1, 1);
+    // The splitter bar in the tooltip-background colour.
+    QSplitterHandle* handle = splitter_->handle(1);
+    QPalette handlePalette = handle->palette();
+    handlePalette.setColor(QPalette::Window, handlePalette.color(QPalette::ToolTipBase));
+    handle->setPalette(handlePalette);
+    handle->setAutoFillBackground(true);
     setCentralWidget(splitter_);
 
     comp_ = std::make_unique<CompDialog>(form_.gComp, this);
 
-    form_.dialogs = windowDialogs(this);
-    form_.used.dialogs = windowDialogs(this);
+    form_.dialogs = currentStateDialogs();
+    form_.used.dialogs = currentStateDialogs();
     form_.used.measureText = [this](const std::string& s) { return gModel_->textWidth(qs(s)); };
     form_.measureHelpText = [this](const std::string& s) { return gridHelp_->textWidth(qs(s)); };
 
     onPrint = [this] { printExtract(form_, this); };
-    connectEvents();
+    connectToolbar();
+    connectUsedLists();
+    connectUsedFilters();
+    connectNewCars();
+    connectHelpPanel();
     // The creation sequence; an error ends it, and the window opens with what was filled.
-    runGuarded(this, [this] { form_.FormCreate(); });
-    refresh();
+    act([this] { form_.FormCreate(); });
+    fitCharFont();
+}
+
+void MainWindow::fitCharFont() {
+    // Decided once the issue is read: every caption and every value it holds fit their columns.
+    const CharTexts texts = charTextsOf(store_.ModelData);
+    const auto all = [](const std::vector<std::string>& list) {
+        QStringList out;
+        for (const std::string& s : list) out.push_back(qs(s));
+        return out;
+    };
+    setDesignedFont(gChar_, fittingFont(QStringLiteral("MS Sans Serif"), 9,
+                                        {{all(texts.captions), gChar_->textRoom(0)},
+                                         {all(texts.values), gChar_->textRoom(1)}}));
 }
 
 MainWindow::~MainWindow() {
@@ -205,44 +309,53 @@ void MainWindow::buildToolbar() {
 QWidget* MainWindow::buildUsedTab() {
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("tsOldCars"));
-    page->setFont(uiFont(QStringLiteral("MS Sans Serif"), 8, true));
+    page->setFont(windowFont());
     auto& used = form_.used;
 
-    auto* box = place(new QGroupBox(u(u8"Фильтр"), page), QStringLiteral("GroupBox1"), 0, -2, 475, 116);
-    const QString captions[] = {u(u8"Марка"), u(u8"Модель"), u(u8"Тип кузова"), u(u8"Тип двигателя"),
-                                u(u8"Объём двигателя"), u(u8"от"), u(u8"до")};
-    const char* names[] = {"L_FilterMarka", "L_FilterModel", "L_FilterKuzov", "L_FilterEngine",
+    auto* box =
+        place(new QGroupBox(u(u8"Фильтр"), page), QStringLiteral("GroupBox1"), 0, -2, 475, 116);
+    const QString captions[] = {
+        u(u8"Марка"),           u(u8"Модель"), u(u8"Тип кузова"), u(u8"Тип двигателя"),
+        u(u8"Объём двигателя"), u(u8"от"),     u(u8"до")};
+    const char* names[] = {"L_FilterMarka",  "L_FilterModel",   "L_FilterKuzov",  "L_FilterEngine",
                            "L_FilterVolume", "L_FilterVolume1", "L_FilterVolume2"};
     const QPoint at[] = {{8, 14}, {128, 14}, {248, 14}, {373, 14}, {8, 57}, {120, 57}, {213, 57}};
     for (int i = 0; i < 7; ++i) {
-        filterCaptions_[i] = makeLabel(box, QString::fromLatin1(names[i]), captions[i], at[i].x(), at[i].y());
+        filterCaptions_[i] =
+            makeLabel(box, QString::fromLatin1(names[i]), captions[i], at[i].x(), at[i].y());
     }
-    eFilterMarkaOld_ = place(new QLineEdit(box), QStringLiteral("e_FilterMarkaOld"), 8, 29, 115, 21);
-    eFilterModelOld_ = place(new QLineEdit(box), QStringLiteral("e_FilterModelOld"), 128, 29, 115, 21);
+    eFilterMarkaOld_ =
+        place(new QLineEdit(box), QStringLiteral("e_FilterMarkaOld"), 8, 29, 115, 21);
+    eFilterModelOld_ =
+        place(new QLineEdit(box), QStringLiteral("e_FilterModelOld"), 128, 29, 115, 21);
     eFilterKuzov_ = place(new QComboBox(box), QStringLiteral("e_FilterKuzov"), 248, 29, 120, 21);
     eFilterEngine_ = place(new QComboBox(box), QStringLiteral("e_FilterEngine"), 373, 29, 95, 21);
     for (auto [combo, control] : {std::pair{eFilterKuzov_, &form_.filters.e_FilterKuzov},
                                   std::pair{eFilterEngine_, &form_.filters.e_FilterEngine}}) {
-        combo->setEditable(true);
-        combo->setInsertPolicy(QComboBox::NoInsert);
+        keepTypedText(combo);
         for (const auto& item : control->items) combo->addItem(qs(item));
     }
-    eVolume1_ = place(new QSpinBox(box), QStringLiteral("e_Volume1"), 134, 53, 72, 21);
-    eVolume2_ = place(new QSpinBox(box), QStringLiteral("e_Volume2"), 229, 53, 72, 21);
-    for (QSpinBox* s : {eVolume1_, eVolume2_}) s->setRange(0, 99999);
-    auto* clear = place(new QPushButton(u(u8"Очистить фильтр"), box), QStringLiteral("b_Clear1"), 340, 51, 128, 25);
-    connect(clear, &QPushButton::clicked, this, [this] { act([this] { form_.used.b_Clear1Click(); }); });
+    eVolume1_ = place(new VolumeBox(box), QStringLiteral("e_Volume1"), 134, 53, 72, 21);
+    eVolume2_ = place(new VolumeBox(box), QStringLiteral("e_Volume2"), 229, 53, 72, 21);
+    auto* clear = place(new QPushButton(u(u8"Очистить фильтр"), box), QStringLiteral("b_Clear1"),
+                        340, 51, 128, 25);
+    // The tab's cancel button: Esc anywhere on the tab presses it.
+    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), page);
+    esc->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(esc, &QShortcut::activated, clear, &QPushButton::click);
     addNotes(box, 8, 80, 96);
 
-    gMarka_ = place(new GridView(used.gMarka, QStringLiteral("gMarka"), page), QStringLiteral("gMarka"), 0, 118, 170, 368);
-    gModel_ = place(new GridView(used.gModel, QStringLiteral("gModel"), page), QStringLiteral("gModel"), 175, 118, 300, 268);
-    gChar_ = place(new GridView(used.gChar, QStringLiteral("gChar"), page), QStringLiteral("gChar"), 479, 3, 293, 227);
-    gCost_ = place(new GridView(used.gCost, QStringLiteral("gCost"), page), QStringLiteral("gCost"), 479, 324, 293, 62);
-    for (GridView* g : {gMarka_, gModel_, gChar_, gCost_}) styleGrid(g);
-    styleGrid(gChar_, kNavyColor);
-    gChar_->setFont(uiFont(QStringLiteral("MS Sans Serif"), 9, false));
+    gMarka_ = place(new GridView(used.gMarka, QStringLiteral("gMarka"), page),
+                    QStringLiteral("gMarka"), 0, 118, 170, 368);
+    gModel_ = place(new GridView(used.gModel, QStringLiteral("gModel"), page),
+                    QStringLiteral("gModel"), 175, 118, 300, 268);
+    gChar_ = place(new GridView(used.gChar, QStringLiteral("gChar"), page), QStringLiteral("gChar"),
+                   479, 3, 293, 227);
+    gCost_ = place(new GridView(used.gCost, QStringLiteral("gCost"), page), QStringLiteral("gCost"),
+                   479, 324, 293, 62);
+    for (GridView* g : {gMarka_, gModel_, gCost_}) styleGrid(g, windowFont());
+    styleGrid(gChar_, uiFont(QStringLiteral("MS Sans Serif"), 9), kNavyColor);
     gChar_->setSelectionBehavior(QAbstractItemView::SelectItems);
-    gModel_->setToolTipDuration(3500);
 
     auto* panel = place(new QFrame(page), QStringLiteral("Panel1"), 479, 235, 293, 83);
     panel->setFrameShape(QFrame::Panel);
@@ -250,12 +363,14 @@ QWidget* MainWindow::buildUsedTab() {
     QLabel** labels[] = {&lAVGProbeg_, &lKZValue_, &lKZAnalog_, &lPriceNew_, &lBusGruz_};
     const char* labelNames[] = {"lAVGProbeg", "lKZValue", "lKZAnalog", "lPriceNew", "lBusGruz"};
     for (int i = 0; i < 5; ++i) {
-        *labels[i] = place(new TabLabel(panel), QString::fromLatin1(labelNames[i]), 6, 6 + 14 * i, 281, 14);
+        *labels[i] =
+            place(new TabLabel(panel), QString::fromLatin1(labelNames[i]), 6, 6 + 14 * i, 281, 14);
         (*labels[i])->setTextFormat(Qt::PlainText);
-        (*labels[i])->setFont(uiFont(QStringLiteral("MS Sans Serif"), 8, true));
+        (*labels[i])->setFont(windowFont());
     }
     makeLabel(page, QStringLiteral("Label1"), u(u8"Примечание"), 175, 388);
-    memoComment_ = place(new QPlainTextEdit(page), QStringLiteral("memo_Comment"), 175, 403, 597, 84);
+    memoComment_ =
+        place(new QPlainTextEdit(page), QStringLiteral("memo_Comment"), 175, 403, 597, 84);
     memoComment_->setReadOnly(true);
     memoComment_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     QPalette mp = memoComment_->palette();
@@ -267,22 +382,25 @@ QWidget* MainWindow::buildUsedTab() {
 QWidget* MainWindow::buildNewTab() {
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("tsNewCars"));
-    page->setFont(uiFont(QStringLiteral("MS Sans Serif"), 8, true));
-    auto& fresh = form_.fresh;
-    auto* box = place(new QGroupBox(u(u8"Фильтр"), page), QStringLiteral("GroupBox2"), 0, 0, 771, 53);
+    page->setFont(windowFont());
+    auto& newCars = form_.newCars;
+    auto* box =
+        place(new QGroupBox(u(u8"Фильтр"), page), QStringLiteral("GroupBox2"), 0, 0, 771, 53);
     filterCaptions_[7] = makeLabel(box, QStringLiteral("L_FilterModel2"), u(u8"Модель"), 166, 23);
     filterCaptions_[8] = makeLabel(box, QStringLiteral("L_FilterMarka2"), u(u8"Марка "), 8, 23);
     eFilterMarka2_ = place(new QLineEdit(box), QStringLiteral("e_FilterMarka2"), 48, 19, 110, 21);
     eFilterModel2_ = place(new QLineEdit(box), QStringLiteral("e_FilterModel2"), 210, 19, 120, 21);
-    auto* clear = place(new QPushButton(u(u8"Очистить фильтр"), box), QStringLiteral("b_Clear2"), 336, 17, 120, 25);
-    connect(clear, &QPushButton::clicked, this, [this] { act([this] { form_.fresh.b_Clear2Click(); }); });
+    place(new QPushButton(u(u8"Очистить фильтр"), box), QStringLiteral("b_Clear2"), 336, 17, 120,
+          25);
     addNotes(box, 464, 14, 30);
 
-    gNCMarka_ = place(new GridView(fresh.gNCMarka, QStringLiteral("gNCMarka"), page), QStringLiteral("gNCMarka"), 0, 57, 170, 424);
-    gNCModel_ = place(new GridView(fresh.gNCModel, QStringLiteral("gNCModel"), page), QStringLiteral("gNCModel"), 175, 57, 597, 279);
-    styleGrid(gNCMarka_);
-    styleGrid(gNCModel_, kNavyColor);
-    gNCModel_->setItemDelegate(new NCModelDelegate(fresh, gNCModel_));
+    gNCMarka_ = place(new GridView(newCars.gNCMarka, QStringLiteral("gNCMarka"), page),
+                      QStringLiteral("gNCMarka"), 0, 57, 170, 424);
+    gNCModel_ = place(new GridView(newCars.gNCModel, QStringLiteral("gNCModel"), page),
+                      QStringLiteral("gNCModel"), 175, 57, 597, 279);
+    styleGrid(gNCMarka_, windowFont());
+    styleGrid(gNCModel_, windowFont(), kNavyColor);
+    gNCModel_->setItemDelegate(new NCModelDelegate(newCars, gNCModel_));
 
     auto* panel = place(new QFrame(page), QStringLiteral("Panel2"), 175, 342, 597, 138);
     panel->setFrameShape(QFrame::Panel);
@@ -308,30 +426,27 @@ QWidget* MainWindow::buildNewTab() {
 QWidget* MainWindow::buildHelpPanel() {
     auto* panel = new ResizingPanel;
     panel->setObjectName(QStringLiteral("panel_Help"));
-    panel->setFont(uiFont(QStringLiteral("MS Sans Serif"), 8, true));
+    panel->setFont(windowFont());
     panelHelp_ = panel;
-    panelHelpCaption_ = place(new QLabel(panel), QStringLiteral("Panel_HelpCaption"), 6, 8, 288, 20);
+    panelHelpCaption_ =
+        place(new QLabel(panel), QStringLiteral("Panel_HelpCaption"), 6, 8, 288, 20);
     panelHelpCaption_->setTextFormat(Qt::PlainText);
     QPalette p = panelHelpCaption_->palette();
     p.setColor(QPalette::WindowText, p.color(QPalette::Inactive, QPalette::WindowText));
     panelHelpCaption_->setPalette(p);
     gridHelp_ = new GridView(form_.grid_Help, QStringLiteral("grid_Help"), panel);
     gridHelp_->setGeometry(6, 26, 288, 400);
-    styleGrid(gridHelp_, kNavyColor);
-    gridHelp_->setToolTipDuration(10000);
+    styleGrid(gridHelp_, windowFont(), kNavyColor);
     panel->onResize = [this](QSize size) {
-        const HelpPanelLayout l = form_.panel_HelpResize(size.width(), size.height(), panelHelpCaption_->height());
+        const HelpPanelLayout l =
+            form_.panel_HelpResize(size.width(), size.height(), panelHelpCaption_->height());
         gridHelp_->setGeometry(6, 26, l.gridWidth, l.gridHeight);
         panelHelpCaption_->resize(l.captionWidth, panelHelpCaption_->height());
     };
     return panel;
 }
 
-void MainWindow::connectEvents() {
-    auto& used = form_.used;
-    auto& fresh = form_.fresh;
-    auto& f = form_.filters;
-
+void MainWindow::connectToolbar() {
     connect(bExit_, &QAction::triggered, this, &QWidget::close);
     connect(bComp_, &QAction::triggered, this, [this] { act([this] { form_.bCompClick(); }); });
     connect(bModif_, &QAction::triggered, this, [this] {
@@ -342,81 +457,81 @@ void MainWindow::connectEvents() {
     connect(bPrint_, &QAction::triggered, this, [this] {
         if (onPrint) act(onPrint);
     });
-    connect(pcMain_, &QTabWidget::currentChanged, this, [this](int index) {
-        if (refreshing_) return;
-        act([this, index] {
-            form_.activePage = index;
-            if (index == 0) form_.tsOldCarsShow();
-            else form_.tsNewCarsShow();
-        });
-    });
+    connect(pcMain_, &QTabWidget::currentChanged, this,
+            [this](int index) { act([this, index] { form_.pcMainChange(index); }); });
+}
 
-    // Used vehicles.
-    gMarka_->onUserSelect = [this, &used](int row) { act([&used, row] { used.gMarka.clickRow(row); }); };
-    gModel_->onUserSelect = [this, &used](int row) { act([&used, row] { used.gModel.clickRow(row); }); };
-    gChar_->onUserSelect = [this, &used](int row) { act([&used, row] { used.gChar.selectRow(row); }); };
-    gCost_->onUserSelect = [this, &used](int row) { act([&used, row] { used.gCost.selectRow(row); }); };
+void MainWindow::wireRows(GridView* g) {
+    g->onUserClick = [this, g](int row) { act([g, row] { g->grid().clickRow(row); }); };
+    g->onUserSelect = [this, g](int row) { act([g, row] { g->grid().selectRow(row); }); };
+}
+
+void MainWindow::connectUsedLists() {
+    auto& used = form_.used;
+    for (GridView* g : {gMarka_, gModel_, gChar_, gCost_}) wireRows(g);
     gMarka_->onKeyUp = [this, &used] { act([&used] { used.gMarkaKeyUp(); }); };
     gModel_->onKeyUp = [this, &used] { act([&used] { used.gModelKeyUp(); }); };
-    const auto focusUsed = [this](std::optional<UsedFocus> to) {
+    const auto focus = [this](std::optional<UsedFocus> to) {
         if (!to) return;
         QWidget* w[] = {gMarka_, gModel_, eFilterMarkaOld_, eFilterModelOld_};
         w[static_cast<int>(*to)]->setFocus();
     };
-    gMarka_->onKeyPress = [&used, focusUsed](char k) { focusUsed(used.gMarkaKeyPress(k)); };
-    gModel_->onKeyPress = [&used, focusUsed](char k) { focusUsed(used.gModelKeyPress(k)); };
+    gMarka_->onKeyPress = [&used, focus](char k) { focus(used.gMarkaKeyPress(k)); };
+    gModel_->onKeyPress = [&used, focus](char k) { focus(used.gModelKeyPress(k)); };
     connect(eFilterMarkaOld_, &QLineEdit::returnPressed, this,
-            [&used, focusUsed] { focusUsed(used.e_FilterMarkaOldKeyPress('\r')); });
+            [&used, focus] { focus(used.e_FilterMarkaOldKeyPress('\r')); });
     connect(eFilterModelOld_, &QLineEdit::returnPressed, this,
-            [&used, focusUsed] { focusUsed(used.e_FilterModelOldKeyPress('\r')); });
-    gModel_->onResize = [this, &used](int w) { used.gModelWidth = w; };
-    gChar_->onResize = [this, &used](int w) {
-        used.gCharWidth = w;
-        used.gCharResize();
-        if (!refreshing_) gChar_->refresh();
-    };
-    gCost_->onResize = [this, &used](int w) {
-        used.gCostWidth = w;
-        used.gCostResize();
-        if (!refreshing_) gCost_->refresh();
-    };
+            [&used, focus] { focus(used.e_FilterModelOldKeyPress('\r')); });
+    gModel_->onResize = [this, &used](int w) { act([&used, w] { used.gModelResize(w); }); };
+    gChar_->onResize = [this, &used](int w) { act([&used, w] { used.gCharResize(w); }); };
+    gCost_->onResize = [this, &used](int w) { act([&used, w] { used.gCostResize(w); }); };
+}
+
+void MainWindow::connectUsedFilters() {
+    auto& used = form_.used;
+    auto& f = form_.filters;
     connect(eFilterMarkaOld_, &QLineEdit::textChanged, this, [this, &f](const QString& t) {
-        if (!refreshing_) act([&f, t] { f.e_FilterMarkaOld.setText(fromQs(t)); });
+        act([&f, t] { f.e_FilterMarkaOld.setText(fromQs(t)); });
     });
     connect(eFilterModelOld_, &QLineEdit::textChanged, this, [this, &f](const QString& t) {
-        if (!refreshing_) act([&f, t] { f.e_FilterModelOld.setText(fromQs(t)); });
+        act([&f, t] { f.e_FilterModelOld.setText(fromQs(t)); });
     });
     // Choosing a body type raises its reaction; typing into the box raises nothing.
-    connect(eFilterKuzov_, &QComboBox::activated, this, [this, &used](int i) {
-        if (!refreshing_) act([&used, i] { used.chooseKuzovItem(i); });
-    });
+    connect(eFilterKuzov_, &QComboBox::activated, this,
+            [this, &used](int i) { act([&used, i] { used.chooseKuzovItem(i); }); });
     connect(eFilterKuzov_, &QComboBox::editTextChanged, this, [this, &used](const QString& t) {
-        if (!refreshing_) used.typeKuzovText(fromQs(t));
+        act([&used, t] { used.typeKuzovText(fromQs(t)); });
     });
     // Every change of the engine text, chosen or typed, raises its reaction once.
     connect(eFilterEngine_, &QComboBox::editTextChanged, this, [this, &used](const QString& t) {
-        if (!refreshing_) act([&used, t] { used.typeEngineText(fromQs(t)); });
+        act([&used, t] { used.typeEngineText(fromQs(t)); });
     });
-    connect(eFilterEngine_, &QComboBox::activated, this, [this, &f](int i) {
-        if (!refreshing_) f.e_FilterEngine.itemIndex = i;
+    connect(eFilterEngine_, &QComboBox::activated, this,
+            [this, &used](int i) { act([&used, i] { used.chooseEngineItem(i); }); });
+    // Typed, stepped or emptied: the text is the value.
+    connect(eVolume1_, &QSpinBox::textChanged, this, [this, &used](const QString& t) {
+        act([&used, t] { used.typeVolume1Text(fromQs(t)); });
     });
-    connect(eVolume1_, &QSpinBox::valueChanged, this, [this, &f](int v) {
-        if (!refreshing_) act([&f, v] { f.e_Volume1.setValue(v); });
+    connect(eVolume2_, &QSpinBox::textChanged, this, [this, &used](const QString& t) {
+        act([&used, t] { used.typeVolume2Text(fromQs(t)); });
     });
-    connect(eVolume2_, &QSpinBox::valueChanged, this, [this, &f](int v) {
-        if (!refreshing_) act([&f, v] { f.e_Volume2.setValue(v); });
-    });
+    connect(findChild<QPushButton*>(QStringLiteral("b_Clear1")), &QPushButton::clicked, this,
+            [this, &used] { act([&used] { used.b_Clear1Click(); }); });
+}
 
-    // New vehicles.
-    gNCMarka_->onUserSelect = [this, &fresh](int row) { act([&fresh, row] { fresh.gNCMarka.clickRow(row); }); };
-    gNCModel_->onUserSelect = [this, &fresh](int row) { act([&fresh, row] { fresh.gNCModel.clickRow(row); }); };
-    gNCMarka_->onKeyUp = [this, &fresh] { act([&fresh] { fresh.gNCMarkaKeyUp(); }); };
-    gNCModel_->onKeyUp = [this, &fresh] { act([&fresh] { fresh.gNCModelKeyUp(); }); };
-    gNCMarka_->onKeyPress = [&fresh](char k) { fresh.gNCMarkaKeyPress(k); };
-    gNCModel_->onKeyPress = [&fresh](char k) { fresh.gNCModelKeyPress(k); };
-    connect(eFilterMarka2_, &QLineEdit::returnPressed, this, [&fresh] { fresh.e_FilterMarka2KeyPress('\r'); });
-    connect(eFilterModel2_, &QLineEdit::returnPressed, this, [&fresh] { fresh.e_FilterModel2KeyPress('\r'); });
-    fresh.onFocus = [this](NCFocus to) {
+void MainWindow::connectNewCars() {
+    auto& newCars = form_.newCars;
+    auto& f = form_.filters;
+    for (GridView* g : {gNCMarka_, gNCModel_}) wireRows(g);
+    gNCMarka_->onKeyUp = [this, &newCars] { act([&newCars] { newCars.gNCMarkaKeyUp(); }); };
+    gNCModel_->onKeyUp = [this, &newCars] { act([&newCars] { newCars.gNCModelKeyUp(); }); };
+    gNCMarka_->onKeyPress = [&newCars](char k) { newCars.gNCMarkaKeyPress(k); };
+    gNCModel_->onKeyPress = [&newCars](char k) { newCars.gNCModelKeyPress(k); };
+    connect(eFilterMarka2_, &QLineEdit::returnPressed, this,
+            [&newCars] { newCars.e_FilterMarka2KeyPress('\r'); });
+    connect(eFilterModel2_, &QLineEdit::returnPressed, this,
+            [&newCars] { newCars.e_FilterModel2KeyPress('\r'); });
+    newCars.onFocus = [this](NCFocus to) {
         QWidget* target = to == NCFocus::e_FilterMarka2   ? static_cast<QWidget*>(eFilterMarka2_)
                           : to == NCFocus::e_FilterModel2 ? static_cast<QWidget*>(eFilterModel2_)
                           : to == NCFocus::gNCMarka       ? static_cast<QWidget*>(gNCMarka_)
@@ -425,79 +540,134 @@ void MainWindow::connectEvents() {
         if (target) target->setFocus();
     };
     connect(eFilterMarka2_, &QLineEdit::textChanged, this, [this, &f](const QString& t) {
-        if (!refreshing_) act([&f, t] { f.e_FilterMarka2.setText(fromQs(t)); });
+        act([&f, t] { f.e_FilterMarka2.setText(fromQs(t)); });
     });
     connect(eFilterModel2_, &QLineEdit::textChanged, this, [this, &f](const QString& t) {
-        if (!refreshing_) act([&f, t] { f.e_FilterModel2.setText(fromQs(t)); });
+        act([&f, t] { f.e_FilterModel2.setText(fromQs(t)); });
     });
+    connect(findChild<QPushButton*>(QStringLiteral("b_Clear2")), &QPushButton::clicked, this,
+            [this, &newCars] { act([&newCars] { newCars.b_Clear2Click(); }); });
+}
 
-    gridHelp_->onUserSelect = [this](int row) {
-        act([this, row] {
-            form_.grid_HelpSelectCell(0, row, gridHelp_->viewport()->width());
-            form_.grid_Help.setSelectionSilently(row);
-        });
+void MainWindow::connectHelpPanel() {
+    wireRows(gridHelp_);
+    gridHelp_->onResize = [this](int w) { act([this, w] { form_.grid_HelpResize(w); }); };
+}
+
+Dialogs MainWindow::currentStateDialogs() {
+    Dialogs d = windowDialogs(this);
+    d.information = [this, inform = d.information](const std::string& text,
+                                                   const std::string& caption) {
+        refresh();
+        inform(text, caption);
     };
+    d.confirm = [this, ask = d.confirm](const std::string& text, const std::string& caption) {
+        refresh();
+        return ask(text, caption);
+    };
+    return d;
 }
 
 void MainWindow::act(const std::function<void()>& reaction) {
-    runGuarded(this, reaction);
+    if (refreshing_) return;
+    runGuarded(this, [&] {
+        try {
+            reaction();
+        } catch (...) {
+            refresh();
+            throw;
+        }
+    });
     refresh();
 }
 
 void MainWindow::refresh() {
     if (refreshing_) return;
     refreshing_ = true;
-    for (GridView* g : {gMarka_, gModel_, gChar_, gCost_, gNCMarka_, gNCModel_, gridHelp_}) g->refresh();
+    for (GridView* g : {gMarka_, gModel_, gChar_, gCost_, gNCMarka_, gNCModel_, gridHelp_})
+        g->refresh();
     refreshLabels();
     refreshFilters();
-    setWindowTitle(qs(form_.caption));
-    bComp_->setVisible(form_.bCompVisible);
-    bModif_->setVisible(form_.bModifVisible);
-    panelHelpCaption_->setText(qs(form_.Panel_HelpCaption.caption));
-    if (pcMain_->currentIndex() != form_.activePage) pcMain_->setCurrentIndex(form_.activePage);
+    refreshWindow();
     refreshing_ = false;
+}
+
+void MainWindow::refreshWindow() {
+    setWindowTitle(qs(form_.caption));
+    if (bComp_->isVisible() != form_.bCompVisible) bComp_->setVisible(form_.bCompVisible);
+    if (bModif_->isVisible() != form_.bModifVisible) bModif_->setVisible(form_.bModifVisible);
+    const QString helpCaption = qs(form_.Panel_HelpCaption.caption);
+    if (panelHelpCaption_->text() != helpCaption) panelHelpCaption_->setText(helpCaption);
+    if (pcMain_->currentIndex() != form_.activePage) pcMain_->setCurrentIndex(form_.activePage);
+    // The maximise button is told to the native window as it is; the window is not rebuilt.
+    if (windowFlags().testFlag(Qt::WindowMaximizeButtonHint) != form_.maximizeButton) {
+        Qt::WindowFlags flags = windowFlags();
+        flags.setFlag(Qt::WindowMaximizeButtonHint, form_.maximizeButton);
+        overrideWindowFlags(flags);
+        if (QWindow* native = windowHandle()) native->setFlags(flags);
+    }
+    // The hint timing the form model set.
+    HintTimingStyle::wakeUpDelay = form_.used.hintPause;
+    if (hintHidePause_ != form_.used.hintHidePause) {
+        hintHidePause_ = form_.used.hintHidePause;
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{gModel_, gridHelp_, lKZAnalog_, eSupplierInfo_}) {
+            w->setToolTipDuration(hintHidePause_);
+        }
+    }
 }
 
 void MainWindow::refreshLabels() {
     const auto& used = form_.used;
     const std::pair<QLabel*, const Label*> labels[] = {
-        {lAVGProbeg_, &used.lAVGProbeg}, {lKZValue_, &used.lKZValue}, {lKZAnalog_, &used.lKZAnalog},
-        {lPriceNew_, &used.lPriceNew},   {lBusGruz_, &used.lBusGruz}, {lModel_, &form_.fresh.lModel},
-        {lPrice_, &form_.fresh.lPrice},  {eSupplierInfo_, &form_.fresh.e_SupplierInfo}};
+        {lAVGProbeg_, &used.lAVGProbeg},  {lKZValue_, &used.lKZValue},
+        {lKZAnalog_, &used.lKZAnalog},    {lPriceNew_, &used.lPriceNew},
+        {lBusGruz_, &used.lBusGruz},      {lModel_, &form_.newCars.lModel},
+        {lPrice_, &form_.newCars.lPrice}, {eSupplierInfo_, &form_.newCars.e_SupplierInfo}};
     for (const auto& [widget, label] : labels) {
-        widget->setText(qs(label->caption));
-        widget->setToolTip(label->showHint || !label->hint.empty() ? plainToolTip(qs(label->hint)) : QString());
+        const QString text = qs(label->caption);
+        if (widget->text() != text) widget->setText(text);
+        const QString tip =
+            label->showHint || !label->hint.empty() ? plainToolTip(qs(label->hint)) : QString();
+        if (widget->toolTip() != tip) widget->setToolTip(tip);
     }
     const QString comment = breakableText(qs(used.memo_Comment.text));
     if (memoComment_->toPlainText() != comment) memoComment_->setPlainText(comment);
-    const auto& fresh = form_.fresh;
-    if (fresh.e_SupplierInfoWidth > 0) eSupplierInfo_->resize(fresh.e_SupplierInfoWidth, fresh.e_SupplierInfoHeight);
+    const auto& newCars = form_.newCars;
+    const QSize supplier(newCars.e_SupplierInfoWidth, newCars.e_SupplierInfoHeight);
+    if (supplier.width() > 0 && eSupplierInfo_->size() != supplier)
+        eSupplierInfo_->resize(supplier);
 }
 
 void MainWindow::refreshFilters() {
     auto& f = form_.filters;
     const auto setText = [](QLineEdit* e, const std::string& t) {
-        if (e->text() != qs(t)) e->setText(qs(t));
+        const QString text = qs(t);
+        if (e->text() != text) e->setText(text);
     };
     setText(eFilterMarkaOld_, f.e_FilterMarkaOld.text);
     setText(eFilterModelOld_, f.e_FilterModelOld.text);
     setText(eFilterMarka2_, f.e_FilterMarka2.text);
     setText(eFilterModel2_, f.e_FilterModel2.text);
-    for (auto [combo, control] : {std::pair{eFilterKuzov_, &f.e_FilterKuzov}, std::pair{eFilterEngine_, &f.e_FilterEngine}}) {
-        if (combo->currentText() != qs(control->text)) combo->setEditText(qs(control->text));
+    for (auto [combo, control] : {std::pair{eFilterKuzov_, &f.e_FilterKuzov},
+                                  std::pair{eFilterEngine_, &f.e_FilterEngine}}) {
+        const QString text = qs(control->text);
+        if (combo->currentText() != text) combo->setEditText(text);
     }
     if (eVolume1_->value() != f.e_Volume1.value) eVolume1_->setValue(f.e_Volume1.value);
     if (eVolume2_->value() != f.e_Volume2.value) eVolume2_->setValue(f.e_Volume2.value);
-    const Label* looks[] = {&f.L_FilterMarka,  &f.L_FilterModel,   &f.L_FilterKuzov,
-                            &f.L_FilterEngine, &f.L_FilterVolume,  &f.L_FilterVolume1,
+    const Label* looks[] = {&f.L_FilterMarka,   &f.L_FilterModel,  &f.L_FilterKuzov,
+                            &f.L_FilterEngine,  &f.L_FilterVolume, &f.L_FilterVolume1,
                             &f.L_FilterVolume2, &f.L_FilterModel2, &f.L_FilterMarka2};
     for (int i = 0; i < 9; ++i) {
+        const std::pair<uint32_t, bool> look{looks[i]->color, looks[i]->bold};
+        if (captionLooks_[i] == look) continue;
+        captionLooks_[i] = look;
         QLabel* l = filterCaptions_[i];
         QPalette p = l->palette();
-        p.setColor(QPalette::WindowText, rgb(looks[i]->color));
+        p.setColor(QPalette::WindowText, rgb(look.first));
         l->setPalette(p);
-        QFont font = uiFont(QStringLiteral("MS Sans Serif"), 8, looks[i]->bold);
-        l->setFont(font);
+        l->setFont(uiFont(QStringLiteral("MS Sans Serif"), 8, look.second));
         l->adjustSize();
     }
 }
@@ -522,9 +692,8 @@ void MainWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (!shownOnce_) {
         shownOnce_ = true;
-        gChar_->onResize(gChar_->viewport()->width());
-        gCost_->onResize(gCost_->viewport()->width());
-        refresh();
+        gChar_->onResize(gChar_->width());
+        gCost_->onResize(gCost_->width());
     }
 }
 
@@ -534,13 +703,10 @@ void MainWindow::mousePressEvent(QMouseEvent* event) {
                                : event->button() == Qt::RightButton ? MouseButton::Right
                                                                     : MouseButton::Middle;
     const bool others = (event->buttons() & ~event->button()) != Qt::NoButton;
-    if (form_.FormMouseDown(button, mods & Qt::ControlModifier, mods & Qt::AltModifier,
-                            mods & Qt::ShiftModifier, others, false)) {
-        const bool visible = isVisible();
-        setWindowFlag(Qt::WindowMaximizeButtonHint, true);
-        if (visible) show();
-        refresh();
-    }
+    act([&] {
+        form_.FormMouseDown(button, mods & Qt::ControlModifier, mods & Qt::AltModifier,
+                            mods & Qt::ShiftModifier, others, false);
+    });
     QMainWindow::mousePressEvent(event);
 }
 

@@ -5,6 +5,7 @@
 #include <QMainWindow>
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include "app/core/main_form.h"
 
@@ -25,7 +26,7 @@ class CompDialog;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
-public:
+  public:
     // Creates the window and runs its creation sequence on `store`; an error of the sequence is
     // shown in the error box and the window opens with what the completed steps filled.
     explicit MainWindow(DataStore& store, QWidget* parent = nullptr);
@@ -42,23 +43,35 @@ public:
     // Shows the form model's current state in every widget.
     void refresh();
 
-protected:
+  protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
-private:
+  private:
     void buildToolbar();
+    // The characteristics grid's face, chosen once the issue is read.
+    void fitCharFont();
     QWidget* buildUsedTab();
     QWidget* buildNewTab();
     QWidget* buildHelpPanel();
-    void connectEvents();
-    // Runs a reaction of the form model under the error box, then shows the new state.
+    // A click on a row of `g` and a move of its selection with the keys, passed to its grid.
+    void wireRows(GridView* g);
+    void connectToolbar();
+    void connectUsedLists();
+    void connectUsedFilters();
+    void connectNewCars();
+    void connectHelpPanel();
+    // The form model's boxes, shown over this window once the widgets show the state that the
+    // reaction raising them has reached.
+    Dialogs currentStateDialogs();
+    // Runs a reaction of the form model under the error box, then shows the new state. The
+    // widgets catch up before an error box too. Ignored while the widgets are being refreshed.
     void act(const std::function<void()>& reaction);
     void refreshLabels();
     void refreshFilters();
-    void refreshNewCarsFocus();
+    void refreshWindow();
 
     DataStore& store_;
     MainForm form_;
@@ -94,6 +107,8 @@ private:
     QLabel* lBusGruz_ = nullptr;
     QPlainTextEdit* memoComment_ = nullptr;
     QLabel* filterCaptions_[9] = {};
+    // The look each caption shows (colour, bold), to touch only the captions that change.
+    std::pair<uint32_t, bool> captionLooks_[9] = {};
 
     // New vehicles.
     GridView* gNCMarka_ = nullptr;
@@ -103,6 +118,7 @@ private:
     QLabel* lModel_ = nullptr;
     QLabel* lPrice_ = nullptr;
     QLabel* eSupplierInfo_ = nullptr;
+    int hintHidePause_ = -1;
 
     std::unique_ptr<CompDialog> comp_;
 };

@@ -82,7 +82,7 @@ void printExtract(MainForm& form, ReportForm& rep, QWidget* parent) {
     if (!dialogs.information) dialogs.information = standard.information;
 
     const auto report =
-        bPrintClick(rep, form.used, form.fresh, form.activePage, form.store, dialogs);
+        bPrintClick(rep, form.used, form.newCars, form.activePage, form.store, dialogs);
     if (!report) return;
 
     QPrinter printer(QPrinter::HighResolution);

@@ -65,6 +65,15 @@ void Grid::selectRow(int row) {
     if (onClick) onClick();
 }
 
+void Grid::clickRow(int row) {
+    if (row < fixedRows_ || row >= rowCount_) return;
+    if (row != row_) {
+        if (onSelectCell && !onSelectCell(col_, row)) return;
+        row_ = row;
+    }
+    if (onClick) onClick();
+}
+
 int Grid::colWidth(int column) const {
     return column >= 0 && column < colCount_ ? colWidths_[column] : 0;
 }

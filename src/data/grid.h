@@ -10,7 +10,7 @@
 namespace cenoskop {
 
 class Grid {
-public:
+  public:
     explicit Grid(int columns = 1, int rows = 1);
 
     // Cell text; "" outside the stored cells. Writing past the row count keeps the text for
@@ -36,8 +36,10 @@ public:
     // Selects a row from code. When the row changes, the select-cell reaction is asked first
     // (it may refuse), then the click reaction runs, as after a click by the user.
     void selectRow(int row);
-    // A click by the user on a row: the same reactions.
-    void clickRow(int row) { selectRow(row); }
+    // A click by the user on a row: the select-cell reaction when the row changes (it may
+    // refuse, and then nothing more happens), then the click reaction, also when the row was
+    // already selected. A fixed row or a row outside the grid is no place to click.
+    void clickRow(int row);
     // Moves the selection without any reaction (used when rebuilding a grid).
     void setSelectionSilently(int row) { row_ = row; }
 
@@ -59,7 +61,7 @@ public:
     bool showHint = false;
     bool visible = true;
 
-private:
+  private:
     int colCount_;
     int rowCount_;
     int fixedRows_ = 0;

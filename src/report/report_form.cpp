@@ -69,8 +69,8 @@ std::optional<Report> printUsed(ReportForm& rep, const UsedCarsForm& used, const
     return reportQR(rep, used.extract);
 }
 
-std::optional<Report> printNew(ReportForm& rep, const NewCarsForm& fresh) {
-    const std::string& make = fresh.gNCMarka.cell(0, fresh.gNCMarka.selectedRow());
+std::optional<Report> printNew(ReportForm& rep, const NewCarsForm& newCars) {
+    const std::string& make = newCars.gNCMarka.cell(0, newCars.gNCMarka.selectedRow());
     if (isWhiteGroup(make)) {
         // The block keeps its texts and prints nothing visible.
         rep.QRMemo1.color = kReportWhite;
@@ -78,7 +78,7 @@ std::optional<Report> printNew(ReportForm& rep, const NewCarsForm& fresh) {
     } else {
         rep.QRMemo1.color = kReportBlack;
         rep.QRMemo2.color = kReportBlack;
-        const std::string& description = fresh.gNCModel.cell(0, fresh.gNCModel.selectedRow());
+        const std::string& description = newCars.gNCModel.cell(0, newCars.gNCModel.selectedRow());
         const ExpandedOptions abbreviations = ExpandOptionCodes(abbreviationSource(description), 1);
         if (!abbreviations.descriptions.empty()) {
             rep.QRMemo1.setText(abbreviationsHeading() + abbreviations.codes);
@@ -88,21 +88,21 @@ std::optional<Report> printNew(ReportForm& rep, const NewCarsForm& fresh) {
             rep.QRMemo2.clear();
         }
     }
-    rep.L_SupplierInfo = fresh.e_SupplierInfo.hint;
-    if (fresh.lPrice.caption.empty()) return std::nullopt;
-    rep.lrModelNC = fresh.lModel.caption;
-    rep.lrNCProd = fresh.lPrice.caption;
+    rep.L_SupplierInfo = newCars.e_SupplierInfo.hint;
+    if (newCars.lPrice.caption.empty()) return std::nullopt;
+    rep.lrModelNC = newCars.lModel.caption;
+    rep.lrNCProd = newCars.lPrice.caption;
     return reportQRNC(rep);
 }
 
 }  // namespace
 
 std::optional<Report> bPrintClick(ReportForm& rep, const UsedCarsForm& used,
-                                  const NewCarsForm& fresh, int activePage, const DataStore& store,
-                                  const Dialogs& dialogs) {
+                                  const NewCarsForm& newCars, int activePage,
+                                  const DataStore& store, const Dialogs& dialogs) {
     TraceLog("procedure bPrintClick");
     if (activePage == 0) return printUsed(rep, used, store, dialogs);
-    if (activePage == 1) return printNew(rep, fresh);
+    if (activePage == 1) return printNew(rep, newCars);
     return std::nullopt;
 }
 

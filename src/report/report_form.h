@@ -58,8 +58,8 @@ struct ReportForm {
 // The extract of the active tab (0 used vehicles, 1 new vehicles), to be shown in the preview;
 // nothing when there is none to show.
 std::optional<Report> bPrintClick(ReportForm& rep, const UsedCarsForm& used,
-                                  const NewCarsForm& fresh, int activePage, const DataStore& store,
-                                  const Dialogs& dialogs);
+                                  const NewCarsForm& newCars, int activePage,
+                                  const DataStore& store, const Dialogs& dialogs);
 
 // The reports as the form's labels and memos stand now.
 Report reportQR(const ReportForm& rep, const UsedExtractCaptions& captions);

@@ -1,5 +1,7 @@
 #include "characteristics.h"
 
+#include <unordered_set>
+
 #include "data/cp1251.h"
 #include "data/trace_log.h"
 #include "vehicle_codes.h"
@@ -44,6 +46,11 @@ constexpr int kCommentColumn = 17;
 constexpr int kAnalogColumn = 19;
 constexpr int kKzColumn = 20;
 
+// Whether a model with this cell has the characteristic.
+bool has(const CharSpec& entry, std::string_view cell) {
+    return !cell.empty() && !(entry.zeroMeansNone && cell == "0");
+}
+
 std::string shownValue(Shown shown, std::string_view cell) {
     switch (shown) {
         case Shown::BodyType:
@@ -80,7 +87,7 @@ CharResult GetCharFromModel(std::string_view modelId, const Table& ModelData) {
 
     for (const CharacteristicRow& entry : kCharacteristicRows) {
         const std::string_view value = cell(entry.column);
-        if (value.empty() || (entry.zeroMeansNone && value == "0")) continue;
+        if (!has(entry, value)) continue;
         out.rows.push_back({cp(entry.caption), shownValue(entry.shown, value)});
     }
     // A grid keeps at least one row: a model without characteristics shows one blank row.
@@ -107,11 +114,26 @@ CharResult GetCharFromModel(std::string_view modelId, const Table& ModelData) {
     return out;
 }
 
-CharColumnWidths gCharResize(int gridWidth) {
+CharColumnWidths gCharColumnWidths(int gridWidth) {
     CharColumnWidths w{};
     w.caption = (gridWidth - 100) / 2 + 100;
     w.value = gridWidth - w.caption - 5;
     return w;
+}
+
+CharTexts charTextsOf(const Table& ModelData) {
+    CharTexts out;
+    for (const CharSpec& entry : kChars) out.captions.push_back(cp(entry.caption));
+    std::unordered_set<std::string> seen;
+    for (int r = 0; r < ModelData.rowCount(); ++r) {
+        for (const CharSpec& entry : kChars) {
+            const std::string_view cell = ModelData.cell(r, entry.column);
+            if (!has(entry, cell)) continue;
+            std::string value = shownValue(entry.shown, cell);
+            if (seen.insert(value).second) out.values.push_back(std::move(value));
+        }
+    }
+    return out;
 }
 
 }  // namespace cenoskop

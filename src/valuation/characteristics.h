@@ -41,6 +41,14 @@ struct CharColumnWidths {
 };
 
 // Column widths of gChar for a grid this wide.
-CharColumnWidths gCharResize(int gridWidth);
+CharColumnWidths gCharColumnWidths(int gridWidth);
+
+// Every text gChar can show for the models of this table, each once: the captions, and the
+// values as shown (coded cells through their tables), in the order first met.
+struct CharTexts {
+    std::vector<std::string> captions;
+    std::vector<std::string> values;
+};
+CharTexts charTextsOf(const Table& ModelData);
 
 }  // namespace cenoskop

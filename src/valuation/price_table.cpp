@@ -209,7 +209,7 @@ std::string GetProbegCategory(int classCode, const std::vector<PriceRow>& rows, 
     return bandCategories(split12, entry->older, below12);
 }
 
-int gCostResize(int gridWidth, bool developerView) {
+int gCostColumnWidth(int gridWidth, bool developerView) {
     return (gridWidth - 5) / (developerView ? 5 : 4);
 }
 

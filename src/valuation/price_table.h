@@ -72,6 +72,6 @@ std::string GetProbegCategory(int classCode, const std::vector<PriceRow>& rows, 
 std::optional<int64_t> SalePrice(int32_t asking, int32_t saleClass);
 
 // Default column width of gCost for a grid this wide.
-int gCostResize(int gridWidth, bool developerView);
+int gCostColumnWidth(int gridWidth, bool developerView);
 
 }  // namespace cenoskop

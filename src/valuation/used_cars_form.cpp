@@ -2,6 +2,7 @@
 
 #include "characteristics.h"
 #include "data/cp1251.h"
+#include "data/numbers.h"
 #include "data/trace_log.h"
 #include "price_table.h"
 
@@ -149,13 +150,27 @@ void UsedCarsForm::GetPriceFromCost() {
 }
 
 void UsedCarsForm::gCharResize() {
-    const CharColumnWidths w = cenoskop::gCharResize(gCharWidth);
+    const CharColumnWidths w = gCharColumnWidths(gCharWidth);
     gChar.setColWidth(0, w.caption);
     gChar.setColWidth(1, w.value);
 }
 
 void UsedCarsForm::gCostResize() {
-    gCost.setDefaultColWidth(cenoskop::gCostResize(gCostWidth, developerView));
+    gCost.setDefaultColWidth(gCostColumnWidth(gCostWidth, developerView));
+}
+
+void UsedCarsForm::gModelResize(int width) {
+    gModelWidth = width;
+}
+
+void UsedCarsForm::gCharResize(int width) {
+    gCharWidth = width;
+    gCharResize();
+}
+
+void UsedCarsForm::gCostResize(int width) {
+    gCostWidth = width;
+    gCostResize();
 }
 
 // Numbers are read and written with "." throughout, so the decimal separator that the make
@@ -271,8 +286,9 @@ void UsedCarsForm::typeKuzovText(std::string text) {
 }
 
 void UsedCarsForm::chooseEngineItem(int index) {
+    const std::string before = filters.e_FilterEngine.text;
     filters.e_FilterEngine.selectItem(index);
-    e_FilterEngineChange();
+    if (filters.e_FilterEngine.text != before) e_FilterEngineChange();
 }
 
 void UsedCarsForm::typeEngineText(std::string text) {
@@ -280,6 +296,14 @@ void UsedCarsForm::typeEngineText(std::string text) {
     filters.e_FilterEngine.text = std::move(text);
     filters.e_FilterEngine.itemIndex = -1;
     e_FilterEngineChange();
+}
+
+void UsedCarsForm::typeVolume1Text(const std::string& text) {
+    filters.e_Volume1.setValue(StrToIntDef(text, 0));
+}
+
+void UsedCarsForm::typeVolume2Text(const std::string& text) {
+    filters.e_Volume2.setValue(StrToIntDef(text, 0));
 }
 
 }  // namespace cenoskop

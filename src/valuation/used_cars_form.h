@@ -114,6 +114,10 @@ class UsedCarsForm {
     void GetPriceFromCost();
     void gCharResize();
     void gCostResize();
+    // The grids' resize events with their new (outer) widths.
+    void gModelResize(int width);
+    void gCharResize(int width);
+    void gCostResize(int width);
 
     // Event handlers.
     void gMarkaClick();
@@ -139,10 +143,15 @@ class UsedCarsForm {
 
     // What the user does to the two combo boxes: choosing an item raises the box's reaction;
     // typing into the body-type box raises nothing, typing into the engine box raises its change.
+    // Choosing the engine item whose text the box already shows records the item, nothing more.
     void chooseKuzovItem(int index);
     void typeKuzovText(std::string text);
     void chooseEngineItem(int index);
     void typeEngineText(std::string text);
+    // A new text in a displacement box, typed, stepped or emptied: its value is the whole number
+    // the text holds, 0 for a text that is not a whole number.
+    void typeVolume1Text(const std::string& text);
+    void typeVolume2Text(const std::string& text);
 
   private:
     ModelFilterValues filterValues() const;

@@ -257,7 +257,7 @@ std::vector<BrokenCase> corpus() {
             .shows =
                 [](MainForm& form) {
                     // The models after the end mark are not read: Богдан has none.
-                    testing::clickRow(form.used.gMarka, 2);
+                    form.used.gMarka.clickRow(2);
                     EXPECT_EQ(form.used.gModel.rowCount(), 1);
                 },
         },
@@ -303,13 +303,13 @@ std::vector<BrokenCase> corpus() {
                 },
             .shows =
                 [](MainForm& form) {
-                    testing::clickRow(form.fresh.gNCMarka, 1);
-                    testing::clickRow(form.fresh.gNCModel, 2);
-                    const std::string& shown = form.fresh.lModel.caption;
+                    form.newCars.gNCMarka.clickRow(1);
+                    form.newCars.gNCModel.clickRow(2);
+                    const std::string& shown = form.newCars.lModel.caption;
                     EXPECT_GT(shown.size(), 1u << 20);
                     // Under its heading "A4::": the group, then the whole description.
                     EXPECT_EQ(shown.substr(0, 21), "A4 A4 2.0 TFSI Multit");
-                    EXPECT_EQ(form.fresh.lPrice.caption, "40000 EUR");
+                    EXPECT_EQ(form.newCars.lPrice.caption, "40000 EUR");
                 },
         },
         {
@@ -357,7 +357,7 @@ std::vector<BrokenCase> corpus() {
             .shows =
                 [](MainForm& form) {
                     // The year before the faulty one stays in the emptied price grid.
-                    EXPECT_EQ(testing::errorBoxOf([&] { testing::clickRow(form.used.gModel, 1); }),
+                    EXPECT_EQ(testing::errorBoxOf([&] { form.used.gModel.clickRow(1); }),
                               "'8 500' is not a valid integer value.");
                     EXPECT_EQ(form.used.gCost.rowCount(), 50);
                     EXPECT_EQ(form.used.gCost.cell(0, 1), "2010");
@@ -384,7 +384,7 @@ std::vector<BrokenCase> corpus() {
             .shows =
                 [](MainForm& form) {
                     // The prices come before the mileage category and stay.
-                    EXPECT_EQ(testing::errorBoxOf([&] { testing::clickRow(form.used.gMarka, 2); }),
+                    EXPECT_EQ(testing::errorBoxOf([&] { form.used.gMarka.clickRow(2); }),
                               "'A' is not a valid integer value.");
                     EXPECT_EQ(form.used.gCost.rowCount(), 3);
                     EXPECT_EQ(form.used.gCost.cell(1, 1), "12000");
@@ -585,7 +585,7 @@ TEST(BrokenIssues, EachShowsItsErrorGoesOnAndWritesNothing) {
         EXPECT_EQ(utf8(boxes), utf8(c.sessionBoxes));
         EXPECT_EQ(countsOf(store), c.afterSession);
         EXPECT_EQ(listed(form.used.gMarka), c.makes);
-        EXPECT_EQ(listed(form.fresh.gNCMarka), c.newMakes);
+        EXPECT_EQ(listed(form.newCars.gNCMarka), c.newMakes);
         c.shows(form);
 
         const auto check = testing::runCli({"--issue", issue.dir().string(), "check"});
@@ -622,7 +622,7 @@ TEST(BrokenIssues, AReloadThatFailsLeavesTheListsAsTheyWere) {
         return rows;
     };
     const auto makes = gridText(form.used.gMarka);
-    const auto newMakes = gridText(form.fresh.gNCMarka);
+    const auto newMakes = gridText(form.newCars.gNCMarka);
     const int makeRow = form.used.gMarka.selectedRow();
 
     // The second line of each make file loses its tag.
@@ -646,7 +646,7 @@ TEST(BrokenIssues, AReloadThatFailsLeavesTheListsAsTheyWere) {
     EXPECT_EQ(countsOf(store), kAll);
     EXPECT_EQ(gridText(form.used.gMarka), makes);
     EXPECT_EQ(form.used.gMarka.selectedRow(), makeRow);
-    EXPECT_EQ(gridText(form.fresh.gNCMarka), newMakes);
+    EXPECT_EQ(gridText(form.newCars.gNCMarka), newMakes);
     EXPECT_EQ(store.MarkaData.cell(1, 1), cp(u8"Богдан"));
     EXPECT_EQ(store.NCData.cell(3, 1), cp(u8"Богдан А092"));
 
@@ -654,8 +654,8 @@ TEST(BrokenIssues, AReloadThatFailsLeavesTheListsAsTheyWere) {
     EXPECT_EQ(keystroke([&] { form.filters.e_FilterMarkaOld.setText("Au"); }), "");
     EXPECT_EQ(gridText(form.used.gMarka), (std::vector<std::string>{cp(u8"Марка ТС|"), "Audi|1"}));
     EXPECT_EQ(keystroke([&] { form.filters.e_FilterModel2.setText("A4"); }), "");
-    EXPECT_EQ(form.fresh.gNCMarka.rowCount(), 2);
-    EXPECT_EQ(form.fresh.gNCMarka.cell(0, 1), "Audi");
+    EXPECT_EQ(form.newCars.gNCMarka.rowCount(), 2);
+    EXPECT_EQ(form.newCars.gNCMarka.cell(0, 1), "Audi");
 }
 
 }  // namespace

@@ -61,15 +61,6 @@ inline std::optional<std::string> createWindow(MainForm& form) {
     return errorBoxOf([&] { form.FormCreate(); });
 }
 
-// A click on a row of a list: the list's click reaction runs (also for the row already selected).
-inline void clickRow(Grid& grid, int row) {
-    if (row == grid.selectedRow() && grid.onClick) {
-        grid.onClick();
-    } else {
-        grid.clickRow(row);
-    }
-}
-
 // Clicks and keystrokes on both tabs. Returns the error boxes; `information`, when given, gets
 // the texts (UTF-8) of the information boxes of this and every later action of the window.
 inline std::vector<Box> runSession(MainForm& form,
@@ -79,22 +70,22 @@ inline std::vector<Box> runSession(MainForm& form,
         if (information) information->push_back(toUtf8(text));
     };
     UsedCarsForm& used = form.used;
-    NewCarsForm& fresh = form.fresh;
+    NewCarsForm& newCars = form.newCars;
     FilterControls& filters = form.filters;
     const std::pair<const char*, std::function<void()>> steps[] = {
         {"make filter A", [&] { filters.e_FilterMarkaOld.setText("A"); }},
         {"make filter cleared", [&] { filters.e_FilterMarkaOld.setText(""); }},
-        {"make 2", [&] { clickRow(used.gMarka, 2); }},
-        {"make 1", [&] { clickRow(used.gMarka, 1); }},
-        {"model 2", [&] { clickRow(used.gModel, 2); }},
+        {"make 2", [&] { used.gMarka.clickRow(2); }},
+        {"make 1", [&] { used.gMarka.clickRow(1); }},
+        {"model 2", [&] { used.gModel.clickRow(2); }},
         {"options", [&] { form.bCompClick(); }},
         {"correction", [&] { form.bModifClick(); }},
         {"model filter A", [&] { filters.e_FilterModelOld.setText("A"); }},
         {"used filters cleared", [&] { used.b_Clear1Click(); }},
         {"new make filter А", [&] { filters.e_FilterMarka2.setText(cp(u8"А")); }},
-        {"new model 2", [&] { clickRow(fresh.gNCModel, 2); }},
-        {"new filters cleared", [&] { fresh.b_Clear2Click(); }},
-        {"new make 2", [&] { clickRow(fresh.gNCMarka, 2); }},
+        {"new model 2", [&] { newCars.gNCModel.clickRow(2); }},
+        {"new filters cleared", [&] { newCars.b_Clear2Click(); }},
+        {"new make 2", [&] { newCars.gNCMarka.clickRow(2); }},
     };
     for (const auto& [name, action] : steps) {
         if (auto box = errorBoxOf(action)) boxes.emplace_back(name, *box);

@@ -48,7 +48,7 @@ class ReadOnlyIssue : public ::testing::Test {
 // Every row of a list clicked in turn, the list's reaction running each time.
 void clickEveryRow(Grid& list, const std::function<void(int)>& afterEach = {}) {
     for (int r = list.fixedRows(); r < list.rowCount(); ++r) {
-        testing::clickRow(list, r);
+        list.clickRow(r);
         if (afterEach) afterEach(r);
     }
 }
@@ -74,7 +74,7 @@ TEST_F(ReadOnlyIssue, AFullSessionLeavesTheFolderUnchangedAndOpensNothingForWrit
         EXPECT_EQ(testing::errorBoxOf(action), std::nullopt);
     };
     UsedCarsForm& used = form.used;
-    NewCarsForm& fresh = form.fresh;
+    NewCarsForm& newCars = form.newCars;
     noError([&] {
         form.tsOldCarsShow();
         form.FormMouseDown(MouseButton::Left, true, true, false, false, false);  // developer view
@@ -96,11 +96,11 @@ TEST_F(ReadOnlyIssue, AFullSessionLeavesTheFolderUnchangedAndOpensNothingForWrit
         used.b_Clear1Click();
 
         form.tsNewCarsShow();
-        clickEveryRow(fresh.gNCMarka, [&](int) { clickEveryRow(fresh.gNCModel); });
+        clickEveryRow(newCars.gNCMarka, [&](int) { clickEveryRow(newCars.gNCModel); });
         typeAndErase(form.filters.e_FilterMarka2, cp(u8"Авт"));
         typeAndErase(form.filters.e_FilterModel2, cp(u8"Богдан"));
         form.filters.e_FilterMarka2.setText("A");
-        fresh.b_Clear2Click();
+        newCars.b_Clear2Click();
     });
     // The session's options button showed the options of A6, among them the sunroof.
     ASSERT_FALSE(information.empty());

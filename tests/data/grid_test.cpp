@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace cenoskop {
 namespace {
 
@@ -21,6 +24,29 @@ TEST(Grid, SelectingFromCodeAsksThenClicksOnlyWhenTheRowChanges) {
     g.onSelectCell = [](int, int) { return false; };  // a refused selection changes nothing
     g.selectRow(1);
     EXPECT_EQ(g.selectedRow(), 3);
+}
+
+TEST(Grid, AUserClickAlwaysClicksButAsksOnlyWhenTheRowChanges) {
+    Grid g(2, 5);
+    g.setFixedRows(1);
+    std::vector<std::string> events;
+    g.onSelectCell = [&](int, int row) {
+        events.push_back("select " + std::to_string(row));
+        return true;
+    };
+    g.onClick = [&] { events.push_back("click " + std::to_string(g.selectedRow())); };
+    g.clickRow(1);  // the selected row: clicked again, not asked
+    g.clickRow(2);
+    g.clickRow(0);  // the fixed row and rows outside the grid are no place to click
+    g.clickRow(5);
+    g.clickRow(-1);
+    EXPECT_EQ(events, (std::vector<std::string>{"click 1", "select 2", "click 2"}));
+
+    events.clear();
+    g.onSelectCell = [](int, int) { return false; };  // a refused move raises no click either
+    g.clickRow(3);
+    EXPECT_EQ(g.selectedRow(), 2);
+    EXPECT_TRUE(events.empty());
 }
 
 TEST(Grid, FixedRowsStayBelowTheRowCountAndCannotBeSelected) {

@@ -11,7 +11,7 @@ namespace cenoskop {
 namespace {
 
 class MainFormTest : public ::testing::Test {
-protected:
+  protected:
     MainFormTest() { store.folder = issue.dir(); }
     testing::TempIssue issue;
     DataStore store;
@@ -37,7 +37,7 @@ TEST_F(MainFormTest, FirstShowSizesTheWindowForTheScreen) {
         EXPECT_EQ(form.Panel_HelpCaption.caption, cp(c.helpCaption));
         EXPECT_EQ(form.activePage, 0);
         EXPECT_EQ(form.used.gMarka.colWidth(1), 0);
-        EXPECT_EQ(form.fresh.gNCModel.colWidth(0), 1000);
+        EXPECT_EQ(form.newCars.gNCModel.colWidth(0), 1000);
     }
 }
 
@@ -45,13 +45,15 @@ TEST_F(MainFormTest, TabCaptionsAndToolbar) {
     MainForm form(store);
     EXPECT_EQ(form.caption, cp(u8"Электронная версия \"Ценоскоп\""));
     form.tsNewCarsShow();
-    EXPECT_EQ(form.caption, cp(u8"Электронная версия \"Ценоскоп\" (версия 60): цены на новые ТС, "
-                               u8"предоставленные заводами-изготовителями и их официальными дилерами"));
+    EXPECT_EQ(form.caption,
+              cp(u8"Электронная версия \"Ценоскоп\" (версия 60): цены на новые ТС, "
+                 u8"предоставленные заводами-изготовителями и их официальными дилерами"));
     EXPECT_FALSE(form.bCompVisible);
     EXPECT_FALSE(form.bModifVisible);
     form.tsOldCarsShow();
-    EXPECT_EQ(form.caption, cp(u8"Электронная версия \"Ценоскоп\" (версия 60): среднестатистические "
-                               u8"цены на подержанные ТС, реализуемые на территории Украины"));
+    EXPECT_EQ(form.caption,
+              cp(u8"Электронная версия \"Ценоскоп\" (версия 60): среднестатистические "
+                 u8"цены на подержанные ТС, реализуемые на территории Украины"));
     EXPECT_TRUE(form.bCompVisible);
     EXPECT_TRUE(form.bModifVisible);
 }
@@ -92,7 +94,7 @@ TEST_F(MainFormTest, CreationFillsBothTabsAndTheAbbreviations) {
     EXPECT_EQ(form.used.gMarka.rowCount(), 3);
     EXPECT_EQ(form.used.gModel.cell(0, 1), "A4 2.0");
     EXPECT_EQ(form.used.gCost.cell(0, 1), "2010");
-    EXPECT_EQ(form.fresh.gNCMarka.rowCount(), 3);
+    EXPECT_EQ(form.newCars.gNCMarka.rowCount(), 3);
     ASSERT_EQ(form.grid_Help.rowCount(), 176);
     EXPECT_EQ(form.grid_Help.cell(0, 0), OptionDictionary()[0].first);
     EXPECT_EQ(form.grid_Help.cell(1, 175), OptionDictionary()[175].second);
@@ -112,11 +114,11 @@ TEST_F(MainFormTest, AMissingFileEndsCreationAndKeepsWhatWasFilled) {
     } catch (const EInOutError& e) {
         EXPECT_STREQ(e.what(), "File not found");
     }
-    EXPECT_EQ(form.used.gMarka.rowCount(), 3);   // filled before the failing step
+    EXPECT_EQ(form.used.gMarka.rowCount(), 3);  // filled before the failing step
     EXPECT_EQ(store.CostCount(), 2);
     EXPECT_EQ(store.CompCount(), 0);
-    EXPECT_EQ(form.fresh.gNCMarka.cell(0, 1), "");  // later steps skipped
-    EXPECT_EQ(form.grid_Help.rowCount(), 1);        // the abbreviations stay empty
+    EXPECT_EQ(form.newCars.gNCMarka.cell(0, 1), "");  // later steps skipped
+    EXPECT_EQ(form.grid_Help.rowCount(), 1);          // the abbreviations stay empty
     EXPECT_EQ(form.grid_Help.cell(0, 0), "");
 }
 

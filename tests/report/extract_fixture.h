@@ -82,26 +82,26 @@ struct ExtractFixture {
 
     void setNew(const std::string& make, const std::string& cell0, const std::string& model,
                 const std::string& price, const std::string& supplier) {
-        fresh.gNCMarka.setCell(0, 1, make);
-        fresh.gNCMarka.setRowCount(2);
-        fresh.gNCMarka.setSelectionSilently(1);
-        fresh.gNCModel.setCell(0, 1, cell0);
-        fresh.gNCModel.setRowCount(2);
-        fresh.gNCModel.setSelectionSilently(1);
-        fresh.lModel.caption = model;
-        fresh.lPrice.caption = price;
-        fresh.e_SupplierInfo.caption = u(u8"Поставщик информации: ") + supplier;
-        fresh.e_SupplierInfo.hint = supplier;
+        newCars.gNCMarka.setCell(0, 1, make);
+        newCars.gNCMarka.setRowCount(2);
+        newCars.gNCMarka.setSelectionSilently(1);
+        newCars.gNCModel.setCell(0, 1, cell0);
+        newCars.gNCModel.setRowCount(2);
+        newCars.gNCModel.setSelectionSilently(1);
+        newCars.lModel.caption = model;
+        newCars.lPrice.caption = price;
+        newCars.e_SupplierInfo.caption = u(u8"Поставщик информации: ") + supplier;
+        newCars.e_SupplierInfo.hint = supplier;
     }
 
     std::optional<Report> print(int page) {
-        return bPrintClick(rep, used, fresh, page, store, boxes.dialogs());
+        return bPrintClick(rep, used, newCars, page, store, boxes.dialogs());
     }
 
     DataStore store;
     FilterControls filters;
     UsedCarsForm used{store, filters};
-    NewCarsForm fresh{store, filters};
+    NewCarsForm newCars{store, filters};
     ReportForm rep;
     BoxLog boxes;
 };

@@ -172,9 +172,9 @@ TEST_F(PrintActionTest, TheNewVehicleTabPrintsItsOwnExtractOrNothingWithoutAPric
     EXPECT_EQ(rep.lrNCProd, "40000 $");
     EXPECT_TRUE(questions.empty());
 
-    form.fresh.gNCMarka.clickRow(2);
-    ASSERT_EQ(form.fresh.gNCMarka.cell(0, 2), cp(u8"Автобусы"));
-    ASSERT_TRUE(form.fresh.lPrice.caption.empty());
+    form.newCars.gNCMarka.clickRow(2);
+    ASSERT_EQ(form.newCars.gNCMarka.cell(0, 2), cp(u8"Автобусы"));
+    ASSERT_TRUE(form.newCars.lPrice.caption.empty());
     seen = press();
     EXPECT_FALSE(seen.opened);
     EXPECT_TRUE(messages.empty());

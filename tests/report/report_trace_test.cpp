@@ -28,18 +28,18 @@ TEST_F(BPrintClickTrace, TheHandlerTracesItselfOnEveryBranch) {
     DataStore store;
     FilterControls filters;
     UsedCarsForm used(store, filters);
-    NewCarsForm fresh(store, filters);
+    NewCarsForm newCars(store, filters);
     ReportForm rep;
     Dialogs dialogs;  // no boxes: the question is answered No
     // A used vehicle without a priced year (refused), a new vehicle without a price (nothing
     // shown), then a used vehicle with one priced year (printed).
-    EXPECT_FALSE(bPrintClick(rep, used, fresh, 0, store, dialogs));
-    EXPECT_FALSE(bPrintClick(rep, used, fresh, 1, store, dialogs));
+    EXPECT_FALSE(bPrintClick(rep, used, newCars, 0, store, dialogs));
+    EXPECT_FALSE(bPrintClick(rep, used, newCars, 1, store, dialogs));
     used.gCost.setCell(0, 1, "2008");
     used.gCost.setRowCount(2);
     used.gCost.setFixedRows(1);
     used.gCost.setSelectionSilently(1);
-    EXPECT_TRUE(bPrintClick(rep, used, fresh, 0, store, dialogs));
+    EXPECT_TRUE(bPrintClick(rep, used, newCars, 0, store, dialogs));
     EXPECT_EQ(readWholeFile(home.dir() / "cs_log.txt"),
               "TfMain.FormCreate\r\nprocedure bPrintClick\r\nprocedure bPrintClick\r\n"
               "procedure bPrintClick\r\n");

@@ -212,17 +212,44 @@ TEST(GetCharFromModel, AModelWithoutCharacteristicsShowsOneBlankRow) {
     EXPECT_EQ(r.rowCount, 1);
 }
 
-TEST(GCharResize, SplitsTheWidthBetweenCaptionAndValue) {
+TEST(GCharColumnWidths, SplitsTheWidthBetweenCaptionAndValue) {
     struct Case {
         int width, caption, value;
     };
     for (const Case& c :
          {Case{293, 196, 92}, Case{294, 197, 92}, Case{500, 300, 195}, Case{100, 100, -5}}) {
         SCOPED_TRACE(c.width);
-        const CharColumnWidths w = gCharResize(c.width);
+        const CharColumnWidths w = gCharColumnWidths(c.width);
         EXPECT_EQ(w.caption, c.caption);
         EXPECT_EQ(w.value, c.value);
     }
+}
+
+// What the characteristics grid can show for a whole table: every caption, and each value once,
+// as shown, without the cells that leave their row out and without the comment or the Kz.
+TEST(CharTextsOf, EveryCaptionAndEachShownValueOnce) {
+    const Table models = tableOf(
+        {modelLine(u8"1", u8"101", u8"A4",
+                   {{5, u8"1781"},
+                    {7, u8"C"},
+                    {9, u8"4"},
+                    {11, u8"0"},
+                    {13, u8"5W-30"},
+                    {17, u8"Комментарий"},
+                    {19, u8"A6"},
+                    {20, u8"1.1"}}),
+         modelLine(u8"1", u8"102", u8"A6",
+                   {{5, u8"1781"}, {7, u8"С"}, {8, u8"д"}, {12, u8"2000"}, {16, u8"R134a"}})});
+    const CharTexts t = charTextsOf(models);
+    std::vector<std::string> captions, values;
+    for (const auto& c : t.captions) captions.push_back(toUtf8(c));
+    for (const auto& v : t.values) values.push_back(toUtf8(v));
+    EXPECT_EQ(captions.size(), 17u);
+    EXPECT_EQ(captions.front(), "Тип кузова:");
+    EXPECT_EQ(captions[8], "Максимальная разрешенная масса, кг:");
+    EXPECT_EQ(captions.back(), "Колесная база, мм:");
+    EXPECT_EQ(values, (std::vector<std::string>{"Седан", "1781", "Полный", "5W-30", "Дизель",
+                                                "2000", "R134a"}));
 }
 
 TEST(VehicleCodes, FilterTextsAcceptExactlyTheirCodes) {

@@ -413,10 +413,10 @@ TEST(GetPriceFromCost, APartialRowKeepsWhatWasWrittenBeforeTheError) {
     EXPECT_EQ(r.rows[1].cells[kCostAsking], "");
 }
 
-TEST(GCostResize, FourColumnsVisibleOrFiveInTheDeveloperView) {
-    EXPECT_EQ(gCostResize(293, false), 72);
-    EXPECT_EQ(gCostResize(293, true), 57);
-    EXPECT_EQ(gCostResize(300, false), 73);
+TEST(GCostColumnWidth, FourColumnsVisibleOrFiveInTheDeveloperView) {
+    EXPECT_EQ(gCostColumnWidth(293, false), 72);
+    EXPECT_EQ(gCostColumnWidth(293, true), 57);
+    EXPECT_EQ(gCostColumnWidth(300, false), 73);
 }
 
 TEST(TraceLines, PriceTableAndCategories) {

@@ -23,10 +23,14 @@ std::string tabCaption(const char8_t* first, const char8_t* second) {
 
 }  // namespace
 
-MainForm::MainForm(DataStore& s) : store(s), used(s, filters), fresh(s, filters) {
+MainForm::MainForm(DataStore& s) : store(s), used(s, filters), newCars(s, filters) {
     caption = MainWindowDefaultCaption();
     Panel_HelpCaption.caption = cp(u8"Условные сокращения");
     grid_Help.setDefaultRowHeight(18);
+    grid_Help.onSelectCell = [this](int column, int row) {
+        grid_HelpSelectCell(column, row, grid_HelpWidth);
+        return true;
+    };
 }
 
 void MainForm::FormCreate() {
@@ -36,7 +40,7 @@ void MainForm::FormCreate() {
     store.RestoringSelection = false;
     // Decimal numbers are read and written with "." everywhere, whatever the user's locale.
     used.FormCreate([](const char* step) { TraceLog(step); });
-    fresh.CreateNewCarsLists();
+    newCars.CreateNewCarsLists();
     FillAbbreviations();
 }
 
@@ -75,11 +79,11 @@ void MainForm::FormShow(Screen screen) {
     used.gModel.setColWidth(0, 300);
     used.gModel.setColWidth(1, 0);
     used.gModel.setColWidth(2, 0);
-    fresh.gNCMarka.setColWidth(0, 200);
-    fresh.gNCMarka.setColWidth(1, 0);
-    fresh.gNCModel.setColWidth(0, 1000);
-    fresh.gNCModel.setColWidth(1, 0);
-    fresh.gNCModel.setColWidth(2, 0);
+    newCars.gNCMarka.setColWidth(0, 200);
+    newCars.gNCMarka.setColWidth(1, 0);
+    newCars.gNCModel.setColWidth(0, 1000);
+    newCars.gNCModel.setColWidth(1, 0);
+    newCars.gNCModel.setColWidth(2, 0);
     activePage = 0;
     tsOldCarsShow();
     used.gCharResize();
@@ -105,8 +109,17 @@ void MainForm::tsNewCarsShow() {
     bModifVisible = false;
 }
 
-bool MainForm::FormMouseDown(MouseButton button, bool ctrl, bool alt, bool shift,
-                             bool otherButtons, bool doubleClick) {
+void MainForm::pcMainChange(int index) {
+    activePage = index;
+    if (index == 0) {
+        tsOldCarsShow();
+    } else {
+        tsNewCarsShow();
+    }
+}
+
+bool MainForm::FormMouseDown(MouseButton button, bool ctrl, bool alt, bool shift, bool otherButtons,
+                             bool doubleClick) {
     if (button != MouseButton::Left || !ctrl || !alt || shift || otherButtons || doubleClick) {
         return false;
     }
@@ -122,7 +135,8 @@ bool MainForm::FormMouseDown(MouseButton button, bool ctrl, bool alt, bool shift
     return true;
 }
 
-HelpPanelLayout MainForm::panel_HelpResize(int panelWidth, int panelHeight, int captionHeight) const {
+HelpPanelLayout MainForm::panel_HelpResize(int panelWidth, int panelHeight,
+                                           int captionHeight) const {
     HelpPanelLayout l;
     l.gridWidth = panelWidth - 12;
     l.gridHeight = panelHeight - 12 - captionHeight;
@@ -137,7 +151,8 @@ void MainForm::grid_HelpSelectCell(int /*column*/, int row, int gridWidth) {
 }
 
 void MainForm::bCompClick() {
-    const EquipmentMessage m = cenoskop::bCompClick(equipmentSelection(used.gModel, used.gCost), store);
+    const EquipmentMessage m =
+        cenoskop::bCompClick(equipmentSelection(used.gModel, used.gCost), store);
     dialogs.inform(m.text, m.caption);
 }
 

@@ -16,7 +16,10 @@
 // FormMouseDown        button, modifiers              developer view on (once), column widths,
 //                                                     maximise button
 // panel_HelpResize     panel and caption sizes        grid_Help and caption geometry
-// grid_HelpSelectCell  measured description width     grid_Help hint and its switch
+// pcMainChange         the page turned to              activePage, then tsOldCarsShow or
+//                                                     tsNewCarsShow
+// grid_HelpSelectCell  measured description width     grid_Help hint and its switch (raised by
+//                                                     a click on a grid_Help row)
 // bCompClick           gModel, gCost selections       an information box
 // bModifClick          gModel, gCost selections       gComp, or an information box
 #pragma once
@@ -61,7 +64,7 @@ struct HelpPanelLayout {
 enum class MouseButton { Left, Right, Middle };
 
 class MainForm {
-public:
+  public:
     explicit MainForm(DataStore& store);
     MainForm(const MainForm&) = delete;
     MainForm& operator=(const MainForm&) = delete;
@@ -69,7 +72,7 @@ public:
     DataStore& store;
     FilterControls filters;
     UsedCarsForm used;
-    NewCarsForm fresh;
+    NewCarsForm newCars;
 
     // Window state.
     bool developerView = false;
@@ -98,6 +101,8 @@ public:
     void FormShow(Screen screen);
     void tsOldCarsShow();
     void tsNewCarsShow();
+    // The user turned pcMain to page `index`: that page's show reaction.
+    void pcMainChange(int index);
 
     // A press on the window's own surface; true when it switched the developer view on.
     bool FormMouseDown(MouseButton button, bool ctrl, bool alt, bool shift, bool otherButtons,
@@ -105,6 +110,10 @@ public:
 
     HelpPanelLayout panel_HelpResize(int panelWidth, int panelHeight, int captionHeight) const;
     void grid_HelpSelectCell(int column, int row, int gridWidth);
+    // grid_Help's resize event with its new (outer) width; its select-cell reaction measures
+    // against it.
+    void grid_HelpResize(int width) { grid_HelpWidth = width; }
+    int grid_HelpWidth = 288;
 
     // The toolbar's equipment buttons. bModifClick returns true when TfComp is to be shown
     // with gComp; otherwise it has shown its message.
