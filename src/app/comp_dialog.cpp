@@ -67,9 +67,8 @@ CompDialog::CompDialog(Grid& gComp, QWidget* parent)
     // The hint follows the chosen cell, also within the selected row.
     connect(view_->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& current) { cellChosen(current); });
-    // A click on the cell that is already the current one chooses it too.
-    connect(view_, &QAbstractItemView::pressed, this,
-            [this](const QModelIndex& index) { cellChosen(index); });
+    // A click chooses its cell, also the one that is already current.
+    view_->onUserClickCell = [this](int column, int gridRow) { cellClicked(column, gridRow); };
     connect(header, &QHeaderView::sectionResized, this,
             [this](int column, int, int width) { columnResized(column, width); });
 }
@@ -80,6 +79,16 @@ void CompDialog::cellChosen(const QModelIndex& current) {
     const int row = view_->gridModel()->gridRow(current.row());
     gCompSelectCell(gComp_, column, row, view_->textWidth(qs(gComp_.cell(column, row))));
     view_->setToolTip(gComp_.showHint ? plainToolTip(qs(gComp_.hint)) : QString());
+}
+
+void CompDialog::cellClicked(int column, int gridRow) {
+    if (refreshing_) return;
+    gCompSelectCell(gComp_, column, gridRow, view_->textWidth(qs(gComp_.cell(column, gridRow))));
+    refresh();
+    // The keys go on from the clicked cell.
+    refreshing_ = true;
+    view_->setCurrentIndex(view_->gridModel()->index(view_->gridModel()->viewRow(gridRow), column));
+    refreshing_ = false;
 }
 
 void CompDialog::columnResized(int column, int width) {

@@ -24,6 +24,7 @@ class CompDialog : public QDialog {
     void prepare();
     void refresh();
     void cellChosen(const QModelIndex& current);
+    void cellClicked(int column, int gridRow);
     void columnResized(int column, int width);
 
     Grid& gComp_;

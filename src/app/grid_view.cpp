@@ -246,7 +246,9 @@ void GridView::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return;
     setFocus(Qt::MouseFocusReason);
     const QModelIndex index = indexAt(event->position().toPoint());
-    if (index.isValid() && onUserClick) onUserClick(model_->gridRow(index.row()));
+    if (!index.isValid()) return;
+    if (onUserClick) onUserClick(model_->gridRow(index.row()));
+    if (onUserClickCell) onUserClickCell(index.column(), model_->gridRow(index.row()));
 }
 
 void GridView::mouseMoveEvent(QMouseEvent* event) {

@@ -62,6 +62,8 @@ class GridView : public QTableView {
 
     // The user clicked a row (grid row), also the row already selected.
     std::function<void(int gridRow)> onUserClick;
+    // The user clicked a cell (column, grid row), also the cell already current.
+    std::function<void(int column, int gridRow)> onUserClickCell;
     // The user moved the selection to a row (grid row) with the keys.
     std::function<void(int gridRow)> onUserSelect;
     // Any key released while the view has the focus.

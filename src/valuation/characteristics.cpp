@@ -47,7 +47,7 @@ constexpr int kAnalogColumn = 19;
 constexpr int kKzColumn = 20;
 
 // Whether a model with this cell has the characteristic.
-bool has(const CharSpec& entry, std::string_view cell) {
+bool has(const CharacteristicRow& entry, std::string_view cell) {
     return !cell.empty() && !(entry.zeroMeansNone && cell == "0");
 }
 
@@ -123,10 +123,10 @@ CharColumnWidths gCharColumnWidths(int gridWidth) {
 
 CharTexts charTextsOf(const Table& ModelData) {
     CharTexts out;
-    for (const CharSpec& entry : kChars) out.captions.push_back(cp(entry.caption));
+    for (const CharacteristicRow& entry : kCharacteristicRows) out.captions.push_back(cp(entry.caption));
     std::unordered_set<std::string> seen;
     for (int r = 0; r < ModelData.rowCount(); ++r) {
-        for (const CharSpec& entry : kChars) {
+        for (const CharacteristicRow& entry : kCharacteristicRows) {
             const std::string_view cell = ModelData.cell(r, entry.column);
             if (!has(entry, cell)) continue;
             std::string value = shownValue(entry.shown, cell);
