@@ -13,7 +13,7 @@
 namespace cenoskop::testing {
 
 class TempIssue {
-public:
+  public:
     TempIssue() {
         std::random_device rd;
         dir_ = std::filesystem::temp_directory_path() /
@@ -50,7 +50,7 @@ public:
         std::ofstream(dir_ / relative, std::ios::binary | std::ios::trunc) << bytes;
     }
 
-private:
+  private:
     std::filesystem::path dir_;
 };
 

@@ -8,9 +8,9 @@
 #include <ctime>
 #include <iostream>
 #include <iterator>
+#include <new>
 #include <string_view>
 #include <vector>
-#include <new>
 
 #include "cli.h"
 #include "data/cp1251.h"

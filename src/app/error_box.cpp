@@ -3,8 +3,8 @@
 #include <QMessageBox>
 #include <exception>
 
-#include "message_boxes.h"
 #include "data/errors.h"
+#include "message_boxes.h"
 #include "qt_text.h"
 
 namespace cenoskop {

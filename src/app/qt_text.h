@@ -8,7 +8,9 @@
 
 namespace cenoskop {
 
-inline QString qs(const std::string& cp1251) { return QString::fromStdString(toUtf8(cp1251)); }
+inline QString qs(const std::string& cp1251) {
+    return QString::fromStdString(toUtf8(cp1251));
+}
 
 // A text typed by the user, in cp1251; characters the code page lacks become "?".
 inline std::string fromQs(const QString& text) {

@@ -7,10 +7,10 @@ namespace cenoskop {
 
 class TabLabel : public QLabel {
     Q_OBJECT
-public:
+  public:
     using QLabel::QLabel;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 };
 

@@ -11,7 +11,9 @@ const std::string& DataLineTag() {
 }
 
 namespace {
-constexpr unsigned char keyFor(size_t position) { return position % 2 == 1 ? kOddKey : kEvenKey; }
+constexpr unsigned char keyFor(size_t position) {
+    return position % 2 == 1 ? kOddKey : kEvenKey;
+}
 }  // namespace
 
 void UnCryptString(std::string stored, std::string& plain) {

@@ -8,33 +8,33 @@ namespace cenoskop {
 
 // Base of every error the program reports to the user.
 class Exception : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 // A data line without the tag.
 class ECryptError : public Exception {
-public:
+  public:
     using Exception::Exception;
 };
 
 // A file that cannot be opened, read or written; the message is the run time's text for the code.
 class EInOutError : public Exception {
-public:
+  public:
     EInOutError(int code, const std::string& message) : Exception(message), errorCode(code) {}
     int errorCode;
 };
 
 // A cell that must hold a number and does not.
 class EConvertError : public Exception {
-public:
+  public:
     using Exception::Exception;
 };
 
 // A floating-point operation without a result, such as rounding a value beyond the 64-bit
 // integer range: "Invalid floating point operation".
 class EInvalidOp : public Exception {
-public:
+  public:
     using Exception::Exception;
 };
 

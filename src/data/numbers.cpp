@@ -17,8 +17,9 @@ namespace cenoskop {
 // The decimal and rounding rules compute in the x87 80-bit extended format (64-bit mantissa).
 // MSVC's long double is the 64-bit double and would give other figures: on Windows build with
 // MinGW-w64 (GCC), as Qt's MinGW kit does.
-static_assert(std::numeric_limits<long double>::digits == 64,
-              "long double must be the 80-bit extended format: on Windows use the MinGW-w64 kit, not MSVC");
+static_assert(
+    std::numeric_limits<long double>::digits == 64,
+    "long double must be the 80-bit extended format: on Windows use the MinGW-w64 kit, not MSVC");
 
 namespace {
 

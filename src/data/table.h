@@ -15,7 +15,7 @@
 namespace cenoskop {
 
 class Table {
-public:
+  public:
     // Row count (the number of lines loaded).
     int rowCount() const { return static_cast<int>(rowFirstField_.size()) - 1; }
     bool empty() const { return rowCount() == 0; }
@@ -53,7 +53,7 @@ public:
     char* buffer() { return text_.data(); }
     void appendLineAt(size_t offset, size_t length);
 
-private:
+  private:
     // Adds a row whose text begins at text_ offset `base`: the fields of the plain text
     // [begin, begin + lastHash], whose last byte is "#", lying in text_ from `base` on.
     void addRow(const char* begin, size_t lastHash, uint32_t base);

@@ -123,7 +123,8 @@ CharColumnWidths gCharColumnWidths(int gridWidth) {
 
 CharTexts charTextsOf(const Table& ModelData) {
     CharTexts out;
-    for (const CharacteristicRow& entry : kCharacteristicRows) out.captions.push_back(cp(entry.caption));
+    for (const CharacteristicRow& entry : kCharacteristicRows)
+        out.captions.push_back(cp(entry.caption));
     std::unordered_set<std::string> seen;
     for (int r = 0; r < ModelData.rowCount(); ++r) {
         for (const CharacteristicRow& entry : kCharacteristicRows) {

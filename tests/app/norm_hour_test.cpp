@@ -22,7 +22,9 @@ std::string u8s(std::u8string_view s) {
 }
 
 // A path's UTF-8 text on every system (its narrow string is the ANSI code page on Windows).
-std::string utf8(const fs::path& path) { return u8s(path.u8string()); }
+std::string utf8(const fs::path& path) {
+    return u8s(path.u8string());
+}
 
 const fs::path kFolder = "/opt/cenoskop";
 const fs::path kDocument = kFolder / "Doc" / u8"Стоимость нормо-часа.pdf";
@@ -66,8 +68,7 @@ struct ViewerFixture {
     }
 };
 
-const std::string kMissing =
-    u8s(u8"Файл с нормо-часами не найден \n\r(") + utf8(kDocument) + ")";
+const std::string kMissing = u8s(u8"Файл с нормо-часами не найден \n\r(") + utf8(kDocument) + ")";
 const std::string kLoadFailed =
     u8s(u8"Для просмотра данного файла необходимо установить Adobe Acrobat Reader 7.0");
 

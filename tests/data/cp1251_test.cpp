@@ -40,8 +40,8 @@ TEST(Cp1251, EveryByteConvertsAsIconvDoesAndBack) {
 }
 
 TEST(Cp1251, RejectsWhatTheCodePageLacksAndBrokenUtf8) {
-    for (const char* text : {"\xE4\xB8\xAD" /* 中 */, "\xC3\xA9" /* é */, "\xFF", "\xD0", "\xED\xA0\x80",
-                             "\xC0\xAF"}) {
+    for (const char* text : {"\xE4\xB8\xAD" /* 中 */, "\xC3\xA9" /* é */, "\xFF", "\xD0",
+                             "\xED\xA0\x80", "\xC0\xAF"}) {
         SCOPED_TRACE(text);
         EXPECT_FALSE(fromUtf8(text).has_value());
     }

@@ -14,11 +14,19 @@ std::string decipher(const std::string& stored) {
     return plain;
 }
 
-TEST(UnCryptString, TagAloneGivesTheEmptyText) { EXPECT_EQ(decipher(cp(u8"ЦС60")), ""); }
+TEST(UnCryptString, TagAloneGivesTheEmptyText) {
+    EXPECT_EQ(decipher(cp(u8"ЦС60")), "");
+}
 
 TEST(UnCryptString, RaisesWithoutTheExactTag) {
-    const std::string cases[] = {"", cp(u8"Ц"), cp(u8"ЦС"), cp(u8"ЦС6"), cp(u8"цс60"),
-                                 cp(u8"Цс60abc"), "CC60abc" /* Latin look-alikes */, cp(u8"ЦС61x")};
+    const std::string cases[] = {"",
+                                 cp(u8"Ц"),
+                                 cp(u8"ЦС"),
+                                 cp(u8"ЦС6"),
+                                 cp(u8"цс60"),
+                                 cp(u8"Цс60abc"),
+                                 "CC60abc" /* Latin look-alikes */,
+                                 cp(u8"ЦС61x")};
     for (const auto& stored : cases) {
         SCOPED_TRACE(toUtf8(stored));
         try {

@@ -25,13 +25,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-
 // Copies the packed sample issue into a temporary folder, so that tests may break it.
 class SampleIssue : public testing::TempIssue {
-public:
+  public:
     SampleIssue() {
         for (const auto& e : fs::directory_iterator(fs::path(CENOSKOP_BIN_DIR) / "Data")) {
-            fs::copy_file(e.path(), dir() / "Data" / e.path().filename(), fs::copy_options::overwrite_existing);
+            fs::copy_file(e.path(), dir() / "Data" / e.path().filename(),
+                          fs::copy_options::overwrite_existing);
         }
     }
 };
@@ -52,10 +52,8 @@ struct ModalCatcher {
 };
 
 class MainWindowTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        store.folder = issue.dir();
-    }
+  protected:
+    void SetUp() override { store.folder = issue.dir(); }
     template <typename T>
     T* find(MainWindow& w, const char* name) {
         T* child = w.findChild<T*>(QString::fromLatin1(name));
@@ -73,7 +71,8 @@ TEST_F(MainWindowTest, OpensWithTheFirstMakeAndSwitchesTabs) {
     w.show();
     auto* gMarka = find<GridView>(w, "gMarka");
     EXPECT_EQ(gMarka->model()->rowCount(), 44);  // the header row is the view's header
-    EXPECT_EQ(gMarka->model()->headerData(0, Qt::Horizontal).toString(), QString::fromUtf8("Марка ТС"));
+    EXPECT_EQ(gMarka->model()->headerData(0, Qt::Horizontal).toString(),
+              QString::fromUtf8("Марка ТС"));
     EXPECT_TRUE(w.windowTitle().endsWith(QString::fromUtf8("территории Украины")));
     EXPECT_TRUE(action(w, "bComp")->isVisible());
     EXPECT_FALSE(action(w, "bSocr")->isVisible());
@@ -93,7 +92,10 @@ TEST_F(MainWindowTest, FilterKeystrokesAndListKeysReachTheFormModel) {
     QTest::keyClicks(find<QLineEdit>(w, "e_FilterMarkaOld"), QStringLiteral("b"));
     EXPECT_EQ(w.form().filters.e_FilterMarkaOld.text, "b");
     EXPECT_EQ(find<GridView>(w, "gMarka")->model()->rowCount(), 1);  // BMW alone
-    EXPECT_EQ(find<GridView>(w, "gMarka")->model()->data(find<GridView>(w, "gMarka")->model()->index(0, 0)).toString(),
+    EXPECT_EQ(find<GridView>(w, "gMarka")
+                  ->model()
+                  ->data(find<GridView>(w, "gMarka")->model()->index(0, 0))
+                  .toString(),
               QStringLiteral("BMW"));
     EXPECT_EQ(find<QLabel>(w, "L_FilterMarka")->font().bold(), true);
 
@@ -116,7 +118,8 @@ TEST_F(MainWindowTest, OnlyCtrlAltLeftOnTheSurfaceSwitchesTheDeveloperViewOn) {
     MainWindow w(store);
     w.show();
     const QPoint surface(2, w.height() - 2);
-    QTest::mouseClick(&w, Qt::LeftButton, Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier, surface);
+    QTest::mouseClick(&w, Qt::LeftButton, Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier,
+                      surface);
     QTest::mouseClick(&w, Qt::RightButton, Qt::ControlModifier | Qt::AltModifier, surface);
     EXPECT_FALSE(w.form().developerView);
     EXPECT_TRUE(find<GridView>(w, "gMarka")->isColumnHidden(1));
@@ -135,14 +138,18 @@ TEST_F(MainWindowTest, AMissingDataFileShowsOneErrorBoxAndTheWindowStillOpens) {
     EXPECT_EQ(box.title, QString::fromUtf8("ЦС - 60"));
     w.show();
     EXPECT_EQ(find<GridView>(w, "gMarka")->model()->rowCount(), 44);  // filled before the failure
-    EXPECT_EQ(find<GridView>(w, "grid_Help")->model()->data(find<GridView>(w, "grid_Help")->model()->index(0, 0)).toString(),
+    EXPECT_EQ(find<GridView>(w, "grid_Help")
+                  ->model()
+                  ->data(find<GridView>(w, "grid_Help")->model()->index(0, 0))
+                  .toString(),
               QString());  // the abbreviations stay empty
 }
 
 TEST_F(MainWindowTest, DataTextIsShownAsPlainTextEverywhere) {
     MainWindow w(store);
     w.show();
-    const std::string markups[] = {"<b>bold</b>", "<img src=x.png>", "<a href=\"file:///etc\">link</a>"};
+    const std::string markups[] = {"<b>bold</b>", "<img src=x.png>",
+                                   "<a href=\"file:///etc\">link</a>"};
     for (const auto& markup : markups) {
         SCOPED_TRACE(markup);
         w.form().used.lKZAnalog.caption = markup;

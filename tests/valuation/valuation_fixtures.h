@@ -2,8 +2,6 @@
 // cells, tables in memory, and a tiny issue written into a temporary folder.
 #pragma once
 
-#include "test_issue.h"
-
 #include <unistd.h>
 
 #include <cstdlib>
@@ -19,6 +17,7 @@
 #include "data/crypt.h"
 #include "data/table.h"
 #include "data/trace_log.h"
+#include "test_issue.h"
 
 namespace cenoskop::valuation_testing {
 
