@@ -35,16 +35,7 @@ bool Application::notify(QObject* receiver, QEvent* event) {
 }
 
 bool Application::guard(const std::function<void()>& action) {
-    try {
-        action();
-        return true;
-    } catch (const Exception& e) {
-        // The core's messages are cp1251.
-        report(qs(e.what()));
-    } catch (const std::exception& e) {
-        report(QString::fromLocal8Bit(e.what()));
-    }
-    return false;
+    return runGuarded(action, [](const QString& message) { report(message); });
 }
 
 int Application::errorsShown() {

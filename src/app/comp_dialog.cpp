@@ -17,10 +17,6 @@ namespace cenoskop {
 
 namespace {
 
-QColor rgb(uint32_t c) {
-    return QColor((c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF);
-}
-
 // Paints every cell as the correction table's rules say: headings blue-grey with yellow text.
 class CompDelegate : public QStyledItemDelegate {
   public:
@@ -53,7 +49,7 @@ CompDialog::CompDialog(Grid& gComp, QWidget* parent)
       gComp_(gComp),
       view_(new GridView(gComp, QStringLiteral("gComp"), this)) {
     setObjectName(QStringLiteral("fComp"));
-    setWindowTitle(qs(cp(u8"Корректировка стоимости по комплектности")));
+    setWindowTitle(u(u8"Корректировка стоимости по комплектности"));
     setModal(true);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

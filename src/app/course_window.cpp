@@ -21,10 +21,6 @@ namespace cenoskop {
 
 namespace {
 
-QColor rgb(uint32_t color) {
-    return QColor::fromRgb(static_cast<QRgb>(color));
-}
-
 QString buttonStyle(const CourseButton& b) {
     const bool left = b.alignment == CaptionAlignment::Left;
     return QStringLiteral(

@@ -8,25 +8,20 @@
 #include <QUrl>
 
 #include "message_boxes.h"
+#include "qt_text.h"
 
 namespace cenoskop {
 
-namespace {
-QString toQString(const std::filesystem::path& path) {
-    return QString::fromStdString(path.string());
-}
-}  // namespace
-
 bool openWithSystem(const std::filesystem::path& path) {
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(toQString(path)));
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(pathText(path)));
 }
 
 std::optional<std::filesystem::path> chooseDiscFolder(QWidget* parent) {
     QString start = QStringLiteral("/media");
     if (!QDir(start).exists()) start = QDir::rootPath();
     const QString folder = QFileDialog::getExistingDirectory(
-        parent, QString::fromUtf8(u8"Вставьте оригинальный компакт-диск и укажите его папку"),
-        start, QFileDialog::ShowDirsOnly);
+        parent, u(u8"Вставьте оригинальный компакт-диск и укажите его папку"), start,
+        QFileDialog::ShowDirsOnly);
     if (folder.isEmpty()) return std::nullopt;
     return std::filesystem::path(QDir::toNativeSeparators(folder).toStdString());
 }

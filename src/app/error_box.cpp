@@ -18,16 +18,22 @@ void showErrorBox(QWidget* parent, const QString& message) {
     box.exec();
 }
 
-bool runGuarded(QWidget* parent, const std::function<void()>& action) {
+bool runGuarded(const std::function<void()>& action,
+                const std::function<void(const QString& message)>& onError) {
     try {
         action();
         return true;
     } catch (const Exception& e) {
-        showErrorBox(parent, qs(e.what()));
+        // The core's messages are cp1251.
+        onError(qs(e.what()));
     } catch (const std::exception& e) {
-        showErrorBox(parent, QString::fromLocal8Bit(e.what()));
+        onError(QString::fromLocal8Bit(e.what()));
     }
     return false;
+}
+
+bool runGuarded(QWidget* parent, const std::function<void()>& action) {
+    return runGuarded(action, [parent](const QString& message) { showErrorBox(parent, message); });
 }
 
 }  // namespace cenoskop

@@ -43,14 +43,6 @@ namespace {
 const QColor kNavyColor(0x00, 0x00, 0x80);
 const QColor kMaroonColor(0x80, 0x00, 0x00);
 
-QString u(const char8_t* utf8) {
-    return QString::fromUtf8(reinterpret_cast<const char*>(utf8));
-}
-
-QColor rgb(uint32_t c) {
-    return QColor((c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF);
-}
-
 template <typename W>
 W* place(W* widget, const QString& name, int x, int y, int w, int h) {
     widget->setObjectName(name);

@@ -26,10 +26,6 @@ namespace cenoskop {
 
 namespace {
 
-QString pathString(const std::filesystem::path& path) {
-    return QString::fromStdString(path.string());
-}
-
 #ifdef CENOSKOP_HAVE_QTPDF
 
 // QtPdf's document and view. The view's page navigator is not reset by a new load and does
@@ -53,13 +49,13 @@ class QtPdfComponent : public PdfViewer {
 
     bool canRead(const std::filesystem::path& path) override {
         QPdfDocument trial;
-        return trial.load(pathString(path)) == QPdfDocument::Error::None && trial.pageCount() > 0;
+        return trial.load(pathText(path)) == QPdfDocument::Error::None && trial.pageCount() > 0;
     }
 
     void loadFile(const std::filesystem::path& path) override {
-        const auto error = document_.load(pathString(path));
+        const auto error = document_.load(pathText(path));
         if (error != QPdfDocument::Error::None || document_.pageCount() <= 0) {
-            throw Exception(cp(u8"Документ не загружен: ") + fromQs(pathString(path)));
+            throw Exception(cp(u8"Документ не загружен: ") + fromQs(pathText(path)));
         }
         view_->pageNavigator()->jump(0, {}, 0);
     }

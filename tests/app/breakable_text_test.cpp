@@ -8,14 +8,12 @@
 #include <QElapsedTimer>
 #include <QPlainTextEdit>
 
+#include "app/qt_text.h"
+
 namespace cenoskop {
 namespace {
 
 const QChar kZwsp(0x200B);
-
-QString u(const char8_t* text) {
-    return QString::fromUtf8(text);
-}
 
 QString withoutBreaks(QString text) {
     return text.remove(kZwsp);

@@ -30,6 +30,7 @@
 #include "app/course_window.h"
 #include "app/message_boxes.h"
 #include "app/norm_hour_window.h"
+#include "app/qt_text.h"
 #include "data/cp1251.h"
 #include "data/errors.h"
 #include "test_issue.h"
@@ -38,9 +39,6 @@ namespace cenoskop {
 namespace {
 namespace fs = std::filesystem;
 
-QString u(const char8_t* text) {
-    return QString::fromUtf8(text);
-}
 const fs::path kBin = CENOSKOP_BIN_DIR;
 
 // The modal message boxes that appear while `action` runs: their caption, text, icon and

@@ -29,6 +29,7 @@
 #include "app/grid_view.h"
 #include "app/message_boxes.h"
 #include "app/norm_hour_window.h"
+#include "app/qt_text.h"
 #include "data/cp1251.h"
 #include "equipment/comp_window.h"
 
@@ -37,10 +38,6 @@ namespace {
 namespace fs = std::filesystem;
 
 const fs::path kBin = CENOSKOP_BIN_DIR;
-
-QString u(const char8_t* text) {
-    return QString::fromUtf8(text);
-}
 
 template <typename W = QWidget>
 W* child(QWidget& parent, const char* name) {

@@ -27,10 +27,6 @@ namespace {
 
 using testing::Desk;
 
-QString u(const char8_t* text) {
-    return QString::fromUtf8(text);
-}
-
 const testing::SampleIssue& sample() {
     static const testing::SampleIssue issue;
     return issue;
