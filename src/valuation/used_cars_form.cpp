@@ -19,13 +19,17 @@ constexpr int kModelHintMargin = 22;
 constexpr int kEstimatedCharWidth = 7;
 }  // namespace
 
-UsedCarsForm::UsedCarsForm(DataStore& storeRef, FilterControls& filterRef)
-    : store(storeRef), filters(filterRef) {
+void UsedCarsForm::setListColumnWidths() {
     gMarka.setColWidth(0, 200);
     gMarka.setColWidth(1, 0);
     gModel.setColWidth(kModelName, 300);
     gModel.setColWidth(kModelId, 0);
     gModel.setColWidth(kModelGroup, 0);
+}
+
+UsedCarsForm::UsedCarsForm(DataStore& storeRef, FilterControls& filterRef)
+    : store(storeRef), filters(filterRef) {
+    setListColumnWidths();
     gChar.setDefaultRowHeight(15);
     for (int c = 0; c < kCostColumns; ++c) gCost.setCell(c, 0, CostCaptions()[c]);
     lKZAnalog.showHint = true;

@@ -69,6 +69,10 @@ class UsedCarsForm {
     // Wires the reactions of the lists and of the used-vehicle filter controls.
     UsedCarsForm(DataStore& store, FilterControls& filters);
     UsedCarsForm(const UsedCarsForm&) = delete;
+    // The make and model lists' column widths as designed: the name columns shown, the key
+    // columns hidden (the developer view shows them). Set at creation and again when the window
+    // is first shown.
+    void setListColumnWidths();
     UsedCarsForm& operator=(const UsedCarsForm&) = delete;
 
     // Controls.

@@ -74,11 +74,7 @@ void MainForm::FormShow(Screen screen) {
         if (screen.height >= 768) geometry.height = screen.height - 100;
         geometry.restoredHeight = geometry.height;
     }
-    used.gMarka.setColWidth(0, 200);
-    used.gMarka.setColWidth(1, 0);
-    used.gModel.setColWidth(0, 300);
-    used.gModel.setColWidth(1, 0);
-    used.gModel.setColWidth(2, 0);
+    used.setListColumnWidths();
     newCars.gNCMarka.setColWidth(0, 200);
     newCars.gNCMarka.setColWidth(1, 0);
     newCars.gNCModel.setColWidth(0, 1000);
