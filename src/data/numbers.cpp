@@ -156,11 +156,18 @@ std::string IntToStr(int64_t value) {
 std::string FloatToStr(long double value) {
     if (std::isnan(value)) return "NAN";
     if (std::isinf(value)) return value > 0 ? "INF" : "-INF";
-    // std::to_chars writes "." whatever the process locale is (printf would follow it).
+    // std::to_chars writes "." whatever the process locale is (printf would follow it) where the
+    // C library lets it; MinGW's falls back on printf for long double, which writes the decimal
+    // point of the Windows regional settings: that one is put back to ".".
     char buf[64];
     const auto [end, ec] =
         std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 15);
     std::string s(buf, ec == std::errc() ? end : buf);
+    const std::string_view point = std::localeconv()->decimal_point;
+    if (!point.empty() && point != ".") {
+        if (const size_t at = s.find(point); at != std::string::npos)
+            s.replace(at, point.size(), ".");
+    }
     const auto ePos = s.find('e');
     if (ePos == std::string::npos) return s == "-0" ? "0" : s;
     // Scientific form as the run time writes it: "1.5E-7", "1E15".

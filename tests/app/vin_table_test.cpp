@@ -3,7 +3,9 @@
 #include "app/core/vin_table.h"
 
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 #include <filesystem>
 
@@ -128,6 +130,7 @@ TEST(VinCodeTable, NoUsableFileStopsWithAMessageNamingIt) {
     std::filesystem::create_directories(pa);
     expectMessage({pa}, "Не удаётся прочитать файл " + pa.string() + ": File access denied");
     std::filesystem::remove(pa);
+#ifndef _WIN32
     // Nor are a FIFO (before, the start-up waited for a writer for ever) or a device.
     ASSERT_EQ(::mkfifo(pa.c_str(), 0644), 0);
     expectMessage({pa}, "Не удаётся прочитать файл " + pa.string() + ": File access denied");
@@ -135,6 +138,7 @@ TEST(VinCodeTable, NoUsableFileStopsWithAMessageNamingIt) {
     std::filesystem::create_symlink("/dev/zero", pa);
     expectMessage({pa}, "Не удаётся прочитать файл " + pa.string() + ": File access denied");
     std::filesystem::remove(pa);
+#endif
     a.writeRaw("Data/VINCode.dat", "1\r\n2\r\n");
     expectMessage({pa, pb}, "Файл " + pa.string() + " повреждён: в нём меньше 90 строк (2)");
 }

@@ -1,7 +1,9 @@
 #include "data/data_store.h"
 
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 #include <filesystem>
 #include <functional>
@@ -277,6 +279,8 @@ TEST_F(LoaderTest, InputOutputErrorsCarryTheRunTimeTexts) {
         {"missing file", [&](const fs::path& p) { replace(p); }, "File not found"},
         {"a folder", [&](const fs::path& p) { fs::create_directory(replace(p)); },
          "File access denied"},
+#ifndef _WIN32
+        // FIFOs and devices exist only on POSIX systems.
         {"a FIFO without a writer",
          [&](const fs::path& p) { ASSERT_EQ(::mkfifo(replace(p).c_str(), 0644), 0); },
          "File access denied"},
@@ -290,6 +294,7 @@ TEST_F(LoaderTest, InputOutputErrorsCarryTheRunTimeTexts) {
          [&](const fs::path& p) { fs::create_symlink("/dev/tty", replace(p)); },
          // Opening the terminal fails without one; either way it is never read.
          nullptr},
+#endif
         // Sparse: no block of it is written, and it is refused before a byte is read.
         {"a file of 4 GiB", [&](const fs::path& p) { fs::resize_file(p, uint64_t{1} << 32); },
          "Data\\2.dat is too large: 4294967296 bytes, more than the 4294967295 a data file "
