@@ -31,13 +31,13 @@ endif()
 
 # --- The program folder -------------------------------------------------------------------
 set(_programs cenoskop-cli)
-if(TARGET cenoskop)
+if(CENOSKOP_BUILD_GUI)
   list(PREPEND _programs cenoskop)
 endif()
 install(TARGETS ${_programs} RUNTIME DESTINATION . COMPONENT program)
 install(DIRECTORY ${CMAKE_BINARY_DIR}/bin/Data DESTINATION . COMPONENT program
         PATTERN .packed EXCLUDE)
-if(TARGET issue_documents)
+if(CENOSKOP_BUILD_GUI)
   install(DIRECTORY ${CMAKE_BINARY_DIR}/bin/Doc DESTINATION . COMPONENT program
           PATTERN .made EXCLUDE)
 endif()
