@@ -13,7 +13,7 @@
 namespace cenoskop {
 
 bool openWithSystem(const std::filesystem::path& path) {
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(pathText(path)));
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(qsPath(path)));
 }
 
 std::optional<std::filesystem::path> chooseDiscFolder(QWidget* parent) {

@@ -49,13 +49,13 @@ class QtPdfComponent : public PdfViewer {
 
     bool canRead(const std::filesystem::path& path) override {
         QPdfDocument trial;
-        return trial.load(pathText(path)) == QPdfDocument::Error::None && trial.pageCount() > 0;
+        return trial.load(qsPath(path)) == QPdfDocument::Error::None && trial.pageCount() > 0;
     }
 
     void loadFile(const std::filesystem::path& path) override {
-        const auto error = document_.load(pathText(path));
+        const auto error = document_.load(qsPath(path));
         if (error != QPdfDocument::Error::None || document_.pageCount() <= 0) {
-            throw Exception(cp(u8"Документ не загружен: ") + fromQs(pathText(path)));
+            throw Exception(cp(u8"Документ не загружен: ") + fromQs(qsPath(path)));
         }
         view_->pageNavigator()->jump(0, {}, 0);
     }

@@ -33,7 +33,7 @@ inline QString u(const char8_t* utf8) {
 
 // A path as shown or handed to Qt; UTF-8 on every system (a narrow path is the ANSI code page
 // on Windows).
-inline QString pathText(const std::filesystem::path& path) {
+inline QString qsPath(const std::filesystem::path& path) {
     const std::u8string utf8 = path.u8string();
     return QString::fromUtf8(reinterpret_cast<const char*>(utf8.data()),
                              static_cast<qsizetype>(utf8.size()));
