@@ -12,19 +12,11 @@ namespace {
 using report_testing::FixedMeasure;
 
 // 10 pt with the fixed measure: 2 mm a character, 4 mm a line.
-const ReportFont kTen{"Arial", 10};
+using report_testing::kTen;
 
 ReportText text(std::string name, double left, double top, double width, double height,
                 std::vector<std::string> lines) {
-    ReportText t;
-    t.name = std::move(name);
-    t.left = left;
-    t.top = top;
-    t.width = width;
-    t.height = height;
-    t.font = kTen;
-    t.lines = std::move(lines);
-    return t;
+    return report_testing::placedText(std::move(name), left, top, width, height, std::move(lines));
 }
 
 // Margins 10 / 10 / 20 / 10; header 30 mm, footer 20 mm (from 267 mm); a wrapped label of

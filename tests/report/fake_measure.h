@@ -3,6 +3,8 @@
 
 #include <cstdio>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "report/page_layout.h"
 
@@ -27,5 +29,21 @@ class FixedMeasure : public TextMeasure {
     double advance_;
     double height_;
 };
+
+inline const ReportFont kTen{"Arial", 10};
+
+// A laid-out text of ten-point Arial at a place, with its lines.
+inline ReportText placedText(std::string name, double left, double top, double width, double height,
+                             std::vector<std::string> lines) {
+    ReportText t;
+    t.name = std::move(name);
+    t.left = left;
+    t.top = top;
+    t.width = width;
+    t.height = height;
+    t.font = kTen;
+    t.lines = std::move(lines);
+    return t;
+}
 
 }  // namespace cenoskop::report_testing

@@ -12,7 +12,7 @@ using report_testing::FixedMeasure;
 using Lines = std::vector<std::string>;
 
 // 10 pt: 2 mm per character, 4 mm per line.
-const ReportFont kTen{"Arial", 10};
+using report_testing::kTen;
 
 TEST(WrapWords, BreaksAtSpacesAndBetweenLettersOfLongWords) {
     const FixedMeasure measure;
@@ -85,15 +85,7 @@ Report smallReport() {
 
 ReportText text(std::string name, double left, double top, double width, double height,
                 Lines lines) {
-    ReportText t;
-    t.name = std::move(name);
-    t.left = left;
-    t.top = top;
-    t.width = width;
-    t.height = height;
-    t.font = kTen;
-    t.lines = std::move(lines);
-    return t;
+    return report_testing::placedText(std::move(name), left, top, width, height, std::move(lines));
 }
 
 ReportBand& detail(Report& r) {
