@@ -1,4 +1,4 @@
-// cenoskop-cli [--issue DIR] [--today YYYY-MM-DD] COMMAND …
+// cenoskop-cli [--issue DIR] [--today YYYY-MM-DD] [--lang uk|ru|en] COMMAND …
 // Prints one JSON object; a data error goes to standard error as the error box shows it (exit 1),
 // a usage error prints the usage (exit 2).
 #include <algorithm>
@@ -17,6 +17,8 @@
 #include "data/errors.h"
 #include "data/file_writes.h"
 #include "data/files.h"
+#include "data/ui_text.h"
+#include "i18n/catalogues.h"
 
 namespace cenoskop::cli {
 
@@ -107,7 +109,8 @@ std::vector<CommandInfo> allCommands() {
 }
 
 void printUsage(std::ostream& os) {
-    os << "usage: cenoskop-cli [--issue DIR] [--today YYYY-MM-DD] COMMAND ...\ncommands:\n";
+    os << "usage: cenoskop-cli [--issue DIR] [--today YYYY-MM-DD] [--lang uk|ru|en] COMMAND ...\n"
+          "commands:\n";
     for (const auto& c : allCommands()) os << "  " << c.name << " " << c.usage << "\n";
 }
 
@@ -128,6 +131,12 @@ int main(int argc, char** argv) {
                 ctx.store.folder = args[++i];
             } else if (args[i] == "--today" && i + 1 < args.size()) {
                 ctx.today = parseDate(args[++i]);
+            } else if (args[i] == "--lang" && i + 1 < args.size()) {
+                // The language of the texts printed; without it, the printed guide's Russian.
+                const std::string code = args[++i];
+                const auto language = languageOfCode(code);
+                if (!language || code.size() != 2) throw UsageError("--lang takes uk, ru or en");
+                useCatalogueWithoutApplication(*language);
             } else if (args[i] == "--help" || args[i] == "-h") {
                 printUsage(std::cout);
                 return 0;

@@ -5,17 +5,18 @@
 #include "cli.h"
 #include "data/errors.h"
 #include "data/numbers.h"
+#include "data/ui_text.h"
 #include "equipment/equipment_correction.h"
 #include "equipment/option_codes.h"
+#include "valuation/price_table.h"
 
 namespace cenoskop::cli {
 
 namespace {
 
 // The caption of a message box that names none.
-const std::string& applicationTitle() {
-    static const std::string title = cp(u8"ЦС - ") + IntToStr(60);
-    return title;
+std::string applicationTitle() {
+    return uiText("Contents", "ЦС - ") + IntToStr(60);
 }
 
 std::string positionalText(const Options& o, const char* usage) {
@@ -28,7 +29,7 @@ std::string positionalText(const Options& o, const char* usage) {
 nlohmann::json lookup(Context& ctx) {
     const Options o(ctx.args, {}, {});
     const OptionLookup found = LookupOptionCode(positionalText(o, "lookup CODE"));
-    return {{"description", js(found.description)}, {"unrecognised", found.unrecognised}};
+    return {{"description", js(shownDescription(found))}, {"unrecognised", found.unrecognised}};
 }
 
 nlohmann::json strip(Context& ctx) {
@@ -101,8 +102,8 @@ EquipmentSelection selectModel(Context& ctx, const Options& o) {
         selection.askingPrice = years[index].price;
     } else {
         // No year rows: the heading row stays selected.
-        selection.year = cp(u8"Год:");
-        selection.askingPrice = cp(u8"Предл.:");
+        selection.year = CostCaptions()[0];
+        selection.askingPrice = CostCaptions()[1];
     }
     return selection;
 }

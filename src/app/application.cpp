@@ -6,6 +6,7 @@
 
 #include "data/errors.h"
 #include "error_box.h"
+#include "i18n/catalogues.h"
 #include "qt_text.h"
 
 namespace cenoskop {
@@ -25,7 +26,7 @@ bool installQtRussianTranslation(QCoreApplication& app) {
 }
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
-    installQtRussianTranslation(*this);
+    applyLanguage(UiLanguage::Russian);
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {

@@ -15,7 +15,8 @@ bool installQtRussianTranslation(QCoreApplication& app);
 class Application : public QApplication {
     Q_OBJECT
   public:
-    // Installs Qt's Russian translation.
+    // Speaks Russian, the printed guide's language, Qt's dialogs included, until the program
+    // applies the language it starts in (applyLanguage).
     Application(int& argc, char** argv);
 
     bool notify(QObject* receiver, QEvent* event) override;

@@ -49,7 +49,7 @@ CompDialog::CompDialog(Grid& gComp, QWidget* parent)
       gComp_(gComp),
       view_(new GridView(gComp, QStringLiteral("gComp"), this)) {
     setObjectName(QStringLiteral("fComp"));
-    setWindowTitle(u(u8"Корректировка стоимости по комплектности"));
+    setWindowTitle(qtr("Equipment", "Корректировка стоимости по комплектности"));
     setModal(true);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -12,6 +12,7 @@
 #include "data/trace_log.h"
 #include "document_opener.h"
 #include "fonts.h"
+#include "language_chooser.h"
 #include "message_boxes.h"
 #include "norm_hour_window.h"
 #include "qt_text.h"
@@ -73,10 +74,12 @@ CourseWindow::CourseWindow(const std::filesystem::path& programFolder,
 void CourseWindow::build() {
     auto* back = new QLabel(this);
     back->setObjectName(QStringLiteral("rzBack"));
+    back_ = back;
     back->setPixmap(drawCoverPicture());
     back->setGeometry(0, 0, kCourseClientWidth, kCourseClientHeight);
 
     auto* heading = new QLabel(qs(ContentsHeading()), this);
+    heading_ = heading;
     heading->setObjectName(QStringLiteral("Label1"));
     heading->setTextFormat(Qt::PlainText);
     heading->setAlignment(Qt::AlignCenter);
@@ -111,10 +114,19 @@ void CourseWindow::build() {
     versionLabel_ = badgeLabel(badge, "L_version", 0);
     monthLabel_ = badgeLabel(badge, "L_MONTH", 20);
     yearLabel_ = badgeLabel(badge, "L_Year", 40);
+
+    // The interface language, in the cover's top left corner.
+    auto* chooser = new LanguageChooser(this);
+    QPalette chooserPalette = chooser->palette();
+    chooserPalette.setColor(QPalette::WindowText, Qt::white);
+    chooser->setPalette(chooserPalette);
+    chooser->setFont(uiFont(QStringLiteral("Arial"), 9, true));
+    chooser->move(4, 2);
+    chooser->adjustSize();
 }
 
 QPushButton* CourseWindow::addButton(const CourseButton& b) {
-    auto* button = new QPushButton(qs(b.caption), this);
+    auto* button = new QPushButton(qs(courseButtonCaption(b)), this);
     button->setObjectName(qs(b.name));
     button->setFlat(true);
     button->setCursor(Qt::PointingHandCursor);
@@ -132,6 +144,22 @@ void CourseWindow::refresh() {
     monthLabel_->setText(qs(form_.L_MONTH.caption));
     yearLabel_->setText(qs(form_.L_Year.caption));
     setApplicationTitle(form_.applicationTitle);
+}
+
+void CourseWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange || heading_ == nullptr) return;
+    setWindowTitle(qs(CourseCaption()));
+    back_->setPixmap(drawCoverPicture());
+    heading_->setText(qs(ContentsHeading()));
+    heading_->adjustSize();
+    for (const CourseButton& b : CourseButtons()) {
+        if (auto found = buttons_.find(b.name); found != buttons_.end()) {
+            found->second->setText(qs(courseButtonCaption(b)));
+        }
+    }
+    form_.retranslate();
+    refresh();
 }
 
 void CourseWindow::centreOnScreen() {

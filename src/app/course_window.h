@@ -29,6 +29,8 @@ class CourseWindow : public QWidget {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    // A change of the interface language: every text is written again in the new one.
+    void changeEvent(QEvent* event) override;
 
   private:
     void build();
@@ -38,6 +40,8 @@ class CourseWindow : public QWidget {
 
     CourseForm form_;
     std::map<std::string, QPushButton*> buttons_;
+    QLabel* back_ = nullptr;
+    QLabel* heading_ = nullptr;
     QLabel* versionLabel_ = nullptr;
     QLabel* monthLabel_ = nullptr;
     QLabel* yearLabel_ = nullptr;

@@ -100,15 +100,16 @@ QPixmap drawCoverPicture() {
     // Title block.
     p.setPen(Qt::white);
     p.setFont(pixelFont(QStringLiteral("Arial"), 64, true));
-    p.drawText(QRectF(20, 18, 440, 80), Qt::AlignHCenter | Qt::AlignVCenter, u(u8"ЦЕНОСКОП"));
+    p.drawText(QRectF(20, 18, 440, 80), Qt::AlignHCenter | Qt::AlignVCenter,
+               qtr("Contents", "ЦЕНОСКОП"));
     p.fillRect(QRectF(70, 98, 340, 4), QColor(0xFF, 0xD8, 0x20));
     p.setFont(pixelFont(QStringLiteral("Arial"), 17, true));
     p.drawText(QRectF(20, 106, 440, 26), Qt::AlignHCenter,
-               u(u8"Средние цены на автомобили в Украине"));
+               qtr("Contents", "Средние цены на автомобили в Украине"));
     p.setPen(QColor(0xFF, 0xE0, 0x60));
     p.setFont(pixelFont(QStringLiteral("Arial"), 15, false, true));
     p.drawText(QRectF(20, 132, 440, 22), Qt::AlignHCenter,
-               u(u8"электронная версия печатного справочника"));
+               qtr("Contents", "электронная версия печатного справочника"));
 
     drawCar(p, QPointF(150, 262), 0.62, QColor(0xC0, 0x20, 0x28));
     drawCar(p, QPointF(340, 262), 0.55, QColor(0xD8, 0xDC, 0xE2));
@@ -120,13 +121,14 @@ QPixmap drawCoverPicture() {
     p.setPen(Qt::white);
     p.setFont(pixelFont(QStringLiteral("Arial"), 15, true));
     p.drawText(QRectF(196, 300, 270, 60), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
-               u(u8"Цены по состоянию\nна 2 августа 2011 года"));
+               qtr("Contents", "Цены по состоянию\nна 2 августа 2011 года"));
 
     p.setPen(QColor(0xB0, 0xC8, 0xE8));
     p.setFont(pixelFont(QStringLiteral("Arial"), 12));
     p.drawText(QRectF(20, 420, 440, 60), Qt::AlignLeft | Qt::AlignBottom | Qt::TextWordWrap,
-               u(u8"Подержанные и новые автомобили, автобусы и грузовые ТС:\n"
-                 u8"цены, характеристики, комплектация, нормо-часы ремонта."));
+               qtr("Contents",
+                   "Подержанные и новые автомобили, автобусы и грузовые ТС:\n"
+                   "цены, характеристики, комплектация, нормо-часы ремонта."));
 
     // The light-yellow panel under the column of buttons.
     const QRectF panel(478, 12, 312, 470);

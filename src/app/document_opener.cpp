@@ -20,7 +20,7 @@ std::optional<std::filesystem::path> chooseDiscFolder(QWidget* parent) {
     QString start = QStringLiteral("/media");
     if (!QDir(start).exists()) start = QDir::rootPath();
     const QString folder = QFileDialog::getExistingDirectory(
-        parent, u(u8"Вставьте оригинальный компакт-диск и укажите его папку"), start,
+        parent, qtr("Contents", "Вставьте оригинальный компакт-диск и укажите его папку"), start,
         QFileDialog::ShowDirsOnly);
     if (folder.isEmpty()) return std::nullopt;
     return std::filesystem::path(QDir::toNativeSeparators(folder).toStdString());

@@ -2,6 +2,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <QLocale>
 #include <QTimer>
 #include <charconv>
 #include <chrono>
@@ -13,6 +14,8 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "app/core/vin_table.h"
 #include "application.h"
@@ -22,6 +25,9 @@
 #include "data/errors.h"
 #include "data/files.h"
 #include "data/trace_log.h"
+#include "data/ui_text.h"
+#include "i18n/catalogues.h"
+#include "language_chooser.h"
 #include "main_window.h"
 #include "message_boxes.h"
 
@@ -63,9 +69,27 @@ long long millisecondsSinceStart() {
 int main(int argc, char** argv) {
     using namespace cenoskop;
     bool exitAfterShow = false;
+    std::optional<std::string> languageForRun;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--exit-after-show") == 0) exitAfterShow = true;
+        const std::string_view arg = argv[i];
+        if (arg == "--lang" || arg.starts_with("--lang=")) {
+            std::string value(arg == "--lang" ? (i + 1 < argc ? argv[++i] : "") : arg.substr(7));
+            if (!languageOfCode(value) || value.size() != 2) {
+                std::fprintf(stderr, "cenoskop: --lang takes uk, ru or en\n");
+                return 2;
+            }
+            languageForRun = std::move(value);
+        }
     }
+    // The interface language: this run's choice, else the remembered one, else the desktop's.
+    std::vector<std::string> desktopLanguages;
+    for (const QString& l : QLocale::system().uiLanguages()) {
+        desktopLanguages.push_back(l.toStdString());
+    }
+    const UiLanguage language =
+        startLanguage(languageForRun, rememberedLanguage(), desktopLanguages);
+    useCatalogueWithoutApplication(language);
 
     // 1. The start-up table, before any window. A missing or malformed file ends the program.
     std::optional<VinCodeTable> startupTable;
@@ -80,7 +104,8 @@ int main(int argc, char** argv) {
 
     // 2. The application and its title.
     Application app(argc, argv);
-    setApplicationTitle(cp(u8"Ценоскоп"));
+    applyLanguage(language);
+    setApplicationTitle(uiText("Contents", "Ценоскоп"));
     const std::filesystem::path folder = QCoreApplication::applicationDirPath().toStdString();
 
     // The launch creates the main window here; it lives until the program ends.

@@ -23,6 +23,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QWindow>
+#include <tuple>
 
 #include "app/core/issue.h"
 #include "breakable_text.h"
@@ -30,10 +31,12 @@
 #include "error_box.h"
 #include "fonts.h"
 #include "grid_view.h"
+#include "language_chooser.h"
 #include "message_boxes.h"
 #include "print_action.h"
 #include "qt_text.h"
 #include "tab_label.h"
+#include "translated.h"
 #include "valuation/characteristics.h"
 
 namespace cenoskop {
@@ -50,26 +53,41 @@ W* place(W* widget, const QString& name, int x, int y, int w, int h) {
     return widget;
 }
 
-QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, int x, int y) {
-    auto* l = new QLabel(text, parent);
+QLabel* makeLabel(QWidget* parent, const QString& name, TextKey text, int x, int y) {
+    auto* l = new QLabel(parent);
     l->setObjectName(name);
     l->setTextFormat(Qt::PlainText);
     l->move(x, y);
-    l->adjustSize();
+    setTrText(l, text, true);
     return l;
 }
 
-void addNotes(QWidget* parent, int x, int y1, int y2) {
+// The two keyboard notes; the second one's place shows the note of a filter text read on another
+// layout while there is one (`layoutNote`, named `noteName`).
+std::pair<QLabel*, QLabel*> addNotes(QWidget* parent, int x, int y1, int y2,
+                                     const QString& noteName) {
+    QLabel* second = nullptr;
     for (const auto& [text, y] :
-         {std::pair{u(u8"Язык ввода влияет на отображаемую информацию."), y1},
-          std::pair{u(u8"Следите за раскладкой клавиатуры"), y2}}) {
+         {std::pair{trKey("MainWindow", "Язык ввода влияет на отображаемую информацию."), y1},
+          std::pair{trKey("MainWindow", "Следите за раскладкой клавиатуры"), y2}}) {
         auto* l = makeLabel(parent, QString(), text, x, y);
         QPalette p = l->palette();
         p.setColor(QPalette::WindowText, kMaroonColor);
         l->setPalette(p);
         l->setFont(uiFont(QStringLiteral("MS Sans Serif"), 8, true));
         l->adjustSize();
+        second = l;
     }
+    auto* note = new QLabel(parent);
+    note->setObjectName(noteName);
+    note->setTextFormat(Qt::PlainText);
+    note->move(x, y2);
+    QPalette p = note->palette();
+    p.setColor(QPalette::WindowText, Qt::red);
+    note->setPalette(p);
+    note->setFont(uiFont(QStringLiteral("MS Sans Serif"), 8, true));
+    note->hide();
+    return {second, note};
 }
 
 // The window's designed face: MS Sans Serif 8 pt bold (or its metric-compatible stand-in).
@@ -221,8 +239,9 @@ MainWindow::MainWindow(DataStore& store, QWidget* parent)
     tabPalette.setColor(QPalette::WindowText, kNavyColor);
     tabPalette.setColor(QPalette::ButtonText, kNavyColor);
     pcMain_->tabBar()->setPalette(tabPalette);
-    pcMain_->addTab(buildUsedTab(), u(u8"Подержанные ТС"));
-    pcMain_->addTab(buildNewTab(), u(u8"Новые ТС"));
+    pcMain_->addTab(buildUsedTab(), QString());
+    pcMain_->addTab(buildNewTab(), QString());
+    showTabTitles();
     splitter_->addWidget(pcMain_);
     splitter_->addWidget(buildHelpPanel());
     splitter_->setStretchFactor(0, 0);
@@ -284,17 +303,26 @@ void MainWindow::buildToolbar() {
     p.setColor(QPalette::ButtonText, Qt::blue);
     bar->setPalette(p);
     bar->setFont(uiFont(QStringLiteral("MS Sans Serif"), 8, true));
-    const auto add = [&](const QString& name, const char8_t* caption) {
-        QAction* a = bar->addAction(u(caption));
+    const auto add = [&](const QString& name, TextKey caption) {
+        QAction* a = bar->addAction(QString());
         a->setObjectName(name);
+        setTrText(a, caption);
         return a;
     };
-    bPrint_ = add(QStringLiteral("bPrint"), u8"Получить выписку");
-    bComp_ = add(QStringLiteral("bComp"), u8"Опции модификации");
-    bModif_ = add(QStringLiteral("bModif"), u8"Корректировка стоимости по комплектности");
-    bSocr_ = add(QStringLiteral("bSocr"), u8"Условные сокращения");
+    bPrint_ = add(QStringLiteral("bPrint"), trKey("MainWindow", "Получить выписку"));
+    bComp_ = add(QStringLiteral("bComp"), trKey("MainWindow", "Опции модификации"));
+    bModif_ = add(QStringLiteral("bModif"),
+                  trKey("MainWindow", "Корректировка стоимости по комплектности"));
+    bSocr_ = add(QStringLiteral("bSocr"), trKey("MainWindow", "Условные сокращения"));
     bSocr_->setVisible(false);
-    bExit_ = add(QStringLiteral("bExit"), u8"Выход");
+    bExit_ = add(QStringLiteral("bExit"), trKey("MainWindow", "Выход"));
+    // The interface language, at the toolbar's far end.
+    auto* spacer = new QWidget(bar);
+    spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    bar->addWidget(spacer);
+    auto* chooser = new LanguageChooser(bar);
+    chooser->setCursor(Qt::ArrowCursor);
+    bar->addWidget(chooser);
     addToolBar(Qt::TopToolBarArea, bar);
 }
 
@@ -304,11 +332,15 @@ QWidget* MainWindow::buildUsedTab() {
     page->setFont(windowFont());
     auto& used = form_.used;
 
-    auto* box =
-        place(new QGroupBox(u(u8"Фильтр"), page), QStringLiteral("GroupBox1"), 0, -2, 475, 116);
-    const QString captions[] = {
-        u(u8"Марка"),           u(u8"Модель"), u(u8"Тип кузова"), u(u8"Тип двигателя"),
-        u(u8"Объём двигателя"), u(u8"от"),     u(u8"до")};
+    auto* box = place(new QGroupBox(page), QStringLiteral("GroupBox1"), 0, -2, 475, 116);
+    setTrText(box, trKey("MainWindow", "Фильтр"));
+    const TextKey captions[] = {trKey("MainWindow", "Марка"),
+                                trKey("MainWindow", "Модель"),
+                                trKey("MainWindow", "Тип кузова"),
+                                trKey("MainWindow", "Тип двигателя"),
+                                trKey("MainWindow", "Объём двигателя"),
+                                trKey("MainWindow", "от"),
+                                trKey("MainWindow", "до")};
     const char* names[] = {"L_FilterMarka",  "L_FilterModel",   "L_FilterKuzov",  "L_FilterEngine",
                            "L_FilterVolume", "L_FilterVolume1", "L_FilterVolume2"};
     const QPoint at[] = {{8, 14}, {128, 14}, {248, 14}, {373, 14}, {8, 57}, {120, 57}, {213, 57}};
@@ -325,17 +357,17 @@ QWidget* MainWindow::buildUsedTab() {
     for (auto [combo, control] : {std::pair{eFilterKuzov_, &form_.filters.e_FilterKuzov},
                                   std::pair{eFilterEngine_, &form_.filters.e_FilterEngine}}) {
         keepTypedText(combo);
-        for (const auto& item : control->items) combo->addItem(qs(item));
+        for (const auto& item : control->items) combo->addItem(qs(shownVehicleType(item)));
     }
     eVolume1_ = place(new VolumeBox(box), QStringLiteral("e_Volume1"), 134, 53, 72, 21);
     eVolume2_ = place(new VolumeBox(box), QStringLiteral("e_Volume2"), 229, 53, 72, 21);
-    auto* clear = place(new QPushButton(u(u8"Очистить фильтр"), box), QStringLiteral("b_Clear1"),
-                        340, 51, 128, 25);
+    auto* clear = place(new QPushButton(box), QStringLiteral("b_Clear1"), 340, 51, 128, 25);
+    setTrText(clear, trKey("MainWindow", "Очистить фильтр"));
     // The tab's cancel button: Esc anywhere on the tab presses it.
     auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), page);
     esc->setContext(Qt::WidgetWithChildrenShortcut);
     connect(esc, &QShortcut::activated, clear, &QPushButton::click);
-    addNotes(box, 8, 80, 96);
+    std::tie(layoutHint_, layoutNote_) = addNotes(box, 8, 80, 96, QStringLiteral("L_LayoutNote"));
 
     gMarka_ = place(new GridView(used.gMarka, QStringLiteral("gMarka"), page),
                     QStringLiteral("gMarka"), 0, 118, 170, 368);
@@ -360,7 +392,7 @@ QWidget* MainWindow::buildUsedTab() {
         (*labels[i])->setTextFormat(Qt::PlainText);
         (*labels[i])->setFont(windowFont());
     }
-    makeLabel(page, QStringLiteral("Label1"), u(u8"Примечание"), 175, 388);
+    makeLabel(page, QStringLiteral("Label1"), trKey("MainWindow", "Примечание"), 175, 388);
     memoComment_ =
         place(new QPlainTextEdit(page), QStringLiteral("memo_Comment"), 175, 403, 597, 84);
     memoComment_->setReadOnly(true);
@@ -376,15 +408,18 @@ QWidget* MainWindow::buildNewTab() {
     page->setObjectName(QStringLiteral("tsNewCars"));
     page->setFont(windowFont());
     auto& newCars = form_.newCars;
-    auto* box =
-        place(new QGroupBox(u(u8"Фильтр"), page), QStringLiteral("GroupBox2"), 0, 0, 771, 53);
-    filterCaptions_[7] = makeLabel(box, QStringLiteral("L_FilterModel2"), u(u8"Модель"), 166, 23);
-    filterCaptions_[8] = makeLabel(box, QStringLiteral("L_FilterMarka2"), u(u8"Марка "), 8, 23);
+    auto* box = place(new QGroupBox(page), QStringLiteral("GroupBox2"), 0, 0, 771, 53);
+    setTrText(box, trKey("MainWindow", "Фильтр"));
+    filterCaptions_[7] =
+        makeLabel(box, QStringLiteral("L_FilterModel2"), trKey("MainWindow", "Модель"), 166, 23);
+    filterCaptions_[8] =
+        makeLabel(box, QStringLiteral("L_FilterMarka2"), trKey("MainWindow", "Марка "), 8, 23);
     eFilterMarka2_ = place(new QLineEdit(box), QStringLiteral("e_FilterMarka2"), 48, 19, 110, 21);
     eFilterModel2_ = place(new QLineEdit(box), QStringLiteral("e_FilterModel2"), 210, 19, 120, 21);
-    place(new QPushButton(u(u8"Очистить фильтр"), box), QStringLiteral("b_Clear2"), 336, 17, 120,
-          25);
-    addNotes(box, 464, 14, 30);
+    auto* clear = place(new QPushButton(box), QStringLiteral("b_Clear2"), 336, 17, 120, 25);
+    setTrText(clear, trKey("MainWindow", "Очистить фильтр"));
+    std::tie(layoutHint2_, layoutNote2_) =
+        addNotes(box, 464, 14, 30, QStringLiteral("L_LayoutNote2"));
 
     gNCMarka_ = place(new GridView(newCars.gNCMarka, QStringLiteral("gNCMarka"), page),
                       QStringLiteral("gNCMarka"), 0, 57, 170, 424);
@@ -643,8 +678,18 @@ void MainWindow::refreshFilters() {
     setText(eFilterModel2_, f.e_FilterModel2.text);
     for (auto [combo, control] : {std::pair{eFilterKuzov_, &f.e_FilterKuzov},
                                   std::pair{eFilterEngine_, &f.e_FilterEngine}}) {
-        const QString text = qs(control->text);
+        const QString text = qs(shownFilterText(*control));
         if (combo->currentText() != text) combo->setEditText(text);
+    }
+    for (auto [hint, note, label] : {std::tuple{layoutHint_, layoutNote_, &f.L_LayoutNote},
+                                     std::tuple{layoutHint2_, layoutNote2_, &f.L_LayoutNote2}}) {
+        const QString text = qs(label->caption);
+        if (note->text() != text) {
+            note->setText(text);
+            note->adjustSize();
+        }
+        note->setVisible(!text.isEmpty());
+        hint->setVisible(text.isEmpty());
     }
     if (eVolume1_->value() != f.e_Volume1.value) eVolume1_->setValue(f.e_Volume1.value);
     if (eVolume2_->value() != f.e_Volume2.value) eVolume2_->setValue(f.e_Volume2.value);
@@ -662,6 +707,28 @@ void MainWindow::refreshFilters() {
         l->setFont(uiFont(QStringLiteral("MS Sans Serif"), 8, look.second));
         l->adjustSize();
     }
+}
+
+void MainWindow::showTabTitles() {
+    pcMain_->setTabText(0, qtr("MainWindow", "Подержанные ТС"));
+    pcMain_->setTabText(1, qtr("MainWindow", "Новые ТС"));
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange) return;
+    // The texts of the window's own, then those the form model writes, for the same selection.
+    retranslateTexts(this);
+    showTabTitles();
+    for (auto [combo, control] : {std::pair{eFilterKuzov_, &form_.filters.e_FilterKuzov},
+                                  std::pair{eFilterEngine_, &form_.filters.e_FilterEngine}}) {
+        const QSignalBlocker block(combo);
+        for (int i = 0; i < combo->count() && i < static_cast<int>(control->items.size()); ++i) {
+            combo->setItemText(i, qs(shownVehicleType(control->items[static_cast<size_t>(i)])));
+        }
+    }
+    act([this] { form_.Retranslate(); });
+    fitCharFont();
 }
 
 void MainWindow::prepareFirstShow() {

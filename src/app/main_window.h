@@ -47,10 +47,13 @@ class MainWindow : public QMainWindow {
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // A change of the interface language: every text is written again in the new one.
+    void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
   private:
     void buildToolbar();
+    void showTabTitles();
     // The characteristics grid's face, chosen once the issue is read.
     void fitCharFont();
     QWidget* buildUsedTab();
@@ -107,6 +110,11 @@ class MainWindow : public QMainWindow {
     QLabel* lBusGruz_ = nullptr;
     QPlainTextEdit* memoComment_ = nullptr;
     QLabel* filterCaptions_[9] = {};
+    // The notes of a filter text read on another keyboard layout, one per tab.
+    QLabel* layoutHint_ = nullptr;
+    QLabel* layoutNote_ = nullptr;
+    QLabel* layoutHint2_ = nullptr;
+    QLabel* layoutNote2_ = nullptr;
     // The look each caption shows (colour, bold), to touch only the captions that change.
     std::pair<uint32_t, bool> captionLooks_[9] = {};
 

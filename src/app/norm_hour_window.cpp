@@ -17,9 +17,11 @@
 #endif
 
 #include "data/cp1251.h"
+#include "data/ui_text.h"
 #include "fonts.h"
 #include "message_boxes.h"
 #include "qt_text.h"
+#include "translated.h"
 #include "window_frame.h"
 
 namespace cenoskop {
@@ -55,7 +57,7 @@ class QtPdfComponent : public PdfViewer {
     void loadFile(const std::filesystem::path& path) override {
         const auto error = document_.load(qsPath(path));
         if (error != QPdfDocument::Error::None || document_.pageCount() <= 0) {
-            throw Exception(cp(u8"Документ не загружен: ") + fromQs(qsPath(path)));
+            throw Exception(uiText("NormHours", "Документ не загружен: ") + fromQs(qsPath(path)));
         }
         view_->pageNavigator()->jump(0, {}, 0);
     }
@@ -83,8 +85,9 @@ class AbsentComponent : public PdfViewer {
     void goToPage(int) override { throw PdfViewerAbsent(); }
 };
 
-QPushButton* panelButton(QWidget* parent, const char* name, std::u8string_view caption, int left) {
-    auto* b = new QPushButton(qs(cp(caption)), parent);
+QPushButton* panelButton(QWidget* parent, const char* name, TextKey caption, int left) {
+    auto* b = new QPushButton(parent);
+    setTrText(b, caption);
     b->setObjectName(QString::fromLatin1(name));
     b->setFlat(true);
     b->setFont(uiFont(QStringLiteral("MS Sans Serif"), 11, true));
@@ -149,7 +152,7 @@ void NormHourWindow::build() {
     lbRegion_->setUniformItemSizes(true);
     lbRegion_->setGeometry(1, 1, 195, 405);
     for (const auto& region : RegionPages()) {
-        auto* item = new QListWidgetItem(qs(region.region), lbRegion_);
+        auto* item = new QListWidgetItem(qs(regionName(region)), lbRegion_);
         item->setSizeHint(QSize(0, 16));
     }
     connect(lbRegion_, &QListWidget::currentRowChanged, this, [this](int row) {
@@ -159,8 +162,8 @@ void NormHourWindow::build() {
     connect(lbRegion_, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { form_.lb_RegionClickRow(lbRegion_->row(item)); });
 
-    bHide_ = panelButton(panel_, "b_Hide", u8"Скрыть", 21);
-    bClose_ = panelButton(panel_, "b_Close", u8"Закрыть", 104);
+    bHide_ = panelButton(panel_, "b_Hide", trKey("NormHours", "Скрыть"), 21);
+    bClose_ = panelButton(panel_, "b_Close", trKey("NormHours", "Закрыть"), 104);
     connect(bHide_, &QPushButton::clicked, this, [this] {
         form_.b_HideClick();
         applyState();
@@ -225,6 +228,14 @@ bool NormHourWindow::eventFilter(QObject* watched, QEvent* event) {
 void NormHourWindow::changeEvent(QEvent* event) {
     QDialog::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange) form_.FormResizeState(isMaximized());
+    if (event->type() == QEvent::LanguageChange && lbRegion_ != nullptr) {
+        setWindowTitle(qs(NormHourCaption()));
+        retranslateTexts(this);
+        const auto& regions = RegionPages();
+        for (int i = 0; i < lbRegion_->count() && i < static_cast<int>(regions.size()); ++i) {
+            lbRegion_->item(i)->setText(qs(regionName(regions[static_cast<size_t>(i)])));
+        }
+    }
 }
 
 void runNormHourViewer(QWidget* owner, const std::filesystem::path& programFolder) {

@@ -13,6 +13,7 @@
 #include <algorithm>
 
 #include "message_boxes.h"
+#include "qt_text.h"
 #include "report/preview_window.h"
 #include "report/report_painter.h"
 #include "window_frame.h"
@@ -25,7 +26,7 @@ ReportForm& reportForm() {
 }
 
 QString PreviewTitle() {
-    return QStringLiteral("Предварительный просмотр");
+    return qtr("Extract", "Предварительный просмотр");
 }
 
 void setUpPreview(QPrintPreviewDialog& preview) {
@@ -88,7 +89,7 @@ void printExtract(MainForm& form, ReportForm& rep, QWidget* parent) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setFullPage(true);
     prepareReportDevice(printer);
-    printer.setDocName(QStringLiteral("Ценоскоп: выписка"));
+    printer.setDocName(qtr("Extract", "Ценоскоп: выписка"));
     QPrintPreviewDialog preview(&printer, parent);
     preview.setWindowTitle(PreviewTitle());
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,

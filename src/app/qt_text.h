@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QString>
 #include <cstdint>
 #include <filesystem>
@@ -29,6 +30,12 @@ inline std::string fromQs(const QString& text) {
 // A text of the windows' own, written in the source as a UTF-8 literal: u(u8"Выход").
 inline QString u(const char8_t* utf8) {
     return QString::fromUtf8(reinterpret_cast<const char*>(utf8));
+}
+
+// A text of the windows' own in the interface language: qtr("MainWindow", "Выход"). The source
+// is the Russian text in UTF-8; lupdate finds it (read as QT_TRANSLATE_NOOP).
+inline QString qtr(const char* context, const char* source) {
+    return QCoreApplication::translate(context, source);
 }
 
 // A path as shown or handed to Qt; UTF-8 on every system (a narrow path is the ANSI code page

@@ -1,6 +1,7 @@
 #include "crypt.h"
 
 #include "cp1251.h"
+#include "data/ui_text.h"
 #include "errors.h"
 
 namespace cenoskop {
@@ -41,13 +42,14 @@ void decipherBody(const char* in, char* out, size_t size) {
 void UnCryptLine(std::string_view stored, std::string& plain) {
     const std::ptrdiff_t n = static_cast<std::ptrdiff_t>(stored.size()) - 4;
     plain.resize(n > 0 ? static_cast<size_t>(n) : 0);
-    if (stored.substr(0, 4) != DataLineTag()) throw ECryptError("UnCryptString failed");
+    if (stored.substr(0, 4) != DataLineTag())
+        throw ECryptError(uiText("Errors", "UnCryptString failed"));
     decipherBody(stored.data() + 4, plain.data(), plain.size());
 }
 
 void UnCryptInPlace(char* line, size_t size) {
     if (std::string_view(line, size).substr(0, 4) != DataLineTag()) {
-        throw ECryptError("UnCryptString failed");
+        throw ECryptError(uiText("Errors", "UnCryptString failed"));
     }
     decipherBody(line + 4, line + 4, size - 4);
 }

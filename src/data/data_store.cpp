@@ -4,6 +4,7 @@
 
 #include "cp1251.h"
 #include "crypt.h"
+#include "data/ui_text.h"
 #include "errors.h"
 #include "files.h"
 #include "trace_log.h"
@@ -97,7 +98,7 @@ Table filterMakes(std::string_view bytes, const Table& modelData, const std::str
 
 void GetModel(DataStore& store, Grid& gModel) {
     TraceLog("procedure GetModel;");
-    gModel.setCell(0, 0, cp(u8"Модель ТС"));
+    gModel.setCell(0, 0, uiText("Valuation", "Модель ТС"));
     store.ModelData = loadDataFile(store, kModelShape);
     gModel.setRowCount(store.ModelCount() + 1);
 }
@@ -120,7 +121,7 @@ void GetOb(DataStore& store) {
 void GetMarka(DataStore& store, const std::string& filterMarka, const std::string& filterModel,
               Grid& gMarka) {
     TraceLog("procedure GetMarka");
-    static const std::string kCaption = cp(u8"Марка ТС");
+    const std::string& kCaption = uiText("Valuation", "Марка ТС");
     std::string remembered = gMarka.cell(0, gMarka.selectedRow());
     if (remembered == kCaption) remembered.clear();
 
@@ -148,7 +149,7 @@ void GetNC(DataStore& store, const std::string& filterMarka, const std::string& 
     TraceLog("procedure GetNC;");
     const std::string remembered = gNCMarka.cell(0, gNCMarka.selectedRow());
     // The caption comes before the file is read, so that a load that fails still shows it.
-    gNCMarka.setCell(0, 0, cp(u8"Марка ТС"));
+    gNCMarka.setCell(0, 0, uiText("Valuation", "Марка ТС"));
     Table loaded = loadDataFile(store, kNCShape);
     store.NCData = std::move(loaded);
 

@@ -17,6 +17,7 @@
 #include <system_error>
 #include <vector>
 
+#include "data/ui_text.h"
 #include "errors.h"
 
 namespace cenoskop {
@@ -134,19 +135,20 @@ EInOutError inOutError(int errnoValue, const fs::path& path) {
         case ENOENT: {
             std::error_code ec;
             if (!fs::is_directory(path.parent_path(), ec))
-                return EInOutError(3, "Invalid filename");
-            return EInOutError(2, "File not found");
+                return EInOutError(3, uiText("Errors", "Invalid filename"));
+            return EInOutError(2, uiText("Errors", "File not found"));
         }
         case ENOTDIR:
         case ENAMETOOLONG:
-            return EInOutError(3, "Invalid filename");
+            return EInOutError(3, uiText("Errors", "Invalid filename"));
         case EACCES:
         case EPERM:
         case EISDIR:
         case ELOOP:
-            return EInOutError(5, "File access denied");
+            return EInOutError(5, uiText("Errors", "File access denied"));
         default:
-            return EInOutError(errnoValue, "I/O error " + std::to_string(errnoValue));
+            return EInOutError(errnoValue,
+                               uiText("Errors", "I/O error ") + std::to_string(errnoValue));
     }
 }
 
@@ -158,7 +160,7 @@ ReadOnlyFile::ReadOnlyFile(const fs::path& path) : path_(path) {
         // A FIFO, a device or a socket: never read, as it may never end.
         closeFile(fd_);
         fd_ = -1;
-        throw EInOutError(5, "File access denied");
+        throw EInOutError(5, uiText("Errors", "File access denied"));
     }
     size_ = static_cast<uint64_t>(size);
 }

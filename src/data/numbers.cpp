@@ -10,6 +10,7 @@
 #include <sstream>
 #endif
 
+#include "data/ui_text.h"
 #include "errors.h"
 
 namespace cenoskop {
@@ -87,7 +88,8 @@ bool parseInt(std::string_view text, int32_t& out, bool hexadecimalForms = true)
 int32_t StrToInt(std::string_view text) {
     int32_t v = 0;
     if (!parseInt(text, v)) {
-        throw EConvertError("'" + std::string(text) + "' is not a valid integer value");
+        throw EConvertError("'" + std::string(text) +
+                            uiText("Errors", "' is not a valid integer value"));
     }
     return v;
 }
@@ -126,7 +128,8 @@ bool TryStrToFloat(std::string_view text, long double& value) {
 long double StrToFloat(std::string_view text) {
     long double v = 0;
     if (!TryStrToFloat(text, v)) {
-        throw EConvertError("'" + std::string(text) + "' is not a valid floating point value");
+        throw EConvertError("'" + std::string(text) +
+                            uiText("Errors", "' is not a valid floating point value"));
     }
     return v;
 }

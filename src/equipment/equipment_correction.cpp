@@ -7,31 +7,26 @@
 #include "data/cp1251.h"
 #include "data/errors.h"
 #include "data/numbers.h"
+#include "data/ui_text.h"
 #include "equipment/option_codes.h"
 
 namespace cenoskop {
 namespace {
 
 const std::string& textNoYear() {
-    static const std::string s = cp(u8"для данног ТС цены по годам не заданы");
-    return s;
+    return uiText("Equipment", "для данног ТС цены по годам не заданы");
 }
 const std::string& captionOptions() {
-    static const std::string s = cp(u8"Опции модификации");
-    return s;
+    return uiText("Equipment", "Опции модификации");
 }
 const std::string& textNoOptions() {
-    static const std::string s = cp(u8"Перечень опций не приводится");
-    return s;
+    return uiText("Equipment", "Перечень опций не приводится");
 }
 const std::string& textNoCorrection() {
-    static const std::string s =
-        cp(u8"Корректировка стоимости по фактору комплектности отсутствует");
-    return s;
+    return uiText("Equipment", "Корректировка стоимости по фактору комплектности отсутствует");
 }
 const std::string& captionCorrection() {
-    static const std::string s = cp(u8"Корректировка стоимости по комплектности");
-    return s;
+    return uiText("Equipment", "Корректировка стоимости по комплектности");
 }
 const std::string& headingText() {
     static const std::string s = cp(u8"Дополнительное оборудование, устанавливаемое на");
@@ -56,7 +51,8 @@ const std::string& newPlain() {
 
 // The run time's rounding to a whole number, which fails on a value beyond the integer range.
 int64_t roundChecked(long double value) {
-    if (!(std::fabs(value) < 9.2e18L)) throw Exception("Invalid floating point operation");
+    if (!(std::fabs(value) < 9.2e18L))
+        throw Exception(uiText("Errors", "Invalid floating point operation"));
     return RoundHalfEven(value);
 }
 
@@ -167,11 +163,12 @@ CorrectionResult bModifClick(const EquipmentSelection& selection, const DataStor
         const std::string_view text = comp.cell(r, 2);
         const std::string_view value = comp.cell(r, 3);
         if (!code.empty()) lastCode = code;
-        CompRow row{LookupOptionCode(code).description, std::string(text), std::string(value), ""};
+        CompRow row{shownDescription(LookupOptionCode(code)), std::string(text), std::string(value),
+                    ""};
         if (text.find('&') != std::string_view::npos) {
             // An item for one model only: the id follows the "&".
             if (text.substr(1) != selection.modelId) continue;
-            row[0] = LookupOptionCode(lastCode).description;
+            row[0] = shownDescription(LookupOptionCode(lastCode));
             row[1] = modelName(store, selection.modelId);
             if (value.find('%') != std::string_view::npos) {
                 row[3] = percentageCorrection(value, price);

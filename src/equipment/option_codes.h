@@ -47,6 +47,12 @@ struct OptionLookup {
 // or blank code gives an empty description, unrecognised).
 OptionLookup LookupOptionCode(std::string_view code);
 
+// A description of OptionDictionary in the interface language (the table holds the Russian one).
+std::string optionDescription(const std::string& description);
+// A looked-up description as shown: the dictionary's in the interface language, an unrecognised
+// code (a text of the data) as it is.
+std::string shownDescription(const OptionLookup& found);
+
 // The text without its parenthesised parts; every ")" with at least two characters after it,
 // the next not being ",", leaves ", " in their place.
 std::string StripParentheses(std::string_view text);
@@ -66,7 +72,8 @@ inline constexpr std::string_view kOptionSeparatorMode0 = "\n\r";
 inline constexpr std::string_view kOptionSeparatorMode1 = "\n";
 
 // Mode 0 lists every token with a non-empty description (unrecognised ones as themselves);
-// mode 1 only dictionary codes. Both outputs are empty when nothing is listed.
+// mode 1 only dictionary codes. The descriptions are shown ones (shownDescription). Both outputs
+// are empty when nothing is listed.
 ExpandedOptions ExpandOptionCodes(std::string_view text, int mode);
 
 // Removes every character from 0 to 32 at both ends.

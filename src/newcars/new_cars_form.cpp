@@ -4,6 +4,7 @@
 
 #include "data/cp1251.h"
 #include "data/trace_log.h"
+#include "data/ui_text.h"
 #include "newcars/suppliers.h"
 
 namespace cenoskop {
@@ -17,13 +18,11 @@ constexpr int kSplitRowHeight = 30;
 constexpr char kEnter = 13;
 
 const std::string& modelCaption() {
-    static const std::string text = cp(u8"Модель ТС");
-    return text;
+    return uiText("Valuation", "Модель ТС");
 }
 
 const std::string& supplierPrefix() {
-    static const std::string text = cp(u8"Поставщик информации: ");
-    return text;
+    return uiText("NewCars", "Поставщик информации: ");
 }
 
 }  // namespace
@@ -54,12 +53,21 @@ NewCarsForm::~NewCarsForm() {
 }
 
 void NewCarsForm::CreateNewCarsLists() {
-    GetNC(store, filters.e_FilterMarka2.text, filters.e_FilterModel2.text, gNCMarka);
+    GetNCFiltered();
     TraceLog("GetNC");
     GetNCModelFromMarka();
     TraceLog("GetNCModelFromMarka");
     GetPriceFromNC();
     TraceLog("GetPriceFromNC");
+}
+
+void NewCarsForm::GetNCFiltered() {
+    filters.newReading = readFilterTexts(filters.e_FilterMarka2.text, filters.e_FilterModel2.text,
+                                         [this](const std::string& make, const std::string& model) {
+                                             GetNC(store, make, model, gNCMarka);
+                                             return gNCMarka.rowCount() > 1;
+                                         });
+    filters.L_LayoutNote2.caption = filters.newReading.note;
 }
 
 void NewCarsForm::GetNCModelFromMarka() {
@@ -70,7 +78,8 @@ void NewCarsForm::GetNCModelFromMarka() {
 
     const std::string make = gNCMarka.cell(0, gNCMarka.selectedRow());
     gNCModel.setCell(0, 0, modelCaption());
-    const std::string modelFilter = upperCase(filters.e_FilterModel2.text);
+    const std::string modelFilter = upperCase(modelFilterText(
+        filters.newReading, filters.e_FilterMarka2.text, filters.e_FilterModel2.text));
     const Table& nc = store.NCData;
     int n = 0;
     for (int r = 0; r < store.NCCount(); ++r) {
@@ -127,6 +136,21 @@ std::string NewCarsForm::GetPriceFromNC() {
     return description;
 }
 
+void NewCarsForm::Retranslate() {
+    if (!filters.newReading.note.empty()) {
+        filters.newReading.note = layoutNote(filters.newReading);
+        filters.L_LayoutNote2.caption = filters.newReading.note;
+    }
+    if (!gNCMarka.cell(0, 0).empty()) gNCMarka.setCell(0, 0, uiText("Valuation", "Марка ТС"));
+    if (!gNCModel.cell(0, 0).empty()) gNCModel.setCell(0, 0, modelCaption());
+    if (gNCModel.selectedRow() == 0 && !lModel.caption.empty()) {
+        lModel.caption = RejoinNCDescription(gNCModel.cell(0, 0));
+    }
+    if (!e_SupplierInfo.caption.empty()) {
+        e_SupplierInfo.caption = supplierPrefix() + e_SupplierInfo.hint;
+    }
+}
+
 void NewCarsForm::gNCModelClick() {
     const std::string description = GetPriceFromNC();
     // The nearest group heading above the selected row names the model's group.
@@ -172,7 +196,7 @@ void NewCarsForm::gNCModelKeyPress(char key) {
 
 void NewCarsForm::e_FilterMarka2Change() {
     HighlightActiveFilters(filters);
-    GetNC(store, filters.e_FilterMarka2.text, filters.e_FilterModel2.text, gNCMarka);
+    GetNCFiltered();
     if (gNCMarka.rowCount() > 1) gNCMarka.setFixedRows(1);
     gNCMarkaClick();
 }

@@ -65,11 +65,17 @@ class NewCarsForm {
 
     // Fills gNCModel with the models of the make selected in gNCMarka that pass the model filter.
     void GetNCModelFromMarka();
+    // GetNC with the make and model texts as typed, or read on another keyboard layout when
+    // those match nothing (filters.newReading, the note L_LayoutNote2).
+    void GetNCFiltered();
     // Shows the selected model in lModel, lPrice and e_SupplierInfo; returns lModel's text.
     std::string GetPriceFromNC();
 
     void gNCMarkaClick();
     void gNCModelClick();
+    // The interface language changed: the list captions and the supplier's caption are written
+    // again in it; the selections stay.
+    void Retranslate();
     void gNCMarkaKeyUp() { gNCMarkaClick(); }
     void gNCModelKeyUp() { gNCModelClick(); }
     // Character keys; Enter (13) moves the focus between each filter box and its list.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/cp1251.h"
+#include "data/ui_text.h"
 
 namespace cenoskop {
 
@@ -78,22 +79,22 @@ ReportBand pageHeader(std::string name, double height, double logoHeight, double
     band.kind = BandKind::PageHeader;
     band.width = kBandWidth;
     band.height = height;
-    band.pictures.push_back(
-        {"QRImageLogo",
-         PictureKind::Logo,
-         0.0,
-         0.0,
-         101.9,
-         logoHeight,
-         {c(u8"ЦЕНОСКОП"), c(u8"справочник цен"), c(u8"на транспортные средства")},
-         ruleTop + kEmblemBelowRuleTop});
+    band.pictures.push_back({"QRImageLogo",
+                             PictureKind::Logo,
+                             0.0,
+                             0.0,
+                             101.9,
+                             logoHeight,
+                             {uiText("Extract", "ЦЕНОСКОП"), uiText("Extract", "справочник цен"),
+                              uiText("Extract", "на транспортные средства")},
+                             ruleTop + kEmblemBelowRuleTop});
     band.pictures.push_back({"QRImageIssue",
                              PictureKind::IssueBadge,
                              160.1,
                              badgeTop,
                              24.9,
                              24.9,
-                             {c(u8"№ 60"), c(u8"август"), c(u8"2011")},
+                             {c(u8"№ 60"), uiText("Contents", "август"), c(u8"2011")},
                              0.0});
     ReportText date;
     date.name = "QRSysData1";
@@ -153,26 +154,21 @@ const ReportText* Report::text(std::string_view wanted) const {
 }
 
 const std::string& SourceCaptionText() {
-    static const std::string s = c(u8"Источник информации:");
-    return s;
+    return uiText("Extract", "Источник информации:");
 }
 const std::string& SourceLineText() {
-    static const std::string s =
-        c(u8"\"Ценоскоп\", печатная версия №60, по состоянию на 02.08.2011 года");
-    return s;
+    return uiText("Extract", "\"Ценоскоп\", печатная версия №60, по состоянию на 02.08.2011 года");
 }
 const std::string& CertificateText() {
-    static const std::string s =
-        c(u8"Свидетельство о государственной регистрации серия КВ №13207-2191Р от 18.09.2007");
-    return s;
+    return uiText(
+        "Extract",
+        "Свидетельство о государственной регистрации серия КВ №13207-2191Р от 18.09.2007");
 }
 const std::string& AuthorityText() {
-    static const std::string s = c(u8"выдано Министерством юстиции Украины");
-    return s;
+    return uiText("Extract", "выдано Министерством юстиции Украины");
 }
 const std::string& ExchangeRateCaption() {
-    static const std::string s = c(u8"Курс доллара США по НБУ на 02.08.2011");
-    return s;
+    return uiText("Extract", "Курс доллара США по НБУ на 02.08.2011");
 }
 const std::string& ExchangeRateValue() {
     static const std::string s = "7.9712";
@@ -197,23 +193,27 @@ Report buildQR(const UsedExtractValues& v) {
     constexpr double kCaptions = 4.0;
     constexpr double kValues = 66.1;
     auto& t = d.texts;
-    t.push_back(label("capModel", kCaptions, 2.1, c(u8"Модель ТС:"), plain));
+    t.push_back(label("capModel", kCaptions, 2.1, uiText("Extract", "Модель ТС:"), plain));
     ReportText model = label("lrModel", kValues, 2.4, v.lrModel, bold);
     model.width = 118.8;
     model.height = 10.8;
     model.stretch = true;  // a long name takes more lines; the rows below move down
     t.push_back(std::move(model));
-    t.push_back(label("capYear", kCaptions, 12.7, c(u8"Год изготовления выпуска:"), plain));
+    t.push_back(
+        label("capYear", kCaptions, 12.7, uiText("Extract", "Год изготовления выпуска:"), plain));
     t.push_back(label("lrYear", kValues, 12.7, v.lrYear, bold));
-    t.push_back(label("capPred", kCaptions, 18.5, c(u8"Цена предложения, у.е.:"), plain));
+    t.push_back(
+        label("capPred", kCaptions, 18.5, uiText("Extract", "Цена предложения, у.е.:"), plain));
     t.push_back(label("lrPred", kValues, 18.5, v.lrPred, plain));
-    t.push_back(label("capProd", kCaptions, 24.3, c(u8"Цена продажи, у.е.:"), plain));
+    t.push_back(label("capProd", kCaptions, 24.3, uiText("Extract", "Цена продажи, у.е.:"), plain));
     t.push_back(label("lrProd", kValues, 24.3, v.lrProd, bold, kReportMaroon));
     t.push_back(wrapped("capAVG", kCaptions, 30.7, 57.7,
-                        c(u8"Среднегодовой нормативный пробег, тыс. км:"), plain, kCaptionOverrun));
+                        uiText("Extract", "Среднегодовой нормативный пробег, тыс. км:"), plain,
+                        kCaptionOverrun));
     t.push_back(label("lrAVG", kValues, 33.9, v.lrAVG, bold));
     t.push_back(wrapped("capProb", kCaptions, 41.8, 47.1,
-                        c(u8"Среднестатистический пробег, тыс. км:"), plain, kCaptionOverrun));
+                        uiText("Extract", "Среднестатистический пробег, тыс. км:"), plain,
+                        kCaptionOverrun));
     t.push_back(label("lrProb", kValues, 44.2, v.lrProb, plain));
     t.push_back(label("QRLabel13", kCaptions, 52.4, v.QRLabel13, plain));
     t.push_back(label("lrKZ", kValues, 52.4, v.lrKZ, plain));
@@ -254,17 +254,18 @@ Report buildQRNC(const NewExtractValues& v) {
     constexpr double kCaptions = 4.0;
     constexpr double kValues = 87.3;
     auto& t = d.texts;
-    t.push_back(label("capModelNC", kCaptions, 2.9, c(u8"Модель ТС:"), plain));
+    t.push_back(label("capModelNC", kCaptions, 2.9, uiText("Extract", "Модель ТС:"), plain));
     ReportText model = label("lrModelNC", 31.8, 2.9, v.lrModelNC, bold);
     model.width = 154.8;
     model.height = 17.5;
     model.stretch = true;
     t.push_back(std::move(model));
-    t.push_back(label("capNCProd", kCaptions, 22.8, c(u8"Цена продажи:"), plain));
+    t.push_back(label("capNCProd", kCaptions, 22.8, uiText("Extract", "Цена продажи:"), plain));
     t.push_back(label("lrNCProd", kValues, 22.8, v.lrNCProd, bold, kReportMaroon));
     t.push_back(label("capRateNC", kCaptions, 29.6, ExchangeRateCaption(), plain));
     t.push_back(label("lrRateNC", kValues, 29.6, ExchangeRateValue(), plain));
-    t.push_back(label("capSupplier", kCaptions, 37.0, c(u8"Поставщик информации: "), plain));
+    t.push_back(
+        label("capSupplier", kCaptions, 37.0, uiText("Extract", "Поставщик информации: "), plain));
     t.push_back(label("L_SupplierInfo", kValues, 37.0, v.L_SupplierInfo, plain));
     t.push_back(memo("QRMemo1", 4.0, 47.1, 32.0, 170.7, v.QRMemo1, 8, v.QRMemo1Color));
     ReportText descriptions =

@@ -4,6 +4,7 @@
 
 #include "data/cp1251.h"
 #include "data/trace_log.h"
+#include "data/ui_text.h"
 #include "equipment/option_codes.h"
 
 namespace cenoskop {
@@ -11,18 +12,15 @@ namespace cenoskop {
 namespace {
 
 const std::string& characteristicsHeading() {
-    static const std::string s = cp(u8"   Технические характеристики ТС:");
-    return s;
+    return uiText("Extract", "   Технические характеристики ТС:");
 }
 
-const std::string& optionsHeading() {
-    static const std::string s = cp(u8"\n\r   Опции модификации:");
-    return s;
+std::string optionsHeading() {
+    return "\n\r" + uiText("Extract", "   Опции модификации:");
 }
 
-const std::string& abbreviationsHeading() {
-    static const std::string s = cp(u8"Условные сокращения:\n\r");
-    return s;
+std::string abbreviationsHeading() {
+    return uiText("Extract", "Условные сокращения:") + "\n\r";
 }
 
 const std::string& engineMark() {
@@ -167,19 +165,17 @@ const std::vector<std::string>& WhiteAbbreviationGroups() {
 }
 
 const std::string& OptionsQuestionText() {
-    static const std::string s = cp(u8"Вы желаете включить в выписку опции модификации?");
-    return s;
+    return uiText("Extract", "Вы желаете включить в выписку опции модификации?");
 }
 
 const std::string& OptionsQuestionCaption() {
-    static const std::string s = cp(u8"Опции модификации");
-    return s;
+    return uiText("Extract", "Опции модификации");
 }
 
 const std::string& NoPricedYearText() {
-    static const std::string s =
-        cp(u8"Выписка не составлена: для выбранной модели не указана цена ни за один год выпуска.");
-    return s;
+    return uiText(
+        "Extract",
+        "Выписка не составлена: для выбранной модели не указана цена ни за один год выпуска.");
 }
 
 }  // namespace cenoskop

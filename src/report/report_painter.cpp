@@ -18,6 +18,7 @@
 
 #include "data/cp1251.h"
 #include "data/errors.h"
+#include "data/ui_text.h"
 
 namespace cenoskop {
 
@@ -290,8 +291,8 @@ int paintReport(const Report& report, QPagedPaintDevice& device) {
 int writeReportPdf(const Report& report, const QString& path) {
     QPdfWriter writer(path);
     writer.setResolution(1200);
-    writer.setCreator(QStringLiteral("Ценоскоп"));
-    writer.setTitle(QStringLiteral("Ценоскоп: выписка"));
+    writer.setCreator(QString::fromStdString(toUtf8(uiText("Contents", "Ценоскоп"))));
+    writer.setTitle(QString::fromStdString(toUtf8(uiText("Extract", "Ценоскоп: выписка"))));
     const int pages = paintReport(report, writer);
     if (pages == 0) throw Exception(path.toStdString() + ": the PDF file cannot be written");
     return pages;

@@ -3,7 +3,9 @@
 #include <unordered_set>
 
 #include "data/cp1251.h"
+#include "data/filter_controls.h"
 #include "data/trace_log.h"
+#include "data/ui_text.h"
 #include "vehicle_codes.h"
 
 namespace cenoskop {
@@ -16,30 +18,30 @@ enum class Shown { AsStored, BodyType, EngineType, Drive };
 // and how the cell is shown.
 struct CharacteristicRow {
     int column;
-    const char8_t* caption;
+    const char* caption;  // as printed; shown in the interface language
     bool zeroMeansNone;
     Shown shown;
 };
 
 // In the order the grid lists them.
 constexpr CharacteristicRow kCharacteristicRows[] = {
-    {7, u8"Тип кузова:", false, Shown::BodyType},
-    {5, u8"Объем двигателя, см3:", false, Shown::AsStored},
-    {6, u8"Количество цилиндров:", false, Shown::AsStored},
-    {3, u8"Мощность двигателя, кВт:", false, Shown::AsStored},
-    {4, u8"Мощность двигателя, л.с.:", false, Shown::AsStored},
-    {8, u8"Тип двигателя:", false, Shown::EngineType},
-    {9, u8"Привод:", false, Shown::Drive},
-    {11, u8"Снаряженная масса, кг:", true, Shown::AsStored},
-    {12, u8"Максимальная разрешенная масса, кг:", true, Shown::AsStored},
-    {13, u8"Масло моторное:", false, Shown::AsStored},
-    {14, u8"Масло для МКПП:", false, Shown::AsStored},
-    {15, u8"Масло для АКПП:", false, Shown::AsStored},
-    {16, u8"Хладагент:", false, Shown::AsStored},
-    {21, u8"Длина, мм:", true, Shown::AsStored},
-    {22, u8"Ширина, мм:", true, Shown::AsStored},
-    {23, u8"Высота, мм:", true, Shown::AsStored},
-    {24, u8"Колесная база, мм:", true, Shown::AsStored},
+    {7, CS_TR("Characteristics", "Тип кузова:"), false, Shown::BodyType},
+    {5, CS_TR("Characteristics", "Объем двигателя, см3:"), false, Shown::AsStored},
+    {6, CS_TR("Characteristics", "Количество цилиндров:"), false, Shown::AsStored},
+    {3, CS_TR("Characteristics", "Мощность двигателя, кВт:"), false, Shown::AsStored},
+    {4, CS_TR("Characteristics", "Мощность двигателя, л.с.:"), false, Shown::AsStored},
+    {8, CS_TR("Characteristics", "Тип двигателя:"), false, Shown::EngineType},
+    {9, CS_TR("Characteristics", "Привод:"), false, Shown::Drive},
+    {11, CS_TR("Characteristics", "Снаряженная масса, кг:"), true, Shown::AsStored},
+    {12, CS_TR("Characteristics", "Максимальная разрешенная масса, кг:"), true, Shown::AsStored},
+    {13, CS_TR("Characteristics", "Масло моторное:"), false, Shown::AsStored},
+    {14, CS_TR("Characteristics", "Масло для МКПП:"), false, Shown::AsStored},
+    {15, CS_TR("Characteristics", "Масло для АКПП:"), false, Shown::AsStored},
+    {16, CS_TR("Characteristics", "Хладагент:"), false, Shown::AsStored},
+    {21, CS_TR("Characteristics", "Длина, мм:"), true, Shown::AsStored},
+    {22, CS_TR("Characteristics", "Ширина, мм:"), true, Shown::AsStored},
+    {23, CS_TR("Characteristics", "Высота, мм:"), true, Shown::AsStored},
+    {24, CS_TR("Characteristics", "Колесная база, мм:"), true, Shown::AsStored},
 };
 
 constexpr int kCommentColumn = 17;
@@ -54,11 +56,11 @@ bool has(const CharacteristicRow& entry, std::string_view cell) {
 std::string shownValue(Shown shown, std::string_view cell) {
     switch (shown) {
         case Shown::BodyType:
-            return BodyTypeName(cell);
+            return shownVehicleType(BodyTypeName(cell));
         case Shown::EngineType:
-            return EngineTypeName(cell);
+            return shownVehicleType(EngineTypeName(cell));
         case Shown::Drive:
-            return DriveName(cell);
+            return shownVehicleType(DriveName(cell));
         case Shown::AsStored:
             break;
     }
@@ -88,7 +90,8 @@ CharResult GetCharFromModel(std::string_view modelId, const Table& ModelData) {
     for (const CharacteristicRow& entry : kCharacteristicRows) {
         const std::string_view value = cell(entry.column);
         if (!has(entry, value)) continue;
-        out.rows.push_back({cp(entry.caption), shownValue(entry.shown, value)});
+        out.rows.push_back(
+            {uiText("Characteristics", entry.caption), shownValue(entry.shown, value)});
     }
     // A grid keeps at least one row: a model without characteristics shows one blank row.
     out.rowCount = out.rows.empty() ? 1 : static_cast<int>(out.rows.size());
@@ -101,8 +104,8 @@ CharResult GetCharFromModel(std::string_view modelId, const Table& ModelData) {
         out.lrKZ = out.QRLabel13 = out.lrKZA = out.QRLabel18 = std::string();
         return out;
     }
-    static const std::string kzCaption = cp(u8"Значение Кз: ");
-    static const std::string analogCaption = cp(u8"Аналог: ");
+    const std::string& kzCaption = uiText("Characteristics", "Значение Кз: ");
+    const std::string& analogCaption = uiText("Characteristics", "Аналог: ");
     const std::string analog(cell(kAnalogColumn));
     out.lKZValue = kzCaption + "\t\t" + std::string(kz);
     out.lrKZ = std::string(kz);
@@ -124,7 +127,7 @@ CharColumnWidths gCharColumnWidths(int gridWidth) {
 CharTexts charTextsOf(const Table& ModelData) {
     CharTexts out;
     for (const CharacteristicRow& entry : kCharacteristicRows)
-        out.captions.push_back(cp(entry.caption));
+        out.captions.push_back(uiText("Characteristics", entry.caption));
     std::unordered_set<std::string> seen;
     for (int r = 0; r < ModelData.rowCount(); ++r) {
         for (const CharacteristicRow& entry : kCharacteristicRows) {

@@ -3,6 +3,7 @@
 #include "data/cp1251.h"
 #include "data/filter_controls.h"
 #include "data/numbers.h"
+#include "data/ui_text.h"
 #include "vehicle_codes.h"
 
 namespace cenoskop {
@@ -14,12 +15,11 @@ constexpr int kUnknownDisplacement = 9999;
 
 void FillModelList(std::string_view makeCode, const Table& ModelData, const ModelFilterValues& f,
                    Grid& gModel) {
-    static const std::string caption = cp(u8"Модель ТС");
     gModel.clearCells();
-    gModel.setCell(kModelName, 0, caption);
+    gModel.setCell(kModelName, 0, uiText("Valuation", "Модель ТС"));
     const std::string modelFilter = upperCase(f.model);
-    const bool anyBody = f.body == AnyItemText();
-    const bool anyEngine = f.engine == AnyItemText();
+    const bool anyBody = filterTextIs(f.body, AnyItemText());
+    const bool anyEngine = filterTextIs(f.engine, AnyItemText());
     int n = 0;
     for (int r = 0; r < ModelData.rowCount(); ++r) {
         if (ModelData.cell(r, 0) != makeCode) continue;

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <iterator>
+#include <map>
 
 #include "data/cp1251.h"
 #include "data/numbers.h"
 #include "data/trace_log.h"
+#include "data/ui_text.h"
 
 namespace cenoskop {
 
@@ -50,8 +52,14 @@ std::string declineText(int64_t sale, int64_t newPrice) {
 }  // namespace
 
 const std::vector<std::string>& CostCaptions() {
-    static const std::vector<std::string> captions = {cp(u8"Год:"), cp(u8"Предл.:"), cp(u8"Прод.:"),
-                                                      cp(u8"Пробег:"), cp(u8"% падения:")};
+    // A new list per language; the lists handed out stay valid.
+    static std::map<std::string, std::vector<std::string>> lists;
+    const std::string& year = uiText("Valuation", "Год:");
+    std::vector<std::string>& captions = lists[year];
+    if (captions.empty()) {
+        captions = {year, uiText("Valuation", "Предл.:"), uiText("Valuation", "Прод.:"),
+                    uiText("Valuation", "Пробег:"), uiText("Valuation", "% падения:")};
+    }
     return captions;
 }
 
@@ -119,11 +127,13 @@ void GetPriceFromCost(const PriceInputs& in, PriceResult& out) {
     const int32_t make = StrToIntDef(in.makeCode, 0);
     if (make >= kFirstBusLorryMake && make <= kLastBusLorryMake) {
         const std::string category = GetProbegCategory(StrToInt(in.vehicleClass), out.rows, today);
-        if (!category.empty()) out.lBusGruz = cp(u8"Категория по пробегу: \t") + category;
+        if (!category.empty())
+            out.lBusGruz = uiText("Valuation", "Категория по пробегу: ") + "\t" + category;
     }
 
     if (normative != 0) {
-        out.lAVGProbeg = cp(u8"Среднегодовой норм.пробег, тыс.км: \t") + FloatToStr(normative);
+        out.lAVGProbeg = uiText("Valuation", "Среднегодовой норм.пробег, тыс.км: ") + "\t" +
+                         FloatToStr(normative);
         out.lrAVG = FloatToStr(normative);
     } else {
         out.lAVGProbeg = out.lrAVG = std::string();
@@ -132,7 +142,7 @@ void GetPriceFromCost(const PriceInputs& in, PriceResult& out) {
     if (newPriceText == "0") {
         out.lrCN = out.QRLabel15 = std::string();
     } else {
-        static const std::string caption = cp(u8"Приведенная Цн: ");
+        const std::string& caption = uiText("Valuation", "Приведенная Цн: ");
         out.lPriceNew =
             caption + "\t" + (newPriceText.empty() ? std::string() : IntToStr(newPrice));
         out.lrCN = std::string(newPriceText);

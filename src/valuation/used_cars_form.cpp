@@ -4,6 +4,7 @@
 #include "data/cp1251.h"
 #include "data/numbers.h"
 #include "data/trace_log.h"
+#include "data/ui_text.h"
 #include "price_table.h"
 
 namespace cenoskop {
@@ -80,12 +81,20 @@ void UsedCarsForm::LabelClear() {
 }
 
 void UsedCarsForm::GetMarka() {
-    cenoskop::GetMarka(store, filters.e_FilterMarkaOld.text, filters.e_FilterModelOld.text, gMarka);
+    filters.usedReading =
+        readFilterTexts(filters.e_FilterMarkaOld.text, filters.e_FilterModelOld.text,
+                        [this](const std::string& make, const std::string& model) {
+                            cenoskop::GetMarka(store, make, model, gMarka);
+                            return store.MarkaCount() > 0;
+                        });
+    filters.L_LayoutNote.caption = filters.usedReading.note;
 }
 
 ModelFilterValues UsedCarsForm::filterValues() const {
-    return {filters.e_FilterModelOld.text, filters.e_FilterKuzov.text, filters.e_FilterEngine.text,
-            filters.e_Volume1.value, filters.e_Volume2.value};
+    return {modelFilterText(filters.usedReading, filters.e_FilterMarkaOld.text,
+                            filters.e_FilterModelOld.text),
+            filters.e_FilterKuzov.text, filters.e_FilterEngine.text, filters.e_Volume1.value,
+            filters.e_Volume2.value};
 }
 
 void UsedCarsForm::GetModelFromMarka() {
@@ -150,7 +159,48 @@ void UsedCarsForm::GetPriceFromCost() {
         throw;
     }
     show();
-    if (developerView && r.declineError) dialogs.inform(cp(u8"Ошибка с процентом падения"));
+    if (developerView && r.declineError)
+        dialogs.inform(uiText("Valuation", "Ошибка с процентом падения"));
+}
+
+void UsedCarsForm::Retranslate() {
+    if (!filters.usedReading.note.empty()) {
+        filters.usedReading.note = layoutNote(filters.usedReading);
+        filters.L_LayoutNote.caption = filters.usedReading.note;
+    }
+    if (!gMarka.cell(0, 0).empty()) gMarka.setCell(0, 0, uiText("Valuation", "Марка ТС"));
+    if (!gModel.cell(kModelName, 0).empty()) {
+        gModel.setCell(kModelName, 0, uiText("Valuation", "Модель ТС"));
+    }
+    if (!gCost.cell(0, 0).empty()) {
+        for (int c = 0; c < kCostColumns; ++c) gCost.setCell(c, 0, CostCaptions()[c]);
+    }
+    const int modelRow = gModel.selectedRow();
+    if (modelRow <= 0 || gModel.cell(kModelId, modelRow).empty()) return;
+    // The same model's characteristics and valuation, written in the new language; the rows
+    // selected in them stay.
+    const int charRow = gChar.selectedRow();
+    GetCharFromModel();
+    gChar.setSelectionSilently(charRow);
+    const std::string makeCode = gMarka.cell(1, gMarka.selectedRow());
+    const PriceInputs in{gModel.cell(kModelId, modelRow),
+                         gModel.cell(kModelSaleClass, modelRow),
+                         gModel.cell(kModelClass, modelRow),
+                         makeCode,
+                         store.CostData,
+                         clock(),
+                         developerView};
+    PriceResult r;
+    try {
+        cenoskop::GetPriceFromCost(in, r);
+    } catch (const std::exception&) {
+        // The valuation's error was shown when the model was chosen; its labels stay.
+        return;
+    }
+    if (r.lAVGProbeg) lAVGProbeg.caption = *r.lAVGProbeg;
+    if (r.lBusGruz) lBusGruz.caption = *r.lBusGruz;
+    if (r.lPriceNew) lPriceNew.caption = *r.lPriceNew;
+    if (r.QRLabel15) extract.QRLabel15 = *r.QRLabel15;
 }
 
 void UsedCarsForm::gCharResize() {

@@ -116,6 +116,9 @@ class UsedCarsForm {
     void GetModelFromMarka();
     void GetCharFromModel();
     void GetPriceFromCost();
+    // The interface language changed: the captions and the texts the program names are written
+    // again in it, for the same make, model and year.
+    void Retranslate();
     void gCharResize();
     void gCostResize();
     // The grids' resize events with their new (outer) widths.

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "data/cp1251.h"
+#include "data/filter_controls.h"
+#include "data/ui_text.h"
 
 namespace cenoskop {
 
@@ -78,6 +80,10 @@ std::string DriveName(std::string_view code) {
     static const std::string rear = cp(u8"Задний");
     static const std::string front = cp(u8"Передний");
     static const std::string full = cp(u8"Полный");
+    // Shown in the interface language by the characteristics.
+    static_cast<void>(CS_TR("VehicleTypes", "Задний"));
+    static_cast<void>(CS_TR("VehicleTypes", "Передний"));
+    static_cast<void>(CS_TR("VehicleTypes", "Полный"));
     const std::string upper = upperCase(code);
     if (upper == rearCyr || upper == "R") return rear;
     if (upper == frontCyr || upper == "V") return front;
@@ -87,7 +93,7 @@ std::string DriveName(std::string_view code) {
 
 bool BodyTypeAccepts(std::string_view comboText, std::string_view code) {
     for (const auto& row : bodyTypes()) {
-        if (row.text == comboText && row.code == code) return true;
+        if (row.code == code && filterTextIs(comboText, row.text)) return true;
     }
     return false;
 }
@@ -95,8 +101,8 @@ bool BodyTypeAccepts(std::string_view comboText, std::string_view code) {
 bool EngineTypeAccepts(std::string_view comboText, std::string_view code) {
     static const std::string petrol = cp(u8"Бензин");
     static const std::string diesel = cp(u8"Дизель");
-    if (comboText == petrol) return code == petrolCode();
-    if (comboText == diesel) return code == dieselCode();
+    if (filterTextIs(comboText, petrol)) return code == petrolCode();
+    if (filterTextIs(comboText, diesel)) return code == dieselCode();
     return false;
 }
 

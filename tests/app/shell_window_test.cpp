@@ -420,14 +420,27 @@ TEST(Program, StartsFromAnotherFolderAndFailsClearlyWithoutItsStartupTable) {
     fs::copy_file(kBin / "cenoskop", copy);
     QProcess failing;
     failing.setWorkingDirectory(QString::fromStdString(bare.dir().string()));
+    // No language remembered from another run; the printed Russian chosen for this one.
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), QString::fromStdString(bare.dir().string()));
     failing.setProcessEnvironment(env);
-    failing.start(QString::fromStdString(copy.string()), {});
+    failing.start(QString::fromStdString(copy.string()),
+                  {QStringLiteral("--lang"), QStringLiteral("ru")});
     ASSERT_TRUE(failing.waitForFinished(60000));
     EXPECT_NE(failing.exitCode(), 0);
     const QString err = QString::fromUtf8(failing.readAllStandardError());
     EXPECT_TRUE(err.contains(u(u8"Не найден файл DATA\\VINCode.dat"))) << err.toStdString();
     EXPECT_TRUE(err.contains(QString::fromStdString((bare.dir() / "Data").string())))
         << err.toStdString();
+
+    // On a Ukrainian desktop, without a choice, the message is Ukrainian.
+    env.remove(QStringLiteral("LANGUAGE"));
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("uk_UA.UTF-8"));
+    failing.setProcessEnvironment(env);
+    failing.start(QString::fromStdString(copy.string()), {});
+    ASSERT_TRUE(failing.waitForFinished(60000));
+    EXPECT_NE(failing.exitCode(), 0);
+    EXPECT_TRUE(QString::fromUtf8(failing.readAllStandardError())
+                    .contains(u(u8"Не знайдено файл DATA\\VINCode.dat")));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "data/cp1251.h"
 #include "data/files.h"
+#include "data/ui_text.h"
 #include "issue.h"
 #include "path_text.h"
 
@@ -17,60 +18,85 @@ constexpr int kColumnLeft = 488;
 constexpr int kColumnWidth = 292;
 constexpr int kColumnCaptionIndent = 10;
 
+// A caption of the table, in cp1251 and Russian: the window shows it translated.
+std::string captionText(std::string_view utf8) {
+    return fromUtf8(utf8).value_or(std::string());
+}
+
 // A button of the document column: its caption 10 pixels from the left edge.
-CourseButton columnButton(std::u8string_view name, std::u8string_view caption,
+CourseButton columnButton(std::u8string_view name, std::string_view caption,
                           std::u8string_view document, int top, int height = 24,
                           uint32_t color = kCourseNavy) {
-    return {cp(name), cp(caption), cp(document),           kColumnLeft,         top, kColumnWidth,
-            height,   color,       CaptionAlignment::Left, kColumnCaptionIndent};
+    return {cp(name),
+            captionText(caption),
+            cp(document),
+            kColumnLeft,
+            top,
+            kColumnWidth,
+            height,
+            color,
+            CaptionAlignment::Left,
+            kColumnCaptionIndent};
 }
 
 // A button of the bottom row: its caption in the middle.
-CourseButton bottomButton(std::u8string_view name, std::u8string_view caption,
+CourseButton bottomButton(std::u8string_view name, std::string_view caption,
                           std::u8string_view document, int left, int width, uint32_t color) {
-    return {
-        cp(name), cp(caption), cp(document), left, 446, width, 27, color, CaptionAlignment::Centre,
-        0};
+    return {cp(name),
+            captionText(caption),
+            cp(document),
+            left,
+            446,
+            width,
+            27,
+            color,
+            CaptionAlignment::Centre,
+            0};
 }
 
 std::vector<CourseButton> makeCourseButtons() {
     std::vector<CourseButton> b;
-    b.push_back(columnButton(u8"bDoc0", u8"От редактора", u8"Doc\\От редактора.pdf", 54));
-    b.push_back(columnButton(u8"bDoc1", u8"Наука и практика", u8"Doc\\Наука и практика.pdf", 79));
-    b.push_back(columnButton(u8"bDoc6", u8"Как пользоваться Ценоскоп",
+    b.push_back(
+        columnButton(u8"bDoc0", CS_TR("Contents", "От редактора"), u8"Doc\\От редактора.pdf", 54));
+    b.push_back(columnButton(u8"bDoc1", CS_TR("Contents", "Наука и практика"),
+                             u8"Doc\\Наука и практика.pdf", 79));
+    b.push_back(columnButton(u8"bDoc6", CS_TR("Contents", "Как пользоваться Ценоскоп"),
                              u8"Doc\\Как пользоваться Ценоскоп.pdf", 103));
-    b.push_back(columnButton(u8"bDoc7", u8"Корректировка стоимости",
+    b.push_back(columnButton(u8"bDoc7", CS_TR("Contents", "Корректировка стоимости"),
                              u8"Doc\\Корректировка стоимости.pdf", 128));
     // Its two-line caption is set at creation; it opens the norm-hour viewer.
-    b.push_back(columnButton(u8"bDoc8", u8"", u8"", 153, 37));
-    b.push_back(columnButton(u8"b_Doc9", u8"Условные обозначения оборудования",
+    b.push_back(columnButton(u8"bDoc8", "", u8"", 153, 37));
+    b.push_back(columnButton(u8"b_Doc9", CS_TR("Contents", "Условные обозначения оборудования"),
                              u8"Doc\\Условные обозначения.pdf", 190));
-    b.push_back(columnButton(u8"bCenoskop", u8"Запуск \"Ценоскоп\"", u8"", 226, 27, kCourseGreen));
-    b.push_back(columnButton(u8"bDoc9", u8"О программе \"Ценоскоп-Архив\"",
+    b.push_back(columnButton(u8"bCenoskop", CS_TR("Contents", "Запуск \"Ценоскоп\""), u8"", 226, 27,
+                             kCourseGreen));
+    b.push_back(columnButton(u8"bDoc9", CS_TR("Contents", "О программе \"Ценоскоп-Архив\""),
                              u8"Doc\\О программе Ценоскоп-Архив.pdf", 265));
-    b.push_back(columnButton(u8"bDoc10", u8"О программе \"Ценоскоп-Мото\"",
+    b.push_back(columnButton(u8"bDoc10", CS_TR("Contents", "О программе \"Ценоскоп-Мото\""),
                              u8"Doc\\О программе Ценоскоп-Мото.pdf", 290));
-    b.push_back(columnButton(u8"bDoc11", u8"О программе \"Ценоскоп-Спецтехника\"",
+    b.push_back(columnButton(u8"bDoc11", CS_TR("Contents", "О программе \"Ценоскоп-Спецтехника\""),
                              u8"Doc\\О программе Ценоскоп-Спецтехника.pdf", 315));
-    b.push_back(columnButton(u8"SpeedButton2", u8"О программе \"Калькулятор ремонта\"",
+    b.push_back(columnButton(u8"SpeedButton2",
+                             CS_TR("Contents", "О программе \"Калькулятор ремонта\""),
                              u8"Doc\\О программе Калькулятор ремонта.pdf", 340));
-    b.push_back(columnButton(u8"bDoc13", u8"О программе \"Отчёт оценщика\"",
+    b.push_back(columnButton(u8"bDoc13", CS_TR("Contents", "О программе \"Отчёт оценщика\""),
                              u8"Doc\\О программе Отчёт оценщика.pdf", 365));
-    b.push_back(columnButton(u8"b_Order", u8"Как заказать продукцию",
+    b.push_back(columnButton(u8"b_Order", CS_TR("Contents", "Как заказать продукцию"),
                              u8"Doc\\Как заказать продукцию.pdf", 390));
-    b.push_back(columnButton(u8"b_Subscribe", u8"Продукция 2011 года",
+    b.push_back(columnButton(u8"b_Subscribe", CS_TR("Contents", "Продукция 2011 года"),
                              u8"Doc\\Продукция 2011 года.pdf", 415, 24, kCourseRed));
+    b.push_back(bottomButton(u8"bDoc12", CS_TR("Contents", "Прайс-лист"), u8"Doc\\Прайс-лист.pdf",
+                             488, 177, kCourseRed));
     b.push_back(
-        bottomButton(u8"bDoc12", u8"Прайс-лист", u8"Doc\\Прайс-лист.pdf", 488, 177, kCourseRed));
-    b.push_back(bottomButton(u8"SpeedButton1", u8"Выход", u8"", 701, 80, kCourseNavy));
+        bottomButton(u8"SpeedButton1", CS_TR("Contents", "Выход"), u8"", 701, 80, kCourseNavy));
     return b;
 }
 
-std::string joinLines(std::initializer_list<std::u8string_view> lines) {
+std::string joinLines(std::initializer_list<std::string_view> lines) {
     std::string text;
     for (const auto line : lines) {
         if (!text.empty()) text += "\n\r";
-        text += cp(line);
+        text += line;
     }
     return text;
 }
@@ -90,13 +116,15 @@ const CourseButton* findCourseButton(std::string_view name) {
 }
 
 const std::string& CourseCaption() {
-    static const std::string text = cp(u8"Электронная версия \"Ценоскоп\"");
-    return text;
+    return uiText("Contents", "Электронная версия \"Ценоскоп\"");
 }
 
 const std::string& ContentsHeading() {
-    static const std::string text = cp(u8"Оглавление:");
-    return text;
+    return uiText("Contents", "Оглавление:");
+}
+
+const std::string& courseButtonCaption(const CourseButton& button) {
+    return uiTextOf("Contents", button.caption);
 }
 
 const std::string& NormHourDocument() {
@@ -123,22 +151,24 @@ fs::path acrobatInstallerPath(const fs::path& disc, bool driveLetters) {
     return disc / "Distrib" / installer;
 }
 
-const std::string& AcrobatQuestion() {
-    static const std::string text = joinLines({
-        u8"Для просмотра данного файла необходимо установить Adobe Acrobat Reader 7.0",
-        u8"    Если у вас выпуск Ценоскоп позже 50, то инсталлятор может находится ",
-        u8"    на оригинальном компакт-диске в директории \\Distrib\\",
-        u8"    Иначе скачайте Acrobat Reader 7.0 из интернета.",
-        u8"Желаете установить Acrobat Reader 7.0 с оригинального компакт-диска?",
+std::string AcrobatQuestion() {
+    return joinLines({
+        uiText("Contents",
+               "Для просмотра данного файла необходимо установить Adobe Acrobat Reader 7.0"),
+        uiText("Contents",
+               "    Если у вас выпуск Ценоскоп позже 50, то инсталлятор может находится "),
+        uiText("Contents", "    на оригинальном компакт-диске в директории \\Distrib\\"),
+        uiText("Contents", "    Иначе скачайте Acrobat Reader 7.0 из интернета."),
+        uiText("Contents", "Желаете установить Acrobat Reader 7.0 с оригинального компакт-диска?"),
     });
-    return text;
 }
 
 void ShowDocument(const DocumentPlatform& platform, const std::string& name) {
     const fs::path fullPath = documentPath(platform.programFolder, name);
     if (!platform.fileExists(fullPath)) {
-        platform.dialogs.inform(cp(u8"Файл не найден \n\r(") + pathText(fullPath) + ")\n\r" +
-                                cp(u8"Обратитесь к разработчикам"));
+        platform.dialogs.inform(uiText("Contents", "Файл не найден ") + "\n\r(" +
+                                pathText(fullPath) + ")\n\r" +
+                                uiText("Contents", "Обратитесь к разработчикам"));
         return;
     }
     if (platform.openWithSystem(fullPath)) return;
@@ -151,22 +181,26 @@ void ShowDocument(const DocumentPlatform& platform, const std::string& name) {
         platform.openWithSystem(installer);
         return;
     }
-    platform.dialogs.inform(cp(u8"Файл Acrobat Reader 7.0 на диске не найден.\n\r(") +
-                            pathText(installer) + ")" + "\n" + "\r" +
-                            cp(u8"Скачайте его из интернета."));
+    platform.dialogs.inform(uiText("Contents", "Файл Acrobat Reader 7.0 на диске не найден.") +
+                            "\n\r(" + pathText(installer) + ")" + "\n" + "\r" +
+                            uiText("Contents", "Скачайте его из интернета."));
 }
 
 CourseForm::CourseForm(DocumentPlatform platformOps, CourseActions actionOps)
     : platform(std::move(platformOps)),
       actions(std::move(actionOps)),
-      applicationTitle(cp(u8"Ценоскоп")) {}
+      applicationTitle(uiText("Contents", "Ценоскоп")) {}
 
 void CourseForm::FormCreate() {
-    bDoc8Caption = cp(u8"Стоимость нормо-часа") + std::string(23, ' ') + "\n\r" +
-                   cp(u8"ремонтно-восстановительных работ");
-    applicationTitle = ApplicationTitle();
+    retranslate();
     L_version.caption = cp(u8"№") + std::to_string(IssueNumber);
     L_Year.caption = std::to_string(IssueYear);
+}
+
+void CourseForm::retranslate() {
+    bDoc8Caption = uiText("Contents", "Стоимость нормо-часа") + std::string(23, ' ') + "\n\r" +
+                   uiText("Contents", "ремонтно-восстановительных работ");
+    applicationTitle = ApplicationTitle();
     L_MONTH.caption = IssueMonth();
 }
 

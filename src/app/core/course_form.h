@@ -68,6 +68,8 @@ const CourseButton* findCourseButton(std::string_view name);
 const std::string& CourseCaption();
 // "Оглавление:".
 const std::string& ContentsHeading();
+// A button's caption in the interface language (the table holds the Russian one).
+const std::string& courseButtonCaption(const CourseButton& button);
 // "Doc\Стоимость нормо-часа.pdf".
 const std::string& NormHourDocument();
 
@@ -101,7 +103,7 @@ inline constexpr bool kDriveLetters = false;
 #endif
 
 // The question asked when the operating system cannot open a document.
-const std::string& AcrobatQuestion();
+std::string AcrobatQuestion();
 
 // Opens a document of the issue in the operating system's viewer for its type, with its
 // messages.
@@ -135,6 +137,8 @@ class CourseForm {
     bool launched = false;
 
     void FormCreate();
+    // The texts of the interface language: bDoc8's caption, the month, the application title.
+    void retranslate();
     // A document button: opens its document (bDoc8 opens the norm-hour viewer).
     void documentButtonClick(std::string_view buttonName);
     void bDoc8Click();

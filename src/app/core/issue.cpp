@@ -1,17 +1,15 @@
 #include "issue.h"
 
-#include "data/cp1251.h"
+#include "data/ui_text.h"
 
 namespace cenoskop {
 
 const std::string& IssueMonth() {
-    static const std::string text = cp(u8"август");
-    return text;
+    return uiText("Contents", "август");
 }
 
-const std::string& ApplicationTitle() {
-    static const std::string text = cp(u8"ЦС - ") + std::to_string(IssueNumber);
-    return text;
+std::string ApplicationTitle() {
+    return uiText("Contents", "ЦС - ") + std::to_string(IssueNumber);
 }
 
 }  // namespace cenoskop

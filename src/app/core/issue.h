@@ -12,6 +12,6 @@ inline constexpr int IssueYear = 2011;
 const std::string& IssueMonth();
 
 // The application title: "ЦС - 60". It captions the information and error boxes.
-const std::string& ApplicationTitle();
+std::string ApplicationTitle();
 
 }  // namespace cenoskop

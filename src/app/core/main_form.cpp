@@ -5,27 +5,39 @@
 #include "app/core/issue.h"
 #include "data/cp1251.h"
 #include "data/trace_log.h"
+#include "data/ui_text.h"
 #include "equipment/option_codes.h"
 
 namespace cenoskop {
 
 const std::string& MainWindowDefaultCaption() {
-    static const std::string text = cp(u8"Электронная версия \"Ценоскоп\"");
-    return text;
+    return uiText("MainWindow", "Электронная версия \"Ценоскоп\"");
 }
 
 namespace {
 
-std::string tabCaption(const char8_t* first, const char8_t* second) {
-    return MainWindowDefaultCaption() + " (" + cp(u8"версия ") + std::to_string(IssueNumber) + ")" +
-           cp(first) + cp(second);
+std::string tabCaption(const std::string& text) {
+    return MainWindowDefaultCaption() + " (" + uiText("MainWindow", "версия ") +
+           std::to_string(IssueNumber) + ")" + text;
+}
+
+std::string usedTabCaption() {
+    return tabCaption(uiText("MainWindow",
+                             ": среднестатистические цены на подержанные ТС, реализуемые на "
+                             "территории Украины"));
+}
+
+std::string newTabCaption() {
+    return tabCaption(uiText("MainWindow",
+                             ": цены на новые ТС, предоставленные заводами-изготовителями и их "
+                             "официальными дилерами"));
 }
 
 }  // namespace
 
 MainForm::MainForm(DataStore& s) : store(s), used(s, filters), newCars(s, filters) {
     caption = MainWindowDefaultCaption();
-    Panel_HelpCaption.caption = cp(u8"Условные сокращения");
+    Panel_HelpCaption.caption = uiText("MainWindow", "Условные сокращения");
     grid_Help.setDefaultRowHeight(18);
     grid_Help.onSelectCell = [this](int column, int row) {
         grid_HelpSelectCell(column, row, grid_HelpWidth);
@@ -51,10 +63,10 @@ void MainForm::FillAbbreviations() {
     int widths[2] = {0, 0};
     for (int r = 0; r < static_cast<int>(dictionary.size()); ++r) {
         grid_Help.setCell(0, r, dictionary[r].first);
-        grid_Help.setCell(1, r, dictionary[r].second);
+        grid_Help.setCell(1, r, optionDescription(dictionary[r].second));
         if (measureHelpText) {
             widths[0] = std::max(widths[0], measureHelpText(dictionary[r].first));
-            widths[1] = std::max(widths[1], measureHelpText(dictionary[r].second));
+            widths[1] = std::max(widths[1], measureHelpText(grid_Help.cell(1, r)));
         }
     }
     grid_Help.setColWidth(0, widths[0] + 5);
@@ -64,7 +76,8 @@ void MainForm::FillAbbreviations() {
 
 void MainForm::FormShow(Screen screen) {
     if (screen.width == 800 && screen.height == 600) {
-        Panel_HelpCaption.caption = cp(u8"Обозн.");
+        shortHelpCaption = true;
+        Panel_HelpCaption.caption = uiText("MainWindow", "Обозн.");
         geometry.pcMainWidth = 732;
         geometry.maximised = true;
         geometry.restoredHeight = 575;
@@ -87,8 +100,8 @@ void MainForm::FormShow(Screen screen) {
 
 void MainForm::tsOldCarsShow() {
     TraceLog("tsOldCarsShow");
-    caption = tabCaption(u8": среднестатистические цены на подержанные ТС, реализуемые на ",
-                         u8"территории Украины");
+    caption = usedTabCaption();
+    captionFromTab = true;
     TraceLog("tsOldCarsShow-2");
     TraceLog("tsOldCarsShow-3");
     bCompVisible = true;
@@ -99,10 +112,31 @@ void MainForm::tsOldCarsShow() {
 
 void MainForm::tsNewCarsShow() {
     TraceLog("procedure tsNewCarsShow;");
-    caption = tabCaption(u8": цены на новые ТС, предоставленные заводами-изготовителями и их ",
-                         u8"официальными дилерами");
+    caption = newTabCaption();
+    captionFromTab = true;
     bCompVisible = false;
     bModifVisible = false;
+}
+
+void MainForm::Retranslate() {
+    if (captionFromTab) {
+        caption = activePage == 0 ? usedTabCaption() : newTabCaption();
+    } else {
+        caption = MainWindowDefaultCaption();
+    }
+    if (shortHelpCaption) {
+        Panel_HelpCaption.caption = uiText("MainWindow", "Обозн.");
+    } else {
+        Panel_HelpCaption.caption = uiText("MainWindow", "Условные сокращения");
+    }
+    if (grid_Help.rowCount() > 1 || !grid_Help.cell(0, 0).empty()) {
+        const int selected = grid_Help.selectedRow();
+        FillAbbreviations();
+        grid_Help.setSelectionSilently(selected);
+        if (grid_Help.showHint) grid_Help.hint = grid_Help.cell(1, selected);
+    }
+    used.Retranslate();
+    newCars.Retranslate();
 }
 
 void MainForm::pcMainChange(int index) {

@@ -103,6 +103,11 @@ class MainForm {
     void tsNewCarsShow();
     // The user turned pcMain to page `index`: that page's show reaction.
     void pcMainChange(int index);
+    // The interface language changed: every text of the program's own that the window shows is
+    // written again in the new one; the selections, filters and the developer view stay.
+    void Retranslate();
+    bool captionFromTab = false;    // a tab's show reaction has set the caption
+    bool shortHelpCaption = false;  // the 800 × 600 screen's short abbreviations caption
 
     // A press on the window's own surface; true when it switched the developer view on.
     bool FormMouseDown(MouseButton button, bool ctrl, bool alt, bool shift, bool otherButtons,

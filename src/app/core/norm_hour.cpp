@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "data/cp1251.h"
+#include "data/ui_text.h"
 #include "path_text.h"
 
 namespace cenoskop {
@@ -11,40 +12,44 @@ namespace fs = std::filesystem;
 namespace {
 
 std::vector<RegionPage> makeRegionPages() {
-    const std::pair<std::u8string_view, int> rows[] = {
-        {u8"АР Крым", 2},
-        {u8"Винницкая область", 3},
-        {u8"Волынская область", 5},
-        {u8"Днепропетровская область", 9},
-        {u8"Донецкая область", 10},
-        {u8"Житомирская область", 17},
-        {u8"Закарпатская область", 17},
-        {u8"Запорожская область", 20},
-        {u8"Ивано-Франковская область", 21},
-        {u8"Киевская область", 23},
-        {u8"Кировоградская область", 25},
-        {u8"Луганская область", 28},
-        {u8"Львовская область", 32},
-        {u8"Николаевская область", 33},
-        {u8"Одесская область", 36},
-        {u8"Полтавская область", 36},
-        {u8"Ровенская область", 37},
-        {u8"Сумская область", 40},
-        {u8"Тернопольская область", 42},
-        {u8"Харьковская область", 44},
-        {u8"Херсонская область", 44},
-        {u8"Хмельницкая область", 49},
-        {u8"Черкасская область", 52},
-        {u8"Черниговская область", 55},
-        {u8"Черновицкая область", 56},
-        {u8"грузовые ТС и автобусы", 56},
+    const std::pair<std::string_view, int> rows[] = {
+        {CS_TR("NormHours", "АР Крым"), 2},
+        {CS_TR("NormHours", "Винницкая область"), 3},
+        {CS_TR("NormHours", "Волынская область"), 5},
+        {CS_TR("NormHours", "Днепропетровская область"), 9},
+        {CS_TR("NormHours", "Донецкая область"), 10},
+        {CS_TR("NormHours", "Житомирская область"), 17},
+        {CS_TR("NormHours", "Закарпатская область"), 17},
+        {CS_TR("NormHours", "Запорожская область"), 20},
+        {CS_TR("NormHours", "Ивано-Франковская область"), 21},
+        {CS_TR("NormHours", "Киевская область"), 23},
+        {CS_TR("NormHours", "Кировоградская область"), 25},
+        {CS_TR("NormHours", "Луганская область"), 28},
+        {CS_TR("NormHours", "Львовская область"), 32},
+        {CS_TR("NormHours", "Николаевская область"), 33},
+        {CS_TR("NormHours", "Одесская область"), 36},
+        {CS_TR("NormHours", "Полтавская область"), 36},
+        {CS_TR("NormHours", "Ровенская область"), 37},
+        {CS_TR("NormHours", "Сумская область"), 40},
+        {CS_TR("NormHours", "Тернопольская область"), 42},
+        {CS_TR("NormHours", "Харьковская область"), 44},
+        {CS_TR("NormHours", "Херсонская область"), 44},
+        {CS_TR("NormHours", "Хмельницкая область"), 49},
+        {CS_TR("NormHours", "Черкасская область"), 52},
+        {CS_TR("NormHours", "Черниговская область"), 55},
+        {CS_TR("NormHours", "Черновицкая область"), 56},
+        {CS_TR("NormHours", "грузовые ТС и автобусы"), 56},
     };
     std::vector<RegionPage> pages;
-    for (const auto& [region, page] : rows) pages.push_back({cp(region), page});
+    for (const auto& [region, page] : rows) pages.push_back({*fromUtf8(region), page});
     return pages;
 }
 
 }  // namespace
+
+const std::string& regionName(const RegionPage& region) {
+    return uiTextOf("NormHours", region.region);
+}
 
 const std::vector<RegionPage>& RegionPages() {
     static const std::vector<RegionPage> pages = makeRegionPages();
@@ -52,21 +57,19 @@ const std::vector<RegionPage>& RegionPages() {
 }
 
 PdfViewerAbsent::PdfViewerAbsent()
-    : Exception(cp(u8"Встроенный просмотр PDF в этой сборке недоступен")) {}
+    : Exception(uiText("NormHours", "Встроенный просмотр PDF в этой сборке недоступен")) {}
 
 std::string normHourMissingText(const fs::path& path) {
-    return cp(u8"Файл с нормо-часами не найден \n\r(") + pathText(path) + ")";
+    return uiText("NormHours", "Файл с нормо-часами не найден ") + "\n\r(" + pathText(path) + ")";
 }
 
 const std::string& ViewerLoadFailedText() {
-    static const std::string text =
-        cp(u8"Для просмотра данного файла необходимо установить Adobe Acrobat Reader 7.0");
-    return text;
+    return uiText("Contents",
+                  "Для просмотра данного файла необходимо установить Adobe Acrobat Reader 7.0");
 }
 
 const std::string& NormHourCaption() {
-    static const std::string text = cp(u8"Стоимость нормо-часа ремонтно-восстановительных работ");
-    return text;
+    return uiText("NormHours", "Стоимость нормо-часа ремонтно-восстановительных работ");
 }
 
 void OpenNormHourViewer(const NormHourHost& host) {
@@ -97,7 +100,8 @@ void NormHourForm::FormCreate() {
     if (!viewer_.available()) throw PdfViewerAbsent();
     const fs::path path = documentPath();
     if (fileExists(path) && !viewer_.canRead(path)) {
-        throw Exception(cp(u8"Встроенный просмотр не может открыть файл ") + pathText(path));
+        throw Exception(uiText("NormHours", "Встроенный просмотр не может открыть файл ") +
+                        pathText(path));
     }
 }
 

@@ -39,6 +39,8 @@ struct RegionPage {
 
 // The 26 entries of the region list with the page of the document that holds each region.
 const std::vector<RegionPage>& RegionPages();
+// A region's name in the interface language (the table holds the Russian one).
+const std::string& regionName(const RegionPage& region);
 
 // Raised when no PDF component is available; the document then goes to the operating system's
 // viewer.

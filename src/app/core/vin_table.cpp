@@ -5,6 +5,7 @@
 #include "data/cp1251.h"
 #include "data/errors.h"
 #include "data/files.h"
+#include "data/ui_text.h"
 #include "path_text.h"
 
 namespace cenoskop {
@@ -46,8 +47,9 @@ std::vector<std::string_view> firstLines(std::string_view bytes, size_t count) {
 VinCodeTable parseVinCodeTable(std::string_view bytes, const std::string& shownName) {
     const auto lines = firstLines(bytes, kVinFileLines);
     if (lines.size() < static_cast<size_t>(kVinFileLines)) {
-        throw Exception(cp(u8"Файл ") + shownName + cp(u8" повреждён: в нём меньше ") +
-                        std::to_string(kVinFileLines) + cp(u8" строк (") +
+        throw Exception(uiText("Errors", "Файл ") + shownName +
+                        uiText("Errors", " повреждён: в нём меньше ") +
+                        std::to_string(kVinFileLines) + uiText("Errors", " строк (") +
                         std::to_string(lines.size()) + ")");
     }
     VinCodeTable table;
@@ -56,8 +58,10 @@ VinCodeTable parseVinCodeTable(std::string_view bytes, const std::string& shownN
         for (int line = 1; line <= kVinLines; ++line, ++lineIndex) {
             const std::string_view text = lines[lineIndex];
             if (text.size() < static_cast<size_t>(kVinPositions)) {
-                throw Exception(cp(u8"Файл ") + shownName + cp(u8" повреждён: в строке ") +
-                                std::to_string(lineIndex + 1) + cp(u8" меньше 9 символов"));
+                throw Exception(uiText("Errors", "Файл ") + shownName +
+                                uiText("Errors", " повреждён: в строке ") +
+                                std::to_string(lineIndex + 1) +
+                                uiText("Errors", " меньше 9 символов"));
             }
             for (int position = 1; position <= kVinPositions; ++position) {
                 table.set(group, line, position, text[static_cast<size_t>(position - 1)]);
@@ -87,7 +91,8 @@ VinCodeTable loadVinCodeTable(const std::vector<fs::path>& candidates) {
         try {
             bytes = readWholeFile(path);
         } catch (const EInOutError& e) {
-            throw Exception(cp(u8"Не удаётся прочитать файл ") + pathText(path) + ": " + e.what());
+            throw Exception(uiText("Errors", "Не удаётся прочитать файл ") + pathText(path) + ": " +
+                            e.what());
         }
         return parseVinCodeTable(bytes, pathText(path));
     }
@@ -96,7 +101,8 @@ VinCodeTable loadVinCodeTable(const std::vector<fs::path>& candidates) {
         if (!searched.empty()) searched += ", ";
         searched += pathText(path);
     }
-    throw Exception(cp(u8"Не найден файл ") + std::string(kVinCodeFile) + " (" + searched + ")");
+    throw Exception(uiText("Errors", "Не найден файл ") + std::string(kVinCodeFile) + " (" +
+                    searched + ")");
 }
 
 }  // namespace cenoskop

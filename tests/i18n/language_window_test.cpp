@@ -1,0 +1,314 @@
+// The windows in every interface language, driven for real and headless: the language is chosen
+// with the keyboard in the open windows (the contents window and the main window at once), every
+// text of theirs is read through Qt's accessibility interface, the selections and filters stay,
+// the extract and Qt's own dialogs follow, and the choice is remembered.
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolBar>
+#include <filesystem>
+#include <set>
+
+#include "app/application.h"
+#include "app/core/language_form.h"
+#include "app/course_window.h"
+#include "app/grid_view.h"
+#include "app/language_chooser.h"
+#include "app/main_window.h"
+#include "app/qt_text.h"
+#include "data/cp1251.h"
+#include "equipment/option_codes.h"
+#include "i18n/catalogues.h"
+#include "newcars/nc_model_cell.h"
+#include "newcars/suppliers.h"
+#include "report/report_form.h"
+
+namespace cenoskop {
+namespace {
+
+namespace fs = std::filesystem;
+const fs::path kBin = CENOSKOP_BIN_DIR;
+
+// Every text the issue publishes (and the supplier directory's names and the vocabulary's codes,
+// which the program shows as the data writes them), UTF-8: shown as published in any language.
+std::vector<QString> publishedTexts(const DataStore& store) {
+    std::set<QString> texts;
+    for (const Table* t : {&store.MarkaData, &store.ModelData, &store.CostData, &store.CompData,
+                           &store.ObData, &store.NCData}) {
+        for (int r = 0; r < t->rowCount(); ++r) {
+            for (int c = 0; c < t->fieldCount(r); ++c) {
+                const std::string_view cell = t->cell(r, c);
+                if (cell.size() >= 2) texts.insert(qs(std::string(cell)));
+            }
+        }
+    }
+    for (int r = 0; r < store.NCData.rowCount(); ++r) {
+        texts.insert(qs(GetSupplierFromCode(std::string(store.NCData.cell(r, 4)))));
+        // A long description as the list splits it over two lines.
+        texts.insert(qs(SplitNCDescription(store.NCData.cell(r, 1))));
+    }
+    for (const OptionPair& p : OptionDictionary()) texts.insert(qs(p.first));
+    for (const UiLanguage l : LanguageItems()) {
+        texts.insert(QString::fromStdString(languageAutonym(l)));
+    }
+    // Longest first, so that a published text is removed whole before a part of it.
+    std::vector<QString> sorted(texts.begin(), texts.end());
+    std::sort(sorted.begin(), sorted.end(),
+              [](const QString& a, const QString& b) { return a.size() > b.size(); });
+    return sorted;
+}
+
+// Every name, value and description of the accessible tree under `root`.
+void collectAccessibleTexts(QAccessibleInterface* node, QStringList& out, int depth = 0) {
+    if (node == nullptr || depth > 40) return;
+    for (const QAccessible::Text t :
+         {QAccessible::Name, QAccessible::Value, QAccessible::Description}) {
+        const QString text = node->text(t);
+        if (!text.trimmed().isEmpty()) out.push_back(text);
+    }
+    for (int i = 0; i < node->childCount(); ++i) {
+        collectAccessibleTexts(node->child(i), out, depth + 1);
+    }
+}
+
+QStringList accessibleTexts(QWidget* window) {
+    QStringList out;
+    collectAccessibleTexts(QAccessible::queryAccessibleInterface(window), out);
+    return out;
+}
+
+// What of a text is the program's own: the text with every published text taken out.
+QString ownPart(QString text, const std::vector<QString>& published) {
+    // Line ends and the invisible break opportunities of long words are the window's, not text.
+    text.remove(QChar(0x200B));
+    text.replace(QLatin1String("\r"), QLatin1String(" "));
+    for (const QString& p : published) {
+        if (text.contains(p)) text.replace(p, QLatin1String(" "));
+    }
+    return text;
+}
+
+// The letters a language's own texts must not hold: Russian-only letters in Ukrainian, any
+// Cyrillic in English.
+QRegularExpression foreignLetters(UiLanguage language) {
+    switch (language) {
+        case UiLanguage::Ukrainian:
+            return QRegularExpression(QStringLiteral("[ыэъёЫЭЪЁ]"));
+        case UiLanguage::English:
+            return QRegularExpression(QStringLiteral("[\\x{0400}-\\x{04FF}]"));
+        case UiLanguage::Russian:
+            return QRegularExpression(QStringLiteral("[іїєґІЇЄҐ]"));
+    }
+    return {};
+}
+
+// The main window's and the contents window's texts that show which language speaks.
+struct Expected {
+    UiLanguage language;
+    const char* printButton;
+    const char* usedTab;
+    const char* makeCaption;
+    const char* bodyItem;  // the body type box's text with the issue's "Универсал" chosen
+    const char* contentsHeading;
+    const char* facingPages;  // Qt's print preview, as corrected
+    const char* extractModelCaption;
+    const char* qtCancel;
+};
+
+const Expected kLanguages[] = {
+    {UiLanguage::Ukrainian, "Отримати виписку", "Вживані КТЗ", "Марка КТЗ", "Універсал",
+     "Зміст:", "Показати розвороти", "Модель КТЗ:", "Скасувати"},
+    {UiLanguage::English, "Get extract", "Used vehicles", "Vehicle make", "Estate",
+     "Contents:", "Show facing pages", "Vehicle model:", "Cancel"},
+    {UiLanguage::Russian, "Получить выписку", "Подержанные ТС", "Марка ТС", "Универсал",
+     "Оглавление:", "Показать развороты", "Модель ТС:", "Отмена"},
+};
+
+class LanguageWindowTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        store.folder = kBin;
+        contents = std::make_unique<CourseWindow>(
+            kBin, [] {}, [] {});
+        contents->show();
+        main = std::make_unique<MainWindow>(store);
+        main->prepareFirstShow();
+        main->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(main.get()));
+    }
+    void TearDown() override {
+        main.reset();
+        contents.reset();
+        applyLanguage(UiLanguage::Russian);
+        QCoreApplication::sendPostedEvents();
+    }
+
+    // Chooses the language with the keyboard in the chooser of `window`.
+    void chooseWithKeys(QWidget* window, UiLanguage language) {
+        auto* box = window->findChild<QComboBox*>(QStringLiteral("e_Language"));
+        ASSERT_NE(box, nullptr);
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Home);
+        for (int i = 0; i < languageItemIndex(language); ++i) QTest::keyClick(box, Qt::Key_Down);
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(uiLanguage(), language);
+    }
+
+    GridView* grid(const char* name) {
+        return main->findChild<GridView*>(QString::fromLatin1(name));
+    }
+
+    DataStore store;
+    std::unique_ptr<CourseWindow> contents;
+    std::unique_ptr<MainWindow> main;
+};
+
+TEST_F(LanguageWindowTest, EveryWindowFollowsTheLanguageKeepingItsState) {
+    MainForm& form = main->form();
+    const std::vector<QString> published = publishedTexts(store);
+    // A make, a model, a year, a body-type filter and the developer view.
+    auto* body = main->findChild<QComboBox*>(QStringLiteral("e_FilterKuzov"));
+    ASSERT_NE(body, nullptr);
+    const int estate = body->findText(QStringLiteral("Универсал"));
+    ASSERT_GT(estate, 0);
+    body->setCurrentIndex(estate);
+    emit body->activated(estate);
+    // The first make with an estate.
+    for (int r = 1; r < form.used.gMarka.rowCount() && form.used.gModel.selectedRow() <= 0; ++r) {
+        form.used.gMarka.selectRow(r);
+        form.used.gMarkaClick();
+    }
+    form.FormMouseDown(MouseButton::Left, true, true, false, false, false);
+    main->refresh();
+    const int make = form.used.gMarka.selectedRow();
+    const int model = form.used.gModel.selectedRow();
+    const int models = form.used.gModel.rowCount();
+    const int year = form.used.gCost.selectedRow();
+    const std::string makeName = form.used.gMarka.cell(0, make);
+    ASSERT_GT(model, 0);
+
+    for (const Expected& e : kLanguages) {
+        SCOPED_TRACE(languageCode(e.language).data());
+        // Alternately from either window: the other follows.
+        QWidget* chooserWindow = main.get();
+        if (e.language == UiLanguage::English) chooserWindow = contents.get();
+        chooseWithKeys(chooserWindow, e.language);
+
+        // The state is the same.
+        EXPECT_EQ(form.used.gMarka.selectedRow(), make);
+        EXPECT_EQ(form.used.gMarka.cell(0, make), makeName);
+        EXPECT_EQ(form.used.gModel.selectedRow(), model);
+        EXPECT_EQ(form.used.gModel.rowCount(), models);
+        EXPECT_EQ(form.used.gCost.selectedRow(), year);
+        EXPECT_EQ(form.filters.e_FilterKuzov.text, cp(u8"Универсал"));
+        EXPECT_TRUE(form.developerView);
+
+        // The texts speak the language.
+        auto* print = main->findChild<QAction*>(QStringLiteral("bPrint"));
+        EXPECT_EQ(print->text(), QString::fromUtf8(e.printButton));
+        auto* tabs = main->findChild<QTabWidget*>(QStringLiteral("pcMain"));
+        EXPECT_EQ(tabs->tabText(0), QString::fromUtf8(e.usedTab));
+        EXPECT_EQ(grid("gMarka")->model()->headerData(0, Qt::Horizontal).toString(),
+                  QString::fromUtf8(e.makeCaption));
+        EXPECT_EQ(body->currentText(), QString::fromUtf8(e.bodyItem));
+        EXPECT_EQ(contents->findChild<QLabel*>(QStringLiteral("Label1"))->text(),
+                  QString::fromUtf8(e.contentsHeading));
+        EXPECT_EQ(QCoreApplication::translate("QPrintPreviewDialog", "Show facing pages"),
+                  QString::fromUtf8(e.facingPages));
+        EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"),
+                  QString::fromUtf8(e.qtCancel));
+        for (auto* chooser : {contents->findChild<QComboBox*>(QStringLiteral("e_Language")),
+                              main->findChild<QComboBox*>(QStringLiteral("e_Language"))}) {
+            EXPECT_EQ(chooser->currentIndex(), languageItemIndex(e.language));
+        }
+
+        // Read as a screen reader reads them: no letter of another language among the program's
+        // own texts.
+        for (QWidget* window :
+             {static_cast<QWidget*>(contents.get()), static_cast<QWidget*>(main.get())}) {
+            const QStringList texts = accessibleTexts(window);
+            EXPECT_GT(texts.size(), 20);
+            for (const QString& text : texts) {
+                const QString own = ownPart(text, published);
+                EXPECT_FALSE(own.contains(foreignLetters(e.language)))
+                    << window->objectName().toStdString() << ": " << text.toStdString();
+            }
+        }
+
+        // The extract of the selected year.
+        ReportForm rep;
+        rep.clock = [] { return Date{2011, 8, 2}; };
+        Dialogs answers;
+        answers.confirm = [](const std::string&, const std::string&) { return true; };
+        const auto report = bPrintClick(rep, form.used, form.newCars, 0, store, answers);
+        ASSERT_TRUE(report.has_value());
+        const ReportText* caption = report->text("capModel");
+        ASSERT_NE(caption, nullptr);
+        ASSERT_FALSE(caption->lines.empty());
+        EXPECT_EQ(qs(caption->lines[0]), QString::fromUtf8(e.extractModelCaption));
+        for (const ReportBand& band : report->bands) {
+            for (const ReportText& t : band.texts) {
+                for (const std::string& line : t.lines) {
+                    const QString own = ownPart(qs(line), published);
+                    EXPECT_FALSE(own.contains(foreignLetters(e.language)))
+                        << t.name << ": " << toUtf8(line);
+                }
+            }
+        }
+    }
+}
+
+TEST_F(LanguageWindowTest, TheChoiceIsRememberedForTheNextStart) {
+    chooseWithKeys(main.get(), UiLanguage::English);
+    EXPECT_EQ(rememberedLanguage(), std::optional<std::string>("en"));
+    chooseWithKeys(contents.get(), UiLanguage::Ukrainian);
+    EXPECT_EQ(rememberedLanguage(), std::optional<std::string>("uk"));
+    EXPECT_EQ(startLanguage(std::nullopt, rememberedLanguage(), {"ru-RU"}), UiLanguage::Ukrainian);
+}
+
+TEST_F(LanguageWindowTest, ABodyTypeTypedInTheShownLanguageFiltersTheIssuesModels) {
+    chooseWithKeys(main.get(), UiLanguage::Ukrainian);
+    MainForm& form = main->form();
+    auto* body = main->findChild<QComboBox*>(QStringLiteral("e_FilterKuzov"));
+    // Typed by hand: the Ukrainian name, then the printed Russian one, select the same models.
+    body->setEditText(QStringLiteral("Універсал"));
+    form.used.e_FilterKuzovClick();
+    const std::vector<std::string> shown = [&] {
+        std::vector<std::string> v;
+        for (int r = 1; r < form.used.gModel.rowCount(); ++r)
+            v.push_back(form.used.gModel.cell(0, r));
+        return v;
+    }();
+    body->setEditText(QStringLiteral("Универсал"));
+    form.used.e_FilterKuzovClick();
+    std::vector<std::string> printed;
+    for (int r = 1; r < form.used.gModel.rowCount(); ++r)
+        printed.push_back(form.used.gModel.cell(0, r));
+    EXPECT_EQ(shown, printed);
+    EXPECT_TRUE(form.filters.L_FilterKuzov.bold);
+}
+
+}  // namespace
+}  // namespace cenoskop
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The remembered language goes into a folder of the test's own, never the user's.
+    QTemporaryDir config;
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, config.path());
+    cenoskop::Application app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,184 @@
+// Every caption, button, tab, note and column title of the program's windows fits the widget the
+// design gives it, in each interface language, on an 800 × 600 screen: measured in the widget's
+// own font against its width, and against the next widget on its line.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QSettings>
+#include <QStyle>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+#include <filesystem>
+
+#include "app/application.h"
+#include "app/core/course_form.h"
+#include "app/course_window.h"
+#include "app/grid_view.h"
+#include "app/main_window.h"
+#include "app/qt_text.h"
+#include "i18n/catalogues.h"
+
+namespace cenoskop {
+namespace {
+
+namespace fs = std::filesystem;
+const fs::path kBin = CENOSKOP_BIN_DIR;
+
+// The rectangle a single-line text takes in a widget's font, placed where the widget puts it.
+int textWidth(const QWidget* w, const QString& text) {
+    int widest = 0;
+    for (const QString& line : text.split(QLatin1Char('\n'))) {
+        widest = std::max(widest, w->fontMetrics().horizontalAdvance(line));
+    }
+    return widest;
+}
+
+// A label's text must end inside its parent and before the next sibling on its line.
+void expectLabelFits(const QLabel* label, const char* language) {
+    if (!label->isVisibleTo(label->window()) || label->text().isEmpty() || label->wordWrap()) {
+        return;
+    }
+    const QRect text(label->pos(), QSize(textWidth(label, label->text()), label->height()));
+    const QWidget* parent = label->parentWidget();
+    EXPECT_LE(text.right(), parent->width())
+        << language << ": " << label->objectName().toStdString() << " \""
+        << label->text().toStdString() << "\" runs out of its box";
+    for (const QObject* o : parent->children()) {
+        const auto* sibling = qobject_cast<const QWidget*>(o);
+        if (sibling == nullptr || sibling == label || !sibling->isVisibleTo(label->window())) {
+            continue;
+        }
+        // Only a widget level with the text and after it: the next one on the line.
+        const QRect s = sibling->geometry();
+        if (s.left() <= text.left() || s.bottom() < text.top() || s.top() > text.bottom()) continue;
+        if (qobject_cast<const QLabel*>(sibling) == nullptr &&
+            qobject_cast<const QAbstractButton*>(sibling) == nullptr &&
+            qobject_cast<const QComboBox*>(sibling) == nullptr) {
+            continue;
+        }
+        EXPECT_LT(text.right(), s.left()) << language << ": " << label->objectName().toStdString()
+                                          << " \"" << label->text().toStdString() << "\" runs into "
+                                          << sibling->objectName().toStdString();
+    }
+}
+
+void expectButtonFits(const QAbstractButton* button, int indent, const char* language) {
+    if (!button->isVisibleTo(button->window()) || button->text().isEmpty()) return;
+    const int room = button->width() - indent - 4;
+    EXPECT_LE(textWidth(button, button->text()), room)
+        << language << ": button " << button->objectName().toStdString() << " \""
+        << button->text().toStdString() << "\"";
+}
+
+class TextFitTest : public ::testing::TestWithParam<UiLanguage> {
+  protected:
+    void SetUp() override { applyLanguage(GetParam()); }
+    void TearDown() override {
+        applyLanguage(UiLanguage::Russian);
+        QCoreApplication::sendPostedEvents();
+    }
+    const char* code() const { return languageCode(GetParam()).data(); }
+};
+
+TEST_P(TextFitTest, ContentsWindow) {
+    CourseWindow w(
+        kBin, [] {}, [] {});
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    for (const CourseButton& b : CourseButtons()) {
+        const auto* button = w.findChild<QPushButton*>(qs(b.name));
+        ASSERT_NE(button, nullptr) << b.name;
+        expectButtonFits(button, b.alignment == CaptionAlignment::Left ? b.captionIndent : 0,
+                         code());
+    }
+    for (const QLabel* l : w.findChildren<QLabel*>()) expectLabelFits(l, code());
+    EXPECT_LE(w.findChild<QWidget*>(QStringLiteral("languageChooser"))->geometry().right(), 470)
+        << "the language choice stays on the cover, left of the contents";
+}
+
+TEST_P(TextFitTest, MainWindowAt800x600) {
+    DataStore store;
+    store.folder = kBin;
+    MainWindow w(store);
+    ASSERT_EQ(QGuiApplication::primaryScreen()->geometry().size(), QSize(800, 600));
+    w.prepareFirstShow();
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    QCoreApplication::processEvents();
+    // The toolbar: every button and the language choice inside the window, none in the
+    // overflow menu.
+    auto* bar = w.findChild<QToolBar*>(QStringLiteral("rzt"));
+    ASSERT_NE(bar, nullptr);
+    for (QAction* a : bar->actions()) {
+        if (!a->isVisible()) continue;
+        QWidget* shown = bar->widgetForAction(a);
+        ASSERT_NE(shown, nullptr);
+        EXPECT_TRUE(shown->isVisible()) << code() << ": " << a->text().toStdString();
+        EXPECT_LE(shown->geometry().right(), bar->width())
+            << code() << ": " << a->text().toStdString();
+        if (auto* b = qobject_cast<QToolButton*>(shown)) {
+            EXPECT_LE(textWidth(b, a->text()), b->width())
+                << code() << ": " << a->text().toStdString();
+        }
+    }
+    // Both tabs' captions, notes, filter captions and buttons.
+    auto* tabs = w.findChild<QTabWidget*>(QStringLiteral("pcMain"));
+    for (int i = 0; i < tabs->count(); ++i) {
+        tabs->setCurrentIndex(i);
+        QCoreApplication::processEvents();
+        EXPECT_LE(textWidth(tabs->tabBar(), tabs->tabText(i)), tabs->tabBar()->tabRect(i).width())
+            << code() << ": tab " << tabs->tabText(i).toStdString();
+        for (const QLabel* l : tabs->widget(i)->findChildren<QLabel*>()) expectLabelFits(l, code());
+        for (const QPushButton* b : tabs->widget(i)->findChildren<QPushButton*>()) {
+            expectButtonFits(b, 0, code());
+        }
+        for (const QGroupBox* g : tabs->widget(i)->findChildren<QGroupBox*>()) {
+            EXPECT_LE(textWidth(g, g->title()) + 16, g->width())
+                << code() << ": " << g->title().toStdString();
+        }
+    }
+    // The column titles of the price grid and the list captions.
+    for (const char* name : {"gCost", "gMarka", "gModel", "gNCMarka"}) {
+        const auto* grid = w.findChild<GridView*>(QString::fromLatin1(name));
+        ASSERT_NE(grid, nullptr) << name;
+        for (int c = 0; c < grid->model()->columnCount(); ++c) {
+            if (grid->isColumnHidden(c) || grid->columnWidth(c) == 0) continue;
+            const QString title = grid->model()->index(0, c).data().toString();
+            EXPECT_LE(grid->textWidth(title), grid->textRoom(c))
+                << code() << ": " << name << " column " << c << " \"" << title.toStdString()
+                << "\"";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TextFitTest,
+                         ::testing::Values(UiLanguage::Ukrainian, UiLanguage::Russian,
+                                           UiLanguage::English),
+                         [](const auto& info) { return std::string(languageCode(info.param)); });
+
+}  // namespace
+}  // namespace cenoskop
+
+int main(int argc, char** argv) {
+    // Headless on the smallest screen the program is made for.
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (platform.isEmpty() || platform == "offscreen") {
+        qputenv("QT_QPA_PLATFORM",
+                "offscreen:configfile=" CENOSKOP_SOURCE_DIR "/tests/i18n/screen_800x600.json");
+    }
+    QTemporaryDir config;
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, config.path());
+    cenoskop::Application app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
