@@ -11,6 +11,7 @@
 #include <iterator>
 #include <map>
 #include <new>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -151,7 +152,7 @@ int main(int argc, char** argv) {
     using namespace cenoskop::cli;
     std::vector<std::string> args(argv + 1, argv + argc);
     Context ctx;
-    const CommandInfo* command = nullptr;
+    std::optional<CommandInfo> command;  // once the command is known, for its usage line
     try {
         ctx.store.folder = programFolder();
         ctx.today = systemToday();
@@ -174,16 +175,16 @@ int main(int argc, char** argv) {
         if (i >= args.size()) throw UsageError("no command given");
         const std::string name = args[i];
         ctx.args.assign(args.begin() + static_cast<long>(i) + 1, args.end());
-        const auto commands = allCommands();
+        const auto& commands = registry();
         const auto found = std::find_if(commands.begin(), commands.end(),
                                         [&](const CommandInfo& c) { return name == c.name; });
         if (found == commands.end()) throw UsageError("unknown command '" + name + "'");
-        command = &*found;
+        command = *found;
         const nlohmann::json out = command->run(ctx);
         std::cout << out.dump() << std::endl;
         return ctx.exitCode;
     } catch (const UsageError& e) {
-        printUsageError(std::cerr, e.what(), command);
+        printUsageError(std::cerr, e.what(), command ? &*command : nullptr);
         return 2;
     } catch (const CliError& e) {
         std::cerr << errorBoxText(e.what()) << std::endl;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,11 @@ const Case kCases[] = {
      {"cenoskop: unexpected value after '--exit-after-show'\nTry 'cenoskop --help' for more "
       "information.\n"}},
 };
+
+// Named in the test's output rather than dumped as bytes.
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ReadCommandLine : public ::testing::TestWithParam<Case> {};
 

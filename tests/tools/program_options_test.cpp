@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -79,10 +80,10 @@ std::vector<Case> cases() {
              kTryCli},
         {"CliCommandValue",
          "cenoskop-cli",
-         {"value", "--model", "x"},
+         {"value", "--model"},
          2,
          "",
-         "cenoskop-cli: value: --model takes a whole number\n"
+         "cenoskop-cli: value: option '--model' needs a value\n"
          "usage: cenoskop-cli value --model ID [--developer-view]\n" +
              kTryCli},
     };
@@ -106,6 +107,11 @@ std::vector<Case> cases() {
     all.insert(all.end(), program.begin(), program.end());
 #endif
     return all;
+}
+
+// Named in the test's output rather than dumped as bytes.
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.name;
 }
 
 class ProgramOptions : public ::testing::TestWithParam<Case> {};
