@@ -97,17 +97,18 @@ TEST(ManualPage, EveryCommandHasItsParagraphWithAnExample) {
         bool heading = false, example = false;
         for (const std::string& line : commands) {
             heading = heading || line == ".B " + name || line.starts_with(".B " + name + " ");
-            example = example || line == "cenoskop-cli " + name ||
-                      line.starts_with("cenoskop-cli " + name + " ");
+            example = example || line == "$ cenoskop-cli " + name ||
+                      line.starts_with("$ cenoskop-cli " + name + " ");
         }
         EXPECT_TRUE(heading) << "no .B " << name << " paragraph";
         EXPECT_TRUE(example) << "no example of " << name;
     }
 }
 
-// Each example of a command, run as written in an empty folder with the build's programs on the
-// PATH (the installed program folder /opt/cenoskop standing for the build's), answers with
-// exit 0. The folder issue-text the pack example reads is unpacked there first.
+// Each example of a command ("$ cenoskop-cli …"), run as written in an empty folder with the
+// build's programs on the PATH (the installed program folder /opt/cenoskop standing for the
+// build's), answers with exit 0. The folder issue-text the pack example reads is unpacked there
+// first.
 TEST(ManualPage, EveryCommandExampleRuns) {
     testing::TempIssue work;
     const std::string bin = CENOSKOP_BIN_DIR;
@@ -121,7 +122,8 @@ TEST(ManualPage, EveryCommandExampleRuns) {
         << output;
     int examples = 0;
     for (std::string line : sectionLines(pageText("cenoskop-cli"), "COMMANDS")) {
-        if (!line.starts_with("cenoskop-cli ")) continue;
+        if (!line.starts_with("$ cenoskop-cli ")) continue;
+        line.erase(0, 2);
         ++examples;
         SCOPED_TRACE(line);
         for (size_t at = line.find("/opt/cenoskop"); at != std::string::npos;
