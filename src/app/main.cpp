@@ -1,4 +1,5 @@
-// Start-up: the start-up table, the application, the contents window, the message loop.
+// Start-up: the command line, the start-up table, the application, the contents window, the message
+// loop.
 #include <time.h>
 #include <unistd.h>
 
@@ -7,18 +8,18 @@
 #include <charconv>
 #include <chrono>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "app/core/vin_table.h"
 #include "application.h"
+#include "cenoskop_version.h"
+#include "command_line.h"
 #include "course_window.h"
 #include "data/cp1251.h"
 #include "data/data_store.h"
@@ -68,27 +69,22 @@ long long millisecondsSinceStart() {
 
 int main(int argc, char** argv) {
     using namespace cenoskop;
-    bool exitAfterShow = false;
-    std::optional<std::string> languageForRun;
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--exit-after-show") == 0) exitAfterShow = true;
-        const std::string_view arg = argv[i];
-        if (arg == "--lang" || arg.starts_with("--lang=")) {
-            std::string value(arg == "--lang" ? (i + 1 < argc ? argv[++i] : "") : arg.substr(7));
-            if (!languageOfCode(value) || value.size() != 2) {
-                std::fprintf(stderr, "cenoskop: --lang takes uk, ru or en\n");
-                return 2;
-            }
-            languageForRun = std::move(value);
-        }
+    // 0. The command line, before anything else: help, the version and a usage error need
+    // neither the issue nor a display.
+    const CommandLine commandLine = readCommandLine(argumentList(argc, argv));
+    if (commandLine.outcome != CommandLine::Outcome::Start) {
+        const bool error = commandLine.outcome == CommandLine::Outcome::UsageError;
+        std::fputs(commandLine.text.toLocal8Bit().constData(), error ? stderr : stdout);
+        return commandLine.exitCode();
     }
+    const StartOptions& options = commandLine.options;
     // The interface language: this run's choice, else the remembered one, else the desktop's.
     std::vector<std::string> desktopLanguages;
     for (const QString& l : QLocale::system().uiLanguages()) {
         desktopLanguages.push_back(l.toStdString());
     }
     const UiLanguage language =
-        startLanguage(languageForRun, rememberedLanguage(), desktopLanguages);
+        startLanguage(options.language, rememberedLanguage(), desktopLanguages);
     useCatalogueWithoutApplication(language);
 
     // 1. The start-up table, before any window. A missing or malformed file ends the program.
@@ -105,6 +101,8 @@ int main(int argc, char** argv) {
     // 2. The application and its title.
     Application app(argc, argv);
     applyLanguage(language);
+    // Desktops match the windows to the menu entry (its icon, its name) by this.
+    QGuiApplication::setDesktopFileName(QStringLiteral(CENOSKOP_APP_ID));
     setApplicationTitle(uiText("Contents", "Ценоскоп"));
     const std::filesystem::path folder = QCoreApplication::applicationDirPath().toStdString();
 
@@ -132,7 +130,7 @@ int main(int argc, char** argv) {
     fCourse->show();
     fCourse->centreOnScreen();
 
-    if (exitAfterShow) {
+    if (options.exitAfterShow) {
         // Smoke run: launch at once, report how long the way to the main window took, end.
         QTimer::singleShot(0, &app, [&] {
             Application::guard([&] { fCourse->form().bCenoskopClick(); });
