@@ -44,7 +44,7 @@ endif()
 
 # On Windows the Qt libraries and plugins, and MinGW's run-time libraries, go beside the program
 # (run on a Windows host only).
-if(WIN32 AND TARGET cenoskop AND NOT CMAKE_CROSSCOMPILING)
+if(WIN32 AND CENOSKOP_BUILD_GUI AND NOT CMAKE_CROSSCOMPILING)
   find_program(CENOSKOP_WINDEPLOYQT windeployqt HINTS "${Qt6_DIR}/../../../bin")
   if(CENOSKOP_WINDEPLOYQT)
     install(CODE "execute_process(
