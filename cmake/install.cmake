@@ -14,12 +14,7 @@
 
 include_guard(GLOBAL)
 
-set(CENOSKOP_ISSUE_NUMBER "")
-file(STRINGS ${CMAKE_SOURCE_DIR}/src/app/core/issue.h _issue_line REGEX "IssueNumber = [0-9]+;")
-string(REGEX MATCH "[0-9]+" CENOSKOP_ISSUE_NUMBER "${_issue_line}")
-if(NOT CENOSKOP_ISSUE_NUMBER)
-  message(FATAL_ERROR "The issue number was not found in src/app/core/issue.h")
-endif()
+# CENOSKOP_ISSUE_NUMBER: read by the top-level CMakeLists.txt from src/data/issue.h.
 set(CENOSKOP_EDITION 1 CACHE STRING "Edition of the program for this issue (the package version's second part)")
 set(CENOSKOP_PACKAGE_VERSION "${CENOSKOP_ISSUE_NUMBER}.${CENOSKOP_EDITION}")
 

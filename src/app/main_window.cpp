@@ -24,7 +24,6 @@
 #include <QToolButton>
 #include <QWindow>
 
-#include "app/core/issue.h"
 #include "breakable_text.h"
 #include "comp_dialog.h"
 #include "error_box.h"

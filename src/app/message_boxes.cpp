@@ -11,7 +11,7 @@
 #include <QScrollBar>
 #include <algorithm>
 
-#include "app/core/issue.h"
+#include "data/issue.h"
 #include "qt_text.h"
 
 namespace cenoskop {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/cp1251.h"
+#include "data/issue.h"
 
 namespace cenoskop {
 
@@ -87,14 +88,15 @@ ReportBand pageHeader(std::string name, double height, double logoHeight, double
          logoHeight,
          {c(u8"ЦЕНОСКОП"), c(u8"справочник цен"), c(u8"на транспортные средства")},
          ruleTop + kEmblemBelowRuleTop});
-    band.pictures.push_back({"QRImageIssue",
-                             PictureKind::IssueBadge,
-                             160.1,
-                             badgeTop,
-                             24.9,
-                             24.9,
-                             {c(u8"№ 60"), c(u8"август"), c(u8"2011")},
-                             0.0});
+    band.pictures.push_back(
+        {"QRImageIssue",
+         PictureKind::IssueBadge,
+         160.1,
+         badgeTop,
+         24.9,
+         24.9,
+         {c(u8"№ ") + std::to_string(IssueNumber), IssueMonth(), std::to_string(IssueYear)},
+         0.0});
     ReportText date;
     date.name = "QRSysData1";
     date.align = TextAlign::Right;
@@ -157,8 +159,9 @@ const std::string& SourceCaptionText() {
     return s;
 }
 const std::string& SourceLineText() {
-    static const std::string s =
-        c(u8"\"Ценоскоп\", печатная версия №60, по состоянию на 02.08.2011 года");
+    static const std::string s = c(u8"\"Ценоскоп\", печатная версия №") +
+                                 std::to_string(IssueNumber) + c(u8", по состоянию на ") +
+                                 IssuePriceDateText() + c(u8" года");
     return s;
 }
 const std::string& CertificateText() {
@@ -171,11 +174,11 @@ const std::string& AuthorityText() {
     return s;
 }
 const std::string& ExchangeRateCaption() {
-    static const std::string s = c(u8"Курс доллара США по НБУ на 02.08.2011");
+    static const std::string s = c(u8"Курс доллара США по НБУ на ") + IssuePriceDateText();
     return s;
 }
 const std::string& ExchangeRateValue() {
-    static const std::string s = "7.9712";
+    static const std::string s(IssueExchangeRate);
     return s;
 }
 
