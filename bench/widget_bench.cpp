@@ -35,7 +35,7 @@
 
 #include "app/grid_view.h"
 #include "app/main_window.h"
-#include "app/qt_text.h"
+#include "qt/qt_text.h"
 #include "data/grid_input.h"
 #include "synth_issue.h"
 

@@ -8,7 +8,7 @@
 #include "app/core/course_form.h"
 #include "data/issue.h"
 #include "fonts.h"
-#include "qt_text.h"
+#include "qt/qt_text.h"
 
 namespace cenoskop {
 

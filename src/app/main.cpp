@@ -24,6 +24,7 @@
 #include "data/trace_log.h"
 #include "main_window.h"
 #include "message_boxes.h"
+#include "qt/qt_text.h"
 
 namespace {
 
@@ -81,7 +82,7 @@ int main(int argc, char** argv) {
     // 2. The application and its title.
     Application app(argc, argv);
     setApplicationTitle(cp(u8"Ценоскоп"));
-    const std::filesystem::path folder = QCoreApplication::applicationDirPath().toStdString();
+    const std::filesystem::path folder = pathFromQs(QCoreApplication::applicationDirPath());
 
     // The launch creates the main window here; it lives until the program ends.
     DataStore store;

@@ -12,7 +12,7 @@
 #include <algorithm>
 
 #include "data/issue.h"
-#include "qt_text.h"
+#include "qt/qt_text.h"
 
 namespace cenoskop {
 

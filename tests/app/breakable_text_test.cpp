@@ -8,7 +8,7 @@
 #include <QElapsedTimer>
 #include <QPlainTextEdit>
 
-#include "app/qt_text.h"
+#include "qt/qt_text.h"
 
 namespace cenoskop {
 namespace {

@@ -30,7 +30,7 @@
 #include "app/course_window.h"
 #include "app/message_boxes.h"
 #include "app/norm_hour_window.h"
-#include "app/qt_text.h"
+#include "qt/qt_text.h"
 #include "data/cp1251.h"
 #include "data/errors.h"
 #include "test_issue.h"

@@ -29,7 +29,7 @@
 #include "app/grid_view.h"
 #include "app/message_boxes.h"
 #include "app/norm_hour_window.h"
-#include "app/qt_text.h"
+#include "qt/qt_text.h"
 #include "data/cp1251.h"
 #include "equipment/comp_window.h"
 

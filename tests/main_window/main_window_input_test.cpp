@@ -18,7 +18,7 @@
 #include <set>
 
 #include "app/fonts.h"
-#include "app/qt_text.h"
+#include "qt/qt_text.h"
 #include "data/cp1251.h"
 #include "desk.h"
 

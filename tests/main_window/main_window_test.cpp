@@ -16,7 +16,7 @@
 #include <filesystem>
 
 #include "app/grid_view.h"
-#include "app/qt_text.h"
+#include "qt/qt_text.h"
 #include "data/cp1251.h"
 #include "test_issue.h"
 

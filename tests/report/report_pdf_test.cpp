@@ -9,6 +9,7 @@
 #include "data/errors.h"
 #include "extract_fixture.h"
 #include "pdf_reader.h"
+#include "qt/qt_text.h"
 #include "qt_environment.h"
 #include "report/report_painter.h"
 
@@ -16,14 +17,9 @@ namespace cenoskop {
 namespace {
 
 using report_testing::PdfReader;
-using report_testing::u;
 
 const auto* const kQt =
     ::testing::AddGlobalTestEnvironment(new report_testing::QtEnvironment<QGuiApplication>);
-
-QString q(const char8_t* utf8) {
-    return QString::fromUtf8(reinterpret_cast<const char*>(utf8));
-}
 
 class ExtractPdf : public ::testing::Test, public report_testing::ExtractFixture {
   protected:
@@ -48,8 +44,8 @@ struct Expected {
 };
 
 void expectAt(PdfReader& pdf, const Expected& e) {
-    SCOPED_TRACE(q(e.text).toStdString());
-    const auto box = pdf.bounds(0, q(e.text));
+    SCOPED_TRACE(u(e.text).toStdString());
+    const auto box = pdf.bounds(0, u(e.text));
     ASSERT_TRUE(box);
     const double baseline = e.top + e.ascentEm * e.pointSize * 25.4 / 72.0;
     EXPECT_NEAR(box->left(), e.left, 1.0);
@@ -58,8 +54,8 @@ void expectAt(PdfReader& pdf, const Expected& e) {
 }
 
 TEST_F(ExtractPdf, TheUsedVehicleExtractIsOnePageWithItsTextsWhereTheLayoutPutsThem) {
-    used.extract = {"0.85",  u(u8"Значение Кз: "),   "Neoplan", u(u8"Аналог: "), "15",
-                    "96720", u(u8"Приведенная Цн: ")};
+    used.extract = {"0.85",  cp(u8"Значение Кз: "),   "Neoplan", cp(u8"Аналог: "), "15",
+                    "96720", cp(u8"Приведенная Цн: ")};
     const auto report = print(0);
     ASSERT_TRUE(report);
     PdfReader pdf = paint(*report);
@@ -96,11 +92,11 @@ TEST_F(ExtractPdf, TheUsedVehicleExtractIsOnePageWithItsTextsWhereTheLayoutPutsT
                              u8"Источник информации:",
                              u8"\"Ценоскоп\", печатная версия №60, по состоянию на 02.08.2011 года",
                              u8"№ 60"}) {
-        EXPECT_TRUE(text.contains(q(t))) << q(t).toStdString();
+        EXPECT_TRUE(text.contains(u(t))) << u(t).toStdString();
     }
     EXPECT_TRUE(text.contains(systemShortDate(Date{2024, 5, 17})));
-    EXPECT_TRUE(text.contains(QString::fromStdString(toUtf8(CertificateText()))));
-    EXPECT_TRUE(text.contains(QString::fromStdString(toUtf8(AuthorityText()))));
+    EXPECT_TRUE(text.contains(qs(CertificateText())));
+    EXPECT_TRUE(text.contains(qs(AuthorityText())));
 
     // QR: top margin 7, page header 33.3, left margin 15; the page footer starts at
     // 297 - 7 - 22.2 = 267.8.
@@ -131,16 +127,16 @@ TEST_F(ExtractPdf, AnsweringNoAndBlankKzLeaveTheirLinesOut) {
     PdfReader pdf = paint(*report);
     ASSERT_EQ(pdf.pages(), 1);
     const QString text = pdf.text(0);
-    EXPECT_TRUE(text.contains(q(u8"Технические характеристики ТС:")));
-    EXPECT_TRUE(text.contains(q(u8"Длина, мм:")));
+    EXPECT_TRUE(text.contains(u(u8"Технические характеристики ТС:")));
+    EXPECT_TRUE(text.contains(u(u8"Длина, мм:")));
     for (const char8_t* absent : {u8"Опции модификации", u8"Программа электронной", u8"Значение Кз",
                                   u8"Аналог", u8"Приведенная Цн"}) {
-        EXPECT_FALSE(text.contains(q(absent))) << q(absent).toStdString();
+        EXPECT_FALSE(text.contains(u(absent))) << u(absent).toStdString();
     }
 }
 
 TEST_F(ExtractPdf, TheNewVehicleExtractWithItsAbbreviations) {
-    setNew("Audi", u(u8"A4 1.8, седан, 4 дв. , ABS, ESP"), "Audi A4 1.8 TFSI", "31650 EUR",
+    setNew("Audi", cp(u8"A4 1.8, седан, 4 дв. , ABS, ESP"), "Audi A4 1.8 TFSI", "31650 EUR",
            "ABC Motors");
     const auto report = print(1);
     ASSERT_TRUE(report);
@@ -152,7 +148,7 @@ TEST_F(ExtractPdf, TheNewVehicleExtractWithItsAbbreviations) {
           u8"Курс доллара США по НБУ на 02.08.2011", u8"7.9712", u8"Поставщик информации:",
           u8"ABC Motors", u8"Условные сокращения:", u8"ESP",
           u8"Программа электронной стабилизации движения", u8"Источник информации:"}) {
-        EXPECT_TRUE(text.contains(q(t))) << q(t).toStdString();
+        EXPECT_TRUE(text.contains(u(t))) << u(t).toStdString();
     }
     // QRNC: top margin 10, page header 35.2; the abbreviations start at 47.1, the codes'
     // heading and an empty line above the first code; the footer starts at 297 - 10 - 22.
@@ -173,18 +169,18 @@ TEST_F(ExtractPdf, TheNewVehicleExtractWithItsAbbreviations) {
 
 TEST_F(ExtractPdf, ANewBusPrintsItsModelPriceAndSupplierButNoVisibleAbbreviations) {
     ASSERT_TRUE(print(1));  // an Audi first: its abbreviations stay in the memos
-    setNew(u(u8"Автобусы"), u(u8"А092 городской, дв. Isuzu, ABS, AC"), u(u8"Богдан А092"),
-           u(u8"455000 грн"), u(u8"Автодом"));
+    setNew(cp(u8"Автобусы"), cp(u8"А092 городской, дв. Isuzu, ABS, AC"), cp(u8"Богдан А092"),
+           cp(u8"455000 грн"), cp(u8"Автодом"));
     const auto report = print(1);
     ASSERT_TRUE(report);
     PdfReader pdf = paint(*report);
     ASSERT_EQ(pdf.pages(), 1);
     const QString text = pdf.text(0);
     for (const char8_t* t : {u8"Богдан А092", u8"455000 грн", u8"Автодом", u8"7.9712"}) {
-        EXPECT_TRUE(text.contains(q(t))) << q(t).toStdString();
+        EXPECT_TRUE(text.contains(u(t))) << u(t).toStdString();
     }
     for (const char8_t* t : {u8"Условные сокращения", u8"ESP", u8"Программа электронной"}) {
-        EXPECT_FALSE(text.contains(q(t))) << q(t).toStdString();
+        EXPECT_FALSE(text.contains(u(t))) << u(t).toStdString();
     }
 }
 
@@ -196,13 +192,13 @@ TEST_F(ExtractPdf, OptionsBeyondThePageGoOnToASecondPageWithTheFooterAtItsBottom
     PdfReader pdf = paint(*report);
     ASSERT_EQ(pdf.pages(), 2);
     EXPECT_EQ(pagesWritten, 2);
-    EXPECT_TRUE(pdf.contains(0, q(u8"Модель ТС:")));
-    EXPECT_TRUE(pdf.contains(0, q(u8"ЦЕНОСКОП")));
-    EXPECT_FALSE(pdf.contains(0, q(u8"Источник информации:")));
-    EXPECT_FALSE(pdf.contains(1, q(u8"ЦЕНОСКОП")));
-    EXPECT_TRUE(pdf.contains(1, q(u8"Кондиционер")));
-    EXPECT_TRUE(pdf.contains(1, q(u8"Источник информации:")));
-    const auto source = pdf.bounds(1, q(u8"Источник"));
+    EXPECT_TRUE(pdf.contains(0, u(u8"Модель ТС:")));
+    EXPECT_TRUE(pdf.contains(0, u(u8"ЦЕНОСКОП")));
+    EXPECT_FALSE(pdf.contains(0, u(u8"Источник информации:")));
+    EXPECT_FALSE(pdf.contains(1, u(u8"ЦЕНОСКОП")));
+    EXPECT_TRUE(pdf.contains(1, u(u8"Кондиционер")));
+    EXPECT_TRUE(pdf.contains(1, u(u8"Источник информации:")));
+    const auto source = pdf.bounds(1, u(u8"Источник"));
     ASSERT_TRUE(source);
     EXPECT_NEAR(source->bottom(), 267.8 + 4.8 + 0.905 * 10 * 25.4 / 72, 1.0);
 }
