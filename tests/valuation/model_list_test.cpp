@@ -33,13 +33,6 @@ std::vector<std::string> listedIds(const Grid& g) {
     return ids;
 }
 
-ModelFilterValues neutral() {
-    ModelFilterValues f;
-    f.body = AnyItemText();
-    f.engine = AnyItemText();
-    return f;
-}
-
 TEST(FillModelList, FiltersByBodyEngineNameAndDisplacement) {
     struct Case {
         const char* name;
@@ -79,7 +72,7 @@ TEST(FillModelList, FiltersByBodyEngineNameAndDisplacement) {
     const Table models = catalogue();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ModelFilterValues f = neutral();
+        ModelFilterValues f = NoModelFilters();
         f.model = cp(c.model);
         if (c.body) f.body = cp(c.body);
         if (c.engine) f.engine = cp(c.engine);
@@ -95,7 +88,7 @@ TEST(FillModelList, FiltersByBodyEngineNameAndDisplacement) {
 
 TEST(FillModelList, CarriesTheKeysInTheHiddenColumns) {
     Grid g(kModelColumns);
-    ModelFilterValues f = neutral();
+    ModelFilterValues f = NoModelFilters();
     f.model = cp(u8"bus");
     FillModelList("1", catalogue(), f, g);
     ASSERT_EQ(g.rowCount(), 2);
@@ -108,8 +101,8 @@ TEST(FillModelList, CarriesTheKeysInTheHiddenColumns) {
 
 TEST(FillModelList, RebuildingEmptiesTheRowsOfTheLongerList) {
     Grid g(kModelColumns);
-    FillModelList("1", catalogue(), neutral(), g);
-    FillModelList("2", catalogue(), neutral(), g);
+    FillModelList("1", catalogue(), NoModelFilters(), g);
+    FillModelList("2", catalogue(), NoModelFilters(), g);
     EXPECT_EQ(listedIds(g), std::vector<std::string>{"21"});
     EXPECT_EQ(g.cell(kModelId, 2), "") << "cells of the earlier list are emptied";
 }
@@ -122,7 +115,7 @@ TEST(FillModelList, ABadDisplacementFailsWhateverTheFiltersAndKeepsTheRowsListed
         modelLine(u8"1", u8"3", u8"third", {{5, u8"2000"}, {7, u8"C"}}),
     });
     Grid g(kModelColumns, 7);
-    ModelFilterValues f = neutral();
+    ModelFilterValues f = NoModelFilters();
     f.body = cp(u8"Седан");  // would reject the bad row anyway
     try {
         FillModelList("1", models, f, g);
@@ -133,6 +126,25 @@ TEST(FillModelList, ABadDisplacementFailsWhateverTheFiltersAndKeepsTheRowsListed
     EXPECT_EQ(g.cell(kModelId, 1), "1");
     EXPECT_EQ(g.cell(kModelId, 2), "");
     EXPECT_EQ(g.rowCount(), 7) << "the row count is left as it was";
+}
+
+TEST(FindListedModel, TheFirstRowOfTheIdUnderItsOwnMakeOrNothing) {
+    Table models = catalogue();
+    models.appendLine(modelLine(u8"2", u8"16", u8"Bus of another make"));
+    const auto bus = FindListedModel(models, "16");
+    ASSERT_TRUE(bus);
+    EXPECT_EQ(bus->makeCode, "1");
+    EXPECT_EQ(bus->model.name, "Bus");
+    EXPECT_EQ(bus->model.group, "G7");
+    EXPECT_EQ(bus->model.vehicleClass, "15");
+    EXPECT_EQ(bus->model.saleClass, "3");
+    EXPECT_FALSE(FindListedModel(models, "99"));
+    EXPECT_FALSE(FindListedModel(models, ""));
+
+    // Found through its make's list: a bad displacement of that make fails as the list does.
+    models.appendLine(modelLine(u8"1", u8"17", u8"Broken", {{5, u8"x"}}));
+    EXPECT_THROW(FindListedModel(models, "11"), EConvertError);
+    EXPECT_EQ(FindListedModel(models, "21")->model.name, "Other make");
 }
 
 }  // namespace
