@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <cmath>
 
 #include "data/cp1251.h"
 #include "data/errors.h"
@@ -43,14 +45,22 @@ struct Expected {
     double ascentEm = 0.905;
 };
 
+// A short text such as "60" may stand elsewhere on the page too ("№ 60"): the occurrence
+// nearest to the expected place is the one checked.
 void expectAt(PdfReader& pdf, const Expected& e) {
     SCOPED_TRACE(u(e.text).toStdString());
-    const auto box = pdf.bounds(0, u(e.text));
-    ASSERT_TRUE(box);
     const double baseline = e.top + e.ascentEm * e.pointSize * 25.4 / 72.0;
-    EXPECT_NEAR(box->left(), e.left, 1.0);
-    EXPECT_NEAR(box->bottom(), baseline, 1.0);
-    EXPECT_GE(box->top(), e.top - 0.2);  // the glyphs stand inside the line
+    const std::vector<QRectF> boxes = pdf.everyBounds(0, u(e.text));
+    ASSERT_FALSE(boxes.empty());
+    const auto distance = [&](const QRectF& b) {
+        return std::abs(b.left() - e.left) + std::abs(b.bottom() - baseline);
+    };
+    const QRectF box = *std::min_element(
+        boxes.begin(), boxes.end(),
+        [&](const QRectF& a, const QRectF& b) { return distance(a) < distance(b); });
+    EXPECT_NEAR(box.left(), e.left, 1.0);
+    EXPECT_NEAR(box.bottom(), baseline, 1.0);
+    EXPECT_GE(box.top(), e.top - 0.2);  // the glyphs stand inside the line
 }
 
 TEST_F(ExtractPdf, TheUsedVehicleExtractIsOnePageWithItsTextsWhereTheLayoutPutsThem) {
@@ -72,9 +82,7 @@ TEST_F(ExtractPdf, TheUsedVehicleExtractIsOnePageWithItsTextsWhereTheLayoutPutsT
                              u8"Цена продажи, у.е.:",
                              u8"7900",
                              u8"Среднегодовой нормативный пробег, тыс. км:",
-                             u8"15",
                              u8"Среднестатистический пробег, тыс. км:",
-                             u8"60",
                              u8"Значение Кз: 0.85",
                              u8"Аналог: Neoplan",
                              u8"Приведенная Цн: 96720",
@@ -106,6 +114,8 @@ TEST_F(ExtractPdf, TheUsedVehicleExtractIsOnePageWithItsTextsWhereTheLayoutPutsT
         {u8"Audi A4 2.0", 15 + 66.1, detail + 2.4, 12},
         {u8"2007", 15 + 66.1, detail + 12.7, 12},
         {u8"7900", 15 + 66.1, detail + 24.3, 12},
+        {u8"15", 15 + 66.1, detail + 33.9, 12},  // the normative annual mileage
+        {u8"60", 15 + 66.1, detail + 44.2, 12},  // the mileage expected today
         {u8"7.9712", 15 + 66.1, detail + 72.2, 12},
         {u8"Технические", 15 + 4.0 + 3 * 0.55, detail + 77.3 + line7, 7},
         {u8"Седан", 15 + 156.6, detail + 77.3 + 2 * line7, 7},
