@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "data/date.h"
+#include "date.h"
 
 namespace cenoskop {
 

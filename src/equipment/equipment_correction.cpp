@@ -8,7 +8,7 @@
 #include "data/errors.h"
 #include "data/issue.h"
 #include "data/numbers.h"
-#include "equipment/option_codes.h"
+#include "option_codes.h"
 
 namespace cenoskop {
 namespace {
