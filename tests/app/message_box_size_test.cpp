@@ -45,10 +45,6 @@ Seen boxDuring(const std::function<void()>& show) {
 }
 
 TEST(MessageBoxSize, ATallTextScrollsAndTheButtonStaysOnTheScreen) {
-    int argc = 1;
-    char name[] = "long_text_tests";
-    char* argv[] = {name, nullptr};
-    QApplication app(argc, argv);
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
 
     // An options text of 20,000 codes, one a line: before, a box 32,767 pixels high.

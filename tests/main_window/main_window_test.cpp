@@ -16,8 +16,9 @@
 #include <filesystem>
 
 #include "app/grid_view.h"
-#include "qt/qt_text.h"
 #include "data/cp1251.h"
+#include "qt/qt_text.h"
+#include "qt_environment.h"
 #include "test_issue.h"
 
 namespace cenoskop {
@@ -171,10 +172,7 @@ TEST_F(MainWindowTest, DataTextIsShownAsPlainTextEverywhere) {
 }  // namespace cenoskop
 
 // One application for every test, ended before the program's static objects go.
-int main(int argc, char** argv) {
-    // Headless unless told otherwise, also when CTest lists the tests.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}
+namespace {
+const auto* const kQt =
+    ::testing::AddGlobalTestEnvironment(new cenoskop::testing::QtEnvironment<QApplication>);
+}  // namespace

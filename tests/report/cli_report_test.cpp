@@ -22,7 +22,7 @@ using report_testing::PdfReader;
 using testing::runCli;
 
 const auto* const kQt =
-    ::testing::AddGlobalTestEnvironment(new report_testing::QtEnvironment<QGuiApplication>);
+    ::testing::AddGlobalTestEnvironment(new testing::QtEnvironment<QGuiApplication>);
 
 class CliReport : public ::testing::Test {
   protected:

@@ -21,7 +21,7 @@ namespace {
 using report_testing::PdfReader;
 
 const auto* const kQt =
-    ::testing::AddGlobalTestEnvironment(new report_testing::QtEnvironment<QGuiApplication>);
+    ::testing::AddGlobalTestEnvironment(new testing::QtEnvironment<QGuiApplication>);
 
 class ExtractPdf : public ::testing::Test, public report_testing::ExtractFixture {
   protected:
