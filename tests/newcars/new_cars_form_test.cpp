@@ -10,13 +10,13 @@
 #include "data/cp1251.h"
 #include "data/errors.h"
 #include "data/trace_log.h"
-#include "nc_issue.h"
 #include "newcars/suppliers.h"
+#include "test_issue.h"
 
 namespace cenoskop {
 namespace {
 
-using newcars_testing::NCIssue;
+using testing::TempIssue;
 
 std::string u(std::u8string_view text) {
     return cp(text);
@@ -77,7 +77,9 @@ std::vector<std::string> cpList(std::initializer_list<std::u8string_view> texts)
 class NewCarsFormTest : public ::testing::Test {
   public:
     NewCarsFormTest() {
-        issue.writePriceList(priceList());
+        // The other files empty: the tab reads the price list alone.
+        for (int f = 0; f < 5; ++f) issue.writeRaw("Data/" + std::to_string(f) + ".dat", "");
+        issue.write(5, priceList());
         store.folder = issue.dir();
     }
 
@@ -104,7 +106,7 @@ class NewCarsFormTest : public ::testing::Test {
         form.GetNCModelFromMarka();
     }
 
-    NCIssue issue;
+    TempIssue issue;
     DataStore store;
     FilterControls filters;
     NewCarsForm form{store, filters};
@@ -423,7 +425,7 @@ TEST_F(NewCarsFormTest, EveryFilterChangeRereadsThePriceList) {
     form.CreateNewCarsLists();
     auto records = priceList();
     records.insert(records.begin() + 2, u8"Aston Martin#DB9#200000#USD#84#");
-    issue.writePriceList(records);
+    issue.write(5, records);
     filters.e_FilterMarka2.setText("A");
     EXPECT_EQ(store.NCCount(), 19);
     EXPECT_EQ(column0(form.gNCMarka),
@@ -433,12 +435,12 @@ TEST_F(NewCarsFormTest, EveryFilterChangeRereadsThePriceList) {
 TEST_F(NewCarsFormTest, AFailedRereadKeepsListsAndTable) {
     form.CreateNewCarsLists();
     const auto makes = column0(form.gNCMarka);
-    std::filesystem::remove(issue.path(5));
+    std::filesystem::remove(issue.dir() / "Data" / "5.dat");
     EXPECT_THROW(filters.e_FilterMarka2.setText("A"), EInOutError);
     EXPECT_EQ(column0(form.gNCMarka), makes);
     EXPECT_EQ(store.NCCount(), 18);
 
-    issue.writeRaw(5, "not enciphered\r\n");
+    issue.writeRaw("Data/5.dat", "not enciphered\r\n");
     EXPECT_THROW(filters.e_FilterMarka2.setText("B"), ECryptError);
     EXPECT_EQ(column0(form.gNCMarka), makes);
     EXPECT_EQ(store.NCCount(), 18);
@@ -454,7 +456,7 @@ TEST_F(NewCarsFormTest, MakeWithMoreModelsThanThePreparedRows) {
         records.push_back(u8"Прицепы и полуприцепы#model " + u8of(n) + tail + u8"#" + u8of(n) +
                           u8"#грн#45#");
     }
-    issue.writePriceList(records);
+    issue.write(5, records);
     form.CreateNewCarsLists();
     ASSERT_EQ(form.gNCModel.rowCount(), 852);
     EXPECT_EQ(form.gNCModel.cell(0, 851), "model 850");
