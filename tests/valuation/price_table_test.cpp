@@ -11,14 +11,11 @@ namespace cenoskop {
 namespace {
 
 using valuation_testing::costLine;
+using valuation_testing::shown;
 using valuation_testing::tableOf;
 
 constexpr Date kAugust2011{2011, 8, 2};
 constexpr Date kMay2011{2011, 5, 20};
-
-std::string u(const std::optional<std::string>& s) {
-    return s ? toUtf8(*s) : "<unset>";
-}
 
 // The inputs of one computation over `cost`, model "1", with overridable keys.
 struct Call {
@@ -137,8 +134,8 @@ void expectMileageFigures() {
         call.today = c.today;
         const PriceResult r = call.run();
         EXPECT_EQ(column(r, kCostMileage), (std::vector<std::string>{c.mileage2010}));
-        EXPECT_EQ(u(r.lAVGProbeg), c.lAVGProbeg);
-        EXPECT_EQ(u(r.lrAVG), c.lrAVG);
+        EXPECT_EQ(shown(r.lAVGProbeg), c.lAVGProbeg);
+        EXPECT_EQ(shown(r.lrAVG), c.lrAVG);
     }
 }
 
@@ -226,9 +223,9 @@ TEST(GetPriceFromCost, ReducedNewPriceOnScreenAndExtract) {
         SCOPED_TRACE(reinterpret_cast<const char*>(c.stored));
         const Table cost = tableOf({costLine(u8"1", u8"15", c.stored, {{2010, u8"1000"}})});
         const PriceResult r = Call{cost}.run();
-        EXPECT_EQ(u(r.lPriceNew), c.lPriceNew);
-        EXPECT_EQ(u(r.lrCN), c.lrCN);
-        EXPECT_EQ(u(r.QRLabel15), c.QRLabel15);
+        EXPECT_EQ(shown(r.lPriceNew), c.lPriceNew);
+        EXPECT_EQ(shown(r.lrCN), c.lrCN);
+        EXPECT_EQ(shown(r.QRLabel15), c.QRLabel15);
     }
 }
 
@@ -255,7 +252,7 @@ TEST(GetPriceFromCost, MileageCategoryOnlyForMakes35To45) {
         Call call{cost};
         call.makeCode = c.make;
         call.vehicleClass = c.vehicleClass;
-        EXPECT_EQ(u(call.run().lBusGruz), c.lBusGruz);
+        EXPECT_EQ(shown(call.run().lBusGruz), c.lBusGruz);
     }
 }
 
@@ -338,8 +335,8 @@ TEST(GetPriceFromCost, AModelWithoutPricedYears) {
     const PriceResult r = call.run();
     EXPECT_TRUE(r.rows.empty());
     EXPECT_EQ(r.rowCount, 1);
-    EXPECT_EQ(u(r.lBusGruz), "<unset>") << "no priced year, no category";
-    EXPECT_EQ(u(r.lAVGProbeg), "Среднегодовой норм.пробег, тыс.км: \t15");
+    EXPECT_EQ(shown(r.lBusGruz), "<unset>") << "no priced year, no category";
+    EXPECT_EQ(shown(r.lAVGProbeg), "Среднегодовой норм.пробег, тыс.км: \t15");
 }
 
 TEST(GetPriceFromCost, TheLastRowOfADuplicatedIdIsUsed) {
@@ -370,12 +367,12 @@ TEST(GetPriceFromCost, AModelWithoutACostRowShowsNoOtherModelsPrices) {
         const PriceResult r = call.run();
         EXPECT_TRUE(r.rows.empty());
         EXPECT_EQ(r.rowCount, 1);
-        EXPECT_EQ(u(r.lAVGProbeg), "");
-        EXPECT_EQ(u(r.lPriceNew), "<unset>");
-        EXPECT_EQ(u(r.lBusGruz), "<unset>");
-        EXPECT_EQ(u(r.lrAVG), "");
-        EXPECT_EQ(u(r.lrCN), "");
-        EXPECT_EQ(u(r.QRLabel15), "");
+        EXPECT_EQ(shown(r.lAVGProbeg), "");
+        EXPECT_EQ(shown(r.lPriceNew), "<unset>");
+        EXPECT_EQ(shown(r.lBusGruz), "<unset>");
+        EXPECT_EQ(shown(r.lrAVG), "");
+        EXPECT_EQ(shown(r.lrCN), "");
+        EXPECT_EQ(shown(r.QRLabel15), "");
     }
 }
 

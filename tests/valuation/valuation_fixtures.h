@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -51,6 +52,11 @@ inline std::string costLine(const std::u8string& id, const std::u8string& normat
     std::map<int, std::u8string> cells{{0, id}, {1, normative}, {2, newPrice}};
     for (const auto& [year, price] : pricesByYear) cells[2013 - year] = price;
     return plainLine(kCostFields, cells);
+}
+
+// A label the computation wrote, in UTF-8, or "<unset>" for one it left as it was.
+inline std::string shown(const std::optional<std::string>& s) {
+    return s ? toUtf8(*s) : "<unset>";
 }
 
 inline Table tableOf(const std::vector<std::string>& lines) {
