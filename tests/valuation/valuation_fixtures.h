@@ -22,19 +22,9 @@
 
 namespace cenoskop::valuation_testing {
 
-inline constexpr int kModelFields = 26;
-inline constexpr int kCostFields = 44;
-
-// A plain data line (cp1251) of `count` fields, each ended by "#", from the given cells.
-inline std::string plainLine(int count, const std::map<int, std::u8string>& cells) {
-    std::string line;
-    for (int c = 0; c < count; ++c) {
-        const auto it = cells.find(c);
-        if (it != cells.end()) line += cp(it->second);
-        line += '#';
-    }
-    return line;
-}
+using testing::kCostFields;
+using testing::kModelFields;
+using testing::plainLine;
 
 // A ModelData line: make code, id, name and any further cells by column.
 inline std::string modelLine(const std::u8string& make, const std::u8string& id,
