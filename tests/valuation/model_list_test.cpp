@@ -34,40 +34,42 @@ std::vector<std::string> listedIds(const Grid& g) {
 }
 
 TEST(FillModelList, FiltersByBodyEngineNameAndDisplacement) {
+    // Unnamed fields filter nothing.
     struct Case {
         const char* name;
-        const char8_t* model;
-        const char8_t* body;
-        const char8_t* engine;
-        int from;
-        int to;
+        const char8_t* model = u8"";
+        const char8_t* body = nullptr;
+        const char8_t* engine = nullptr;
+        int from = 0;
+        int to = 0;
         std::vector<std::string> ids;
     };
     const Case cases[] = {
-        {"no filter", u8"", nullptr, nullptr, 0, 0, {"11", "12", "13", "14", "15", "16"}},
-        {"Седан: Latin C and Cyrillic С, not c", u8"", u8"Седан", nullptr, 0, 0, {"11", "12"}},
-        {"Хетчбек: Cyrillic Х and Latin X", u8"", u8"Хетчбек", nullptr, 0, 0, {"14", "15"}},
-        {"Автобус: Latin B", u8"", u8"Автобус", nullptr, 0, 0, {"16"}},
-        {"a typed body text lists nothing", u8"", u8"Седа", nullptr, 0, 0, {}},
-        {"Бензин: exactly Б", u8"", nullptr, u8"Бензин", 0, 0, {"11", "13"}},
-        {"Дизель", u8"", nullptr, u8"Дизель", 0, 0, {"12", "16"}},
-        {"a typed engine text lists nothing", u8"", nullptr, u8"Газ", 0, 0, {}},
-        {"lower-case name filter", u8"sed", nullptr, nullptr, 0, 0, {"11", "13"}},
-        {"Cyrillic name filter", u8"хЕТ", nullptr, nullptr, 0, 0, {"14"}},
-        {"Latin letters do not match Cyrillic", u8"CЕДАН", nullptr, nullptr, 0, 0, {}},
-        {"lower bound inclusive", u8"", nullptr, nullptr, 1600, 0, {"11", "12", "14", "15", "16"}},
-        {"upper bound inclusive", u8"", nullptr, nullptr, 0, 2000, {"11", "12", "13"}},
-        {"both bounds", u8"", nullptr, nullptr, 1600, 2000, {"11", "12"}},
-        {"no displacement counts as 9999 (upper)",
-         u8"",
-         nullptr,
-         nullptr,
-         0,
-         9998,
-         {"11", "12", "13", "14", "16"}},
-        {"no displacement counts as 9999 (lower)", u8"", nullptr, nullptr, 9999, 0, {"15"}},
-        {"lower above upper lists nothing", u8"", nullptr, nullptr, 2000, 1600, {}},
-        {"filters combine", u8"s", u8"Седан", u8"Бензин", 1600, 0, {"11"}},
+        {.name = "no filter", .ids = {"11", "12", "13", "14", "15", "16"}},
+        {.name = "Седан: Latin C and Cyrillic С, not c", .body = u8"Седан", .ids = {"11", "12"}},
+        {.name = "Хетчбек: Cyrillic Х and Latin X", .body = u8"Хетчбек", .ids = {"14", "15"}},
+        {.name = "Автобус: Latin B", .body = u8"Автобус", .ids = {"16"}},
+        {.name = "a typed body text lists nothing", .body = u8"Седа", .ids = {}},
+        {.name = "Бензин: exactly Б", .engine = u8"Бензин", .ids = {"11", "13"}},
+        {.name = "Дизель", .engine = u8"Дизель", .ids = {"12", "16"}},
+        {.name = "a typed engine text lists nothing", .engine = u8"Газ", .ids = {}},
+        {.name = "lower-case name filter", .model = u8"sed", .ids = {"11", "13"}},
+        {.name = "Cyrillic name filter", .model = u8"хЕТ", .ids = {"14"}},
+        {.name = "Latin letters do not match Cyrillic", .model = u8"CЕДАН", .ids = {}},
+        {.name = "lower bound inclusive", .from = 1600, .ids = {"11", "12", "14", "15", "16"}},
+        {.name = "upper bound inclusive", .to = 2000, .ids = {"11", "12", "13"}},
+        {.name = "both bounds", .from = 1600, .to = 2000, .ids = {"11", "12"}},
+        {.name = "no displacement counts as 9999 (upper)",
+         .to = 9998,
+         .ids = {"11", "12", "13", "14", "16"}},
+        {.name = "no displacement counts as 9999 (lower)", .from = 9999, .ids = {"15"}},
+        {.name = "lower above upper lists nothing", .from = 2000, .to = 1600, .ids = {}},
+        {.name = "filters combine",
+         .model = u8"s",
+         .body = u8"Седан",
+         .engine = u8"Бензин",
+         .from = 1600,
+         .ids = {"11"}},
     };
     const Table models = catalogue();
     for (const Case& c : cases) {
