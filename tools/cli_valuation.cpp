@@ -16,6 +16,11 @@ std::string requiredText(const Options& o, const char* name) {
     return o.text(name);
 }
 
+// A label the computation wrote, or "" for one the window would have emptied before it.
+nlohmann::json text(const std::optional<std::string>& label) {
+    return js(label.value_or(""));
+}
+
 // The make and model file as the main window loads it.
 void loadModels(DataStore& store) {
     Grid gModel(kModelColumns);
@@ -57,7 +62,6 @@ nlohmann::json chars(Context& ctx) {
         if (row.caption.empty()) continue;
         rows.push_back({js(row.caption), js(row.value)});
     }
-    const auto text = [](const std::optional<std::string>& t) { return js(t.value_or("")); };
     return {{"rows", rows},
             {"comment", text(r.comment)},
             {"lKZValue", text(r.lKZValue)},
@@ -90,7 +94,6 @@ nlohmann::json value(Context& ctx) {
         }
         rows.push_back(row);
     }
-    const auto text = [](const std::optional<std::string>& t) { return js(t.value_or("")); };
     return {{"rows", rows},
             {"lAVGProbeg", text(r.lAVGProbeg)},
             {"lBusGruz", text(r.lBusGruz)},
