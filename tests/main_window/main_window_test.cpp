@@ -24,6 +24,8 @@
 #include "qt/qt_text.h"
 #include "qt_environment.h"
 #include "test_issue.h"
+#include "valuation/model_list.h"
+#include "valuation/price_table.h"
 
 namespace cenoskop {
 namespace {
@@ -96,10 +98,13 @@ TEST_F(MainWindowTest, FilterKeystrokesAndListKeysReachTheFormModel) {
 
     auto* gModel = find<GridView>(w, "gModel");
     gModel->setFocus();
-    const int row = w.form().used.gModel.selectedRow();
+    ASSERT_EQ(w.form().used.gModel.selectedRow(), 1);
     QTest::keyClick(gModel, Qt::Key_Down);
-    EXPECT_EQ(w.form().used.gModel.selectedRow(), row + 1);
-    EXPECT_EQ(w.form().used.gCost.selectedRow(), w.form().used.gCost.rowCount() > 1 ? 1 : 0);
+    // The BMW's second model, the 320d (E46) 2.0 MT, has prices: its first year is selected.
+    EXPECT_EQ(w.form().used.gModel.selectedRow(), 2);
+    EXPECT_EQ(w.form().used.gModel.cell(kModelName, 2), "320d (E46) 2.0 MT");
+    EXPECT_EQ(w.form().used.gCost.selectedRow(), 1);
+    EXPECT_EQ(w.form().used.gCost.cell(kCostYear, 1), "2005");
 
     // Choosing a body type raises its reaction; the caption is emphasised.
     auto* kuzov = find<QComboBox>(w, "e_FilterKuzov");
