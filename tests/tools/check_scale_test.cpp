@@ -95,7 +95,9 @@ TEST(CheckScale, TimeAndMemoryGrowWithTheFileAndTheReportStaysReadable) {
     EXPECT_LT(n4.peakKb - sample.peakKb, 4 * (n.peakKb - sample.peakKb) + 8 * 1024);
     // Time is judged by the ratio alone: on a machine shared with other builds the seconds
     // themselves say little. Memory does not depend on the load.
-    if (!kSanitized) EXPECT_LT(n4.peakKb - sample.peakKb, 64 * 1024);
+    if (!kSanitized) {
+        EXPECT_LT(n4.peakKb - sample.peakKb, 64 * 1024);
+    }
 
     // 2.dat's problems: the first thousand by line, then how many more.
     const auto report = nlohmann::json::parse(n4.out);
