@@ -116,11 +116,15 @@ TEST_F(CliValuation, Errors) {
         int exitCode;
         std::string firstLine;  // of standard error
     } cases[] = {
-        {{"value", "--model", "999"}, 2, "cenoskop-cli: no model with id 999 in Data\\1.dat"},
-        {{"value"}, 2, "cenoskop-cli: --model is required"},
-        {{"models"}, 2, "cenoskop-cli: --make is required"},
-        {{"models", "--make", "1", "--from", "x"}, 2, "cenoskop-cli: --from takes a whole number"},
-        {{"chars", "extra"}, 2, "cenoskop-cli: chars takes no positional arguments"},
+        {{"value", "--model", "999"},
+         2,
+         "cenoskop-cli: value: no model with id 999 in Data\\1.dat"},
+        {{"value"}, 2, "cenoskop-cli: value: --model is required"},
+        {{"models"}, 2, "cenoskop-cli: models: --make is required"},
+        {{"models", "--make", "1", "--from", "x"},
+         2,
+         "cenoskop-cli: models: --from takes a whole number"},
+        {{"chars", "extra"}, 2, "cenoskop-cli: chars: chars takes no positional arguments"},
         // The model list of make 41 meets a displacement that is not a whole number.
         {{"value", "--model", "402"}, 1, "'7,2' is not a valid integer value."},
         {{"models", "--make", "41"}, 1, "'7,2' is not a valid integer value."},
