@@ -2,6 +2,7 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <utility>
 #include <vector>
 
 #include "cenoskop_version.h"
@@ -33,6 +34,30 @@ const std::vector<OptionRule>& optionRules() {
     return rules;
 }
 
+// The options QApplication reads itself (a desktop's session restore starts a program with
+// -session ID), accepted here and left to it; hidden from the help. The name and whether the
+// option takes a value.
+const std::vector<std::pair<const char*, bool>>& qtOptions() {
+    static const std::vector<std::pair<const char*, bool>> options = {
+        {"platform", true},     {"platformpluginpath", true}, {"platformtheme", true},
+        {"plugin", true},       {"qwindowgeometry", true},    {"qwindowicon", true},
+        {"qwindowtitle", true}, {"reverse", false},           {"session", true},
+        {"style", true},        {"stylesheet", true},         {"widgetcount", false},
+        {"display", true},
+    };
+    return options;
+}
+
+// An unknown option as it was typed: with its one or two dashes.
+QString typedOption(const QStringList& arguments, const QString& name) {
+    for (const QString& a : arguments.mid(1)) {
+        for (const QString& dashes : {QStringLiteral("--"), QStringLiteral("-")}) {
+            if (a == dashes + name || a.startsWith(dashes + name + u'=')) return dashes + name;
+        }
+    }
+    return QStringLiteral("-") + name;
+}
+
 QString usageError(const QString& what) {
     return kProgram + QStringLiteral(": ") + what + QStringLiteral("\nTry '") + kProgram +
            QStringLiteral(" --help' for more information.\n");
@@ -48,6 +73,8 @@ QStringList argumentList(int argc, const char* const* argv) {
 
 CommandLine readCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
+    // Qt's own options are single-dash words (-platform, -session).
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.setApplicationDescription(
         QStringLiteral("The desktop edition of the price guide for motor vehicles sold in Ukraine, "
                        "issue No. %1.\nOpens the contents window on the issue beside the program "
@@ -60,6 +87,12 @@ CommandLine readCommandLine(const QStringList& arguments) {
     parser.addOption(help);
     parser.addOption(version);
     for (const OptionRule& rule : optionRules()) parser.addOption(rule.option);
+    for (const auto& [name, valued] : qtOptions()) {
+        QCommandLineOption option(QString::fromLatin1(name), QString(),
+                                  valued ? QStringLiteral("value") : QString());
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
 
     CommandLine result;
     const auto fail = [&](const QString& what) {
@@ -68,13 +101,11 @@ CommandLine readCommandLine(const QStringList& arguments) {
         return result;
     };
     if (!parser.parse(arguments)) {
-        // An unknown option is named with its dashes, as it was typed; any other error in Qt's
-        // words, which name the argument ("Missing value after '--x'.").
+        // An unknown option is named as it was typed; any other error in Qt's words, which
+        // name the argument ("Missing value after '--x'.").
         if (!parser.unknownOptionNames().isEmpty()) {
-            const QString name = parser.unknownOptionNames().constFirst();
-            return fail(
-                QStringLiteral("unknown option '%1%2'")
-                    .arg(name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--"), name));
+            return fail(QStringLiteral("unknown option '%1'")
+                            .arg(typedOption(arguments, parser.unknownOptionNames().constFirst())));
         }
         QString what = parser.errorText();
         if (what.endsWith(u'.')) what.chop(1);

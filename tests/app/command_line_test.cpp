@@ -40,6 +40,12 @@ const Case kCases[] = {
      Outcome::Version,
      false,
      {"cenoskop " CENOSKOP_VERSION "\n", "Issue No. 60 of the price guide"}},
+    {"QtsOwnOptionsAreLeftToQt",
+     {"-session", "1234abcd", "-platform", "xcb", "-reverse", "--exit-after-show"},
+     Outcome::Start,
+     true,
+     {""}},
+    {"QtsOptionsStayOutOfTheHelp", {"--help"}, Outcome::Help, false, {"Usage:", "--version"}},
     {"UnknownLongOption",
      {"--lang-uk"},
      Outcome::UsageError,
@@ -55,6 +61,11 @@ const Case kCases[] = {
      Outcome::UsageError,
      false,
      {"cenoskop: unknown option '--bogus'\nTry 'cenoskop --help' for more information.\n"}},
+    {"UnknownSingleDashWord",
+     {"-fullscreen"},
+     Outcome::UsageError,
+     false,
+     {"cenoskop: unknown option '-fullscreen'\nTry 'cenoskop --help' for more information.\n"}},
     {"AFileName",
      {"Data/0.dat"},
      Outcome::UsageError,
@@ -107,6 +118,9 @@ TEST(ReadCommandLineHelp, ListsEachOptionOnce) {
         const size_t first = help.find(option);
         ASSERT_NE(first, std::string::npos) << option;
         EXPECT_EQ(help.find(option, first + 1), std::string::npos) << option << "\n" << help;
+    }
+    for (const char* qtOption : {"session", "platform", "style"}) {
+        EXPECT_EQ(help.find(qtOption), std::string::npos) << qtOption << "\n" << help;
     }
 }
 
