@@ -99,12 +99,6 @@
         <translation>electronic edition of the printed guide</translation>
     </message>
     <message>
-        <source>Цены по состоянию
-на 2 августа 2011 года</source>
-        <translation>Prices as of
-2 August 2011</translation>
-    </message>
-    <message>
         <source>Подержанные и новые автомобили, автобусы и грузовые ТС:
 цены, характеристики, комплектация, нормо-часы ремонта.</source>
         <translation>Used and new cars, buses and lorries:
@@ -219,10 +213,6 @@ prices, specifications, equipment, repair labour rates.</translation>
         <translation>for repair and restoration work</translation>
     </message>
     <message>
-        <source>август</source>
-        <translation>August</translation>
-    </message>
-    <message>
         <source>ЦС - </source>
         <translation>CS - </translation>
     </message>
@@ -233,6 +223,12 @@ prices, specifications, equipment, repair labour rates.</translation>
     <message>
         <source>Файл Acrobat Reader 7.0 на диске не найден.</source>
         <translation>The Acrobat Reader 7.0 file is not on the disc.</translation>
+    </message>
+    <message>
+        <source>Цены по состоянию
+на </source>
+        <translation>Prices as of
+ </translation>
     </message>
 </context>
 <context>
@@ -364,20 +360,12 @@ prices, specifications, equipment, repair labour rates.</translation>
         <translation>Source:</translation>
     </message>
     <message>
-        <source>&quot;Ценоскоп&quot;, печатная версия №60, по состоянию на 02.08.2011 года</source>
-        <translation>&quot;Cenoskop&quot;, printed edition No. 60, as of 02.08.2011</translation>
-    </message>
-    <message>
         <source>Свидетельство о государственной регистрации серия КВ №13207-2191Р от 18.09.2007</source>
         <translation>State registration certificate series KV No. 13207-2191R of 18.09.2007</translation>
     </message>
     <message>
         <source>выдано Министерством юстиции Украины</source>
         <translation>issued by the Ministry of Justice of Ukraine</translation>
-    </message>
-    <message>
-        <source>Курс доллара США по НБУ на 02.08.2011</source>
-        <translation>NBU US dollar rate on 02.08.2011</translation>
     </message>
     <message>
         <source>Модель ТС:</source>
@@ -419,12 +407,131 @@ prices, specifications, equipment, repair labour rates.</translation>
         <source>Условные сокращения:</source>
         <translation>Abbreviations:</translation>
     </message>
+    <message>
+        <source>&quot;Ценоскоп&quot;, печатная версия №</source>
+        <translation>&quot;Cenoskop&quot;, printed edition No.</translation>
+    </message>
+    <message>
+        <source>, по состоянию на </source>
+        <translation>, as of </translation>
+    </message>
+    <message>
+        <source>Курс доллара США по НБУ на </source>
+        <translation>NBU US dollar rate on </translation>
+    </message>
 </context>
 <context>
     <name>Filters</name>
     <message>
         <source>Другая раскладка клавиатуры: </source>
         <translation>Other keyboard layout: </translation>
+    </message>
+</context>
+<context>
+    <name>Issue</name>
+    <message>
+        <source> года</source>
+        <translation> </translation>
+    </message>
+    <message>
+        <source>январь</source>
+        <translation>January</translation>
+    </message>
+    <message>
+        <source>февраль</source>
+        <translation>February</translation>
+    </message>
+    <message>
+        <source>март</source>
+        <translation>March</translation>
+    </message>
+    <message>
+        <source>апрель</source>
+        <translation>April</translation>
+    </message>
+    <message>
+        <source>май</source>
+        <translation>May</translation>
+    </message>
+    <message>
+        <source>июнь</source>
+        <translation>June</translation>
+    </message>
+    <message>
+        <source>июль</source>
+        <translation>July</translation>
+    </message>
+    <message>
+        <source>август</source>
+        <translation>August</translation>
+    </message>
+    <message>
+        <source>сентябрь</source>
+        <translation>September</translation>
+    </message>
+    <message>
+        <source>октябрь</source>
+        <translation>October</translation>
+    </message>
+    <message>
+        <source>ноябрь</source>
+        <translation>November</translation>
+    </message>
+    <message>
+        <source>декабрь</source>
+        <translation>December</translation>
+    </message>
+    <message>
+        <source>января</source>
+        <translation>January</translation>
+    </message>
+    <message>
+        <source>февраля</source>
+        <translation>February</translation>
+    </message>
+    <message>
+        <source>марта</source>
+        <translation>March</translation>
+    </message>
+    <message>
+        <source>апреля</source>
+        <translation>April</translation>
+    </message>
+    <message>
+        <source>мая</source>
+        <translation>May</translation>
+    </message>
+    <message>
+        <source>июня</source>
+        <translation>June</translation>
+    </message>
+    <message>
+        <source>июля</source>
+        <translation>July</translation>
+    </message>
+    <message>
+        <source>августа</source>
+        <translation>August</translation>
+    </message>
+    <message>
+        <source>сентября</source>
+        <translation>September</translation>
+    </message>
+    <message>
+        <source>октября</source>
+        <translation>October</translation>
+    </message>
+    <message>
+        <source>ноября</source>
+        <translation>November</translation>
+    </message>
+    <message>
+        <source>декабря</source>
+        <translation>December</translation>
+    </message>
+    <message>
+        <source>ЦС - </source>
+        <translation>CS - </translation>
     </message>
 </context>
 <context>

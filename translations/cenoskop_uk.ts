@@ -99,12 +99,6 @@
         <translation>електронна версія друкованого довідника</translation>
     </message>
     <message>
-        <source>Цены по состоянию
-на 2 августа 2011 года</source>
-        <translation>Ціни станом
-на 2 серпня 2011 року</translation>
-    </message>
-    <message>
         <source>Подержанные и новые автомобили, автобусы и грузовые ТС:
 цены, характеристики, комплектация, нормо-часы ремонта.</source>
         <translation>Вживані та нові автомобілі, автобуси й вантажні КТЗ:
@@ -219,10 +213,6 @@
         <translation>ремонтно-відновлювальних робіт</translation>
     </message>
     <message>
-        <source>август</source>
-        <translation>серпень</translation>
-    </message>
-    <message>
         <source>ЦС - </source>
         <translation>ЦС - </translation>
     </message>
@@ -233,6 +223,12 @@
     <message>
         <source>Файл Acrobat Reader 7.0 на диске не найден.</source>
         <translation>Файл Acrobat Reader 7.0 на диску не знайдено.</translation>
+    </message>
+    <message>
+        <source>Цены по состоянию
+на </source>
+        <translation>Ціни станом
+на </translation>
     </message>
 </context>
 <context>
@@ -364,20 +360,12 @@
         <translation>Джерело інформації:</translation>
     </message>
     <message>
-        <source>&quot;Ценоскоп&quot;, печатная версия №60, по состоянию на 02.08.2011 года</source>
-        <translation>&quot;Ціноскоп&quot;, друкована версія №60, станом на 02.08.2011 року</translation>
-    </message>
-    <message>
         <source>Свидетельство о государственной регистрации серия КВ №13207-2191Р от 18.09.2007</source>
         <translation>Свідоцтво про державну реєстрацію серія КВ №13207-2191Р від 18.09.2007</translation>
     </message>
     <message>
         <source>выдано Министерством юстиции Украины</source>
         <translation>видане Міністерством юстиції України</translation>
-    </message>
-    <message>
-        <source>Курс доллара США по НБУ на 02.08.2011</source>
-        <translation>Курс долара США за НБУ на 02.08.2011</translation>
     </message>
     <message>
         <source>Модель ТС:</source>
@@ -419,12 +407,131 @@
         <source>Условные сокращения:</source>
         <translation>Умовні скорочення:</translation>
     </message>
+    <message>
+        <source>&quot;Ценоскоп&quot;, печатная версия №</source>
+        <translation>&quot;Ціноскоп&quot;, друкована версія №</translation>
+    </message>
+    <message>
+        <source>, по состоянию на </source>
+        <translation>, станом на </translation>
+    </message>
+    <message>
+        <source>Курс доллара США по НБУ на </source>
+        <translation>Курс долара США за НБУ на </translation>
+    </message>
 </context>
 <context>
     <name>Filters</name>
     <message>
         <source>Другая раскладка клавиатуры: </source>
         <translation>Інша розкладка клавіатури: </translation>
+    </message>
+</context>
+<context>
+    <name>Issue</name>
+    <message>
+        <source> года</source>
+        <translation> року</translation>
+    </message>
+    <message>
+        <source>январь</source>
+        <translation>січень</translation>
+    </message>
+    <message>
+        <source>февраль</source>
+        <translation>лютий</translation>
+    </message>
+    <message>
+        <source>март</source>
+        <translation>березень</translation>
+    </message>
+    <message>
+        <source>апрель</source>
+        <translation>квітень</translation>
+    </message>
+    <message>
+        <source>май</source>
+        <translation>травень</translation>
+    </message>
+    <message>
+        <source>июнь</source>
+        <translation>червень</translation>
+    </message>
+    <message>
+        <source>июль</source>
+        <translation>липень</translation>
+    </message>
+    <message>
+        <source>август</source>
+        <translation>серпень</translation>
+    </message>
+    <message>
+        <source>сентябрь</source>
+        <translation>вересень</translation>
+    </message>
+    <message>
+        <source>октябрь</source>
+        <translation>жовтень</translation>
+    </message>
+    <message>
+        <source>ноябрь</source>
+        <translation>листопад</translation>
+    </message>
+    <message>
+        <source>декабрь</source>
+        <translation>грудень</translation>
+    </message>
+    <message>
+        <source>января</source>
+        <translation>січня</translation>
+    </message>
+    <message>
+        <source>февраля</source>
+        <translation>лютого</translation>
+    </message>
+    <message>
+        <source>марта</source>
+        <translation>березня</translation>
+    </message>
+    <message>
+        <source>апреля</source>
+        <translation>квітня</translation>
+    </message>
+    <message>
+        <source>мая</source>
+        <translation>травня</translation>
+    </message>
+    <message>
+        <source>июня</source>
+        <translation>червня</translation>
+    </message>
+    <message>
+        <source>июля</source>
+        <translation>липня</translation>
+    </message>
+    <message>
+        <source>августа</source>
+        <translation>серпня</translation>
+    </message>
+    <message>
+        <source>сентября</source>
+        <translation>вересня</translation>
+    </message>
+    <message>
+        <source>октября</source>
+        <translation>жовтня</translation>
+    </message>
+    <message>
+        <source>ноября</source>
+        <translation>листопада</translation>
+    </message>
+    <message>
+        <source>декабря</source>
+        <translation>грудня</translation>
+    </message>
+    <message>
+        <source>ЦС - </source>
+        <translation>ЦС - </translation>
     </message>
 </context>
 <context>

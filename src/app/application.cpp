@@ -7,7 +7,7 @@
 #include "data/errors.h"
 #include "error_box.h"
 #include "i18n/catalogues.h"
-#include "qt_text.h"
+#include "qt/qt_text.h"
 
 namespace cenoskop {
 

@@ -15,7 +15,7 @@
 #include "language_chooser.h"
 #include "message_boxes.h"
 #include "norm_hour_window.h"
-#include "qt_text.h"
+#include "qt/qt_text.h"
 #include "window_frame.h"
 
 namespace cenoskop {

@@ -25,7 +25,6 @@
 #include <QWindow>
 #include <tuple>
 
-#include "app/core/issue.h"
 #include "breakable_text.h"
 #include "comp_dialog.h"
 #include "error_box.h"
@@ -34,7 +33,7 @@
 #include "language_chooser.h"
 #include "message_boxes.h"
 #include "print_action.h"
-#include "qt_text.h"
+#include "qt/qt_text.h"
 #include "tab_label.h"
 #include "translated.h"
 #include "valuation/characteristics.h"

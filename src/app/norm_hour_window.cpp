@@ -20,7 +20,7 @@
 #include "data/ui_text.h"
 #include "fonts.h"
 #include "message_boxes.h"
-#include "qt_text.h"
+#include "qt/qt_text.h"
 #include "translated.h"
 #include "window_frame.h"
 

@@ -13,7 +13,7 @@
 #include <algorithm>
 
 #include "message_boxes.h"
-#include "qt_text.h"
+#include "qt/qt_text.h"
 #include "report/preview_window.h"
 #include "report/report_painter.h"
 #include "window_frame.h"

@@ -1,8 +1,8 @@
 #include "filter_controls.h"
 
-#include "data/cp1251.h"
-#include "data/keyboard_layout.h"
-#include "data/ui_text.h"
+#include "cp1251.h"
+#include "keyboard_layout.h"
+#include "ui_text.h"
 
 namespace cenoskop {
 

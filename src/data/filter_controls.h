@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "data/controls.h"
+#include "controls.h"
 
 namespace cenoskop {
 

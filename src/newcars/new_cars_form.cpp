@@ -5,7 +5,7 @@
 #include "data/cp1251.h"
 #include "data/trace_log.h"
 #include "data/ui_text.h"
-#include "newcars/suppliers.h"
+#include "suppliers.h"
 
 namespace cenoskop {
 

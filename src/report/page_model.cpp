@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/cp1251.h"
+#include "data/issue.h"
 #include "data/ui_text.h"
 
 namespace cenoskop {
@@ -66,10 +67,6 @@ ReportText rule(std::string name, double left, double top) {
     return t;
 }
 
-std::string c(std::u8string_view utf8) {
-    return cp(utf8);
-}
-
 // The page header of both reports; they differ in the logo's height and the badge's and the
 // rule's tops.
 ReportBand pageHeader(std::string name, double height, double logoHeight, double badgeTop,
@@ -88,14 +85,15 @@ ReportBand pageHeader(std::string name, double height, double logoHeight, double
                              {uiText("Extract", "ЦЕНОСКОП"), uiText("Extract", "справочник цен"),
                               uiText("Extract", "на транспортные средства")},
                              ruleTop + kEmblemBelowRuleTop});
-    band.pictures.push_back({"QRImageIssue",
-                             PictureKind::IssueBadge,
-                             160.1,
-                             badgeTop,
-                             24.9,
-                             24.9,
-                             {c(u8"№ 60"), uiText("Contents", "август"), c(u8"2011")},
-                             0.0});
+    band.pictures.push_back(
+        {"QRImageIssue",
+         PictureKind::IssueBadge,
+         160.1,
+         badgeTop,
+         24.9,
+         24.9,
+         {cp(u8"№ ") + std::to_string(IssueNumber), IssueMonth(), std::to_string(IssueYear)},
+         0.0});
     ReportText date;
     date.name = "QRSysData1";
     date.align = TextAlign::Right;
@@ -156,8 +154,10 @@ const ReportText* Report::text(std::string_view wanted) const {
 const std::string& SourceCaptionText() {
     return uiText("Extract", "Источник информации:");
 }
-const std::string& SourceLineText() {
-    return uiText("Extract", "\"Ценоскоп\", печатная версия №60, по состоянию на 02.08.2011 года");
+std::string SourceLineText() {
+    return uiText("Extract", "\"Ценоскоп\", печатная версия №") + std::to_string(IssueNumber) +
+           uiText("Extract", ", по состоянию на ") + IssuePriceDateText() +
+           uiText("Issue", " года");
 }
 const std::string& CertificateText() {
     return uiText(
@@ -167,11 +167,11 @@ const std::string& CertificateText() {
 const std::string& AuthorityText() {
     return uiText("Extract", "выдано Министерством юстиции Украины");
 }
-const std::string& ExchangeRateCaption() {
-    return uiText("Extract", "Курс доллара США по НБУ на 02.08.2011");
+std::string ExchangeRateCaption() {
+    return uiText("Extract", "Курс доллара США по НБУ на ") + IssuePriceDateText();
 }
 const std::string& ExchangeRateValue() {
-    static const std::string s = "7.9712";
+    static const std::string s(IssueExchangeRate);
     return s;
 }
 

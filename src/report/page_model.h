@@ -145,10 +145,10 @@ Report buildQRNC(const NewExtractValues& values);
 
 // Fixed texts of both extracts (cp1251).
 const std::string& SourceCaptionText();  // "Источник информации:"
-const std::string& SourceLineText();     // the issue and its date
+std::string SourceLineText();            // the issue and its date
 const std::string& CertificateText();    // the registration certificate
 const std::string& AuthorityText();      // who issued it
-const std::string& ExchangeRateCaption();  // "Курс доллара США по НБУ на 02.08.2011"
+std::string ExchangeRateCaption();  // "Курс доллара США по НБУ на 02.08.2011"
 const std::string& ExchangeRateValue();  // "7.9712"
 
 }  // namespace cenoskop

@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
+#include "qt_environment.h"
 #include "report/pdf_reader.h"
-#include "report/qt_environment.h"
 #include "tools/cli_runner.h"
 
 namespace cenoskop {
@@ -64,7 +64,7 @@ std::vector<std::string> with(const std::vector<std::string>& lang, std::vector<
 
 // QtPdf reads the extracts back under an application object.
 const auto* const kQt =
-    ::testing::AddGlobalTestEnvironment(new report_testing::QtEnvironment<QGuiApplication>);
+    ::testing::AddGlobalTestEnvironment(new testing::QtEnvironment<QGuiApplication>);
 
 TEST(CliLanguage, TextsInEachLanguage) {
     const auto pdf = std::filesystem::temp_directory_path() /

@@ -26,12 +26,12 @@
 #include "app/grid_view.h"
 #include "app/language_chooser.h"
 #include "app/main_window.h"
-#include "app/qt_text.h"
 #include "data/cp1251.h"
 #include "equipment/option_codes.h"
 #include "i18n/catalogues.h"
 #include "newcars/nc_model_cell.h"
 #include "newcars/suppliers.h"
+#include "qt/qt_text.h"
 #include "report/report_form.h"
 
 namespace cenoskop {

@@ -25,8 +25,8 @@
 #include "app/course_window.h"
 #include "app/grid_view.h"
 #include "app/main_window.h"
-#include "app/qt_text.h"
 #include "i18n/catalogues.h"
+#include "qt/qt_text.h"
 
 namespace cenoskop {
 namespace {

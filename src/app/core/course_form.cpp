@@ -5,8 +5,8 @@
 
 #include "data/cp1251.h"
 #include "data/files.h"
+#include "data/issue.h"
 #include "data/ui_text.h"
-#include "issue.h"
 #include "path_text.h"
 
 namespace cenoskop {
