@@ -25,16 +25,20 @@
 #include <QWindow>
 
 #include "app/core/issue.h"
+#include "app/core/tab_layout.h"
+#include "app/core/window_access.h"
 #include "breakable_text.h"
 #include "comp_dialog.h"
 #include "error_box.h"
 #include "fonts.h"
 #include "grid_view.h"
+#include "keyboard_access.h"
 #include "message_boxes.h"
 #include "print_action.h"
 #include "qt_text.h"
 #include "tab_label.h"
 #include "valuation/characteristics.h"
+#include "valuation/price_table.h"
 
 namespace cenoskop {
 
@@ -59,7 +63,8 @@ QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, int
     return l;
 }
 
-void addNotes(QWidget* parent, int x, int y1, int y2) {
+std::vector<QLabel*> addNotes(QWidget* parent, int x, int y1, int y2) {
+    std::vector<QLabel*> notes;
     for (const auto& [text, y] :
          {std::pair{u(u8"Язык ввода влияет на отображаемую информацию."), y1},
           std::pair{u(u8"Следите за раскладкой клавиатуры"), y2}}) {
@@ -69,7 +74,14 @@ void addNotes(QWidget* parent, int x, int y1, int y2) {
         l->setPalette(p);
         l->setFont(uiFont(QStringLiteral("MS Sans Serif"), 8, true));
         l->adjustSize();
+        notes.push_back(l);
     }
+    return notes;
+}
+
+void applyRect(QWidget* w, const Rect& r) {
+    const QRect g(r.x, r.y, r.width, r.height);
+    if (w->geometry() != g) w->setGeometry(g);
 }
 
 // The window's designed face: MS Sans Serif 8 pt bold (or its metric-compatible stand-in).
@@ -251,6 +263,48 @@ MainWindow::MainWindow(DataStore& store, QWidget* parent)
     // The creation sequence; an error ends it, and the window opens with what was filled.
     act([this] { form_.FormCreate(); });
     fitCharFont();
+    // The price grid's height that shows every priced year of the issue's models.
+    const Grid& cost = form_.used.gCost;
+    costGridNeed_ = gridHeightFor(MostPricedYears(store_.CostData), cost.defaultRowHeight(),
+                                  cost.rowHeight(0) + 2, gCost_->frameWidth());
+    applyFocusOrder(*this, MainWindowFocusOrder());
+    applyAccessibleTexts(*this);
+}
+
+void MainWindow::layoutUsedTab(QSize page) {
+    const UsedTabLayout l = usedTabLayout(page.width(), page.height(), costGridNeed_);
+    applyRect(groupBox1_, l.GroupBox1);
+    const std::pair<QWidget*, Rect> boxes[] = {
+        {eFilterMarkaOld_, l.e_FilterMarkaOld}, {eFilterModelOld_, l.e_FilterModelOld},
+        {eFilterKuzov_, l.e_FilterKuzov},       {eFilterEngine_, l.e_FilterEngine},
+        {eVolume1_, l.e_Volume1},               {eVolume2_, l.e_Volume2},
+        {bClear1_, l.b_Clear1},                 {gMarka_, l.gMarka},
+        {gModel_, l.gModel},                    {gChar_, l.gChar},
+        {panel1_, l.Panel1},                    {gCost_, l.gCost},
+        {memoComment_, l.memo_Comment}};
+    for (const auto& [w, r] : boxes) applyRect(w, r);
+    // The first row's captions keep to their boxes; "до" to the second displacement box.
+    for (int i = 0; i < 4; ++i) filterCaptions_[i]->move(boxes[i].second.x, 14);
+    filterCaptions_[6]->move(l.L_FilterVolume2Left, 57);
+    label1_->move(175, l.Label1Top);
+    for (QLabel* label : {lAVGProbeg_, lKZValue_, lKZAnalog_, lPriceNew_, lBusGruz_})
+        label->resize(l.resultLabelWidth, label->height());
+}
+
+void MainWindow::layoutNewTab(QSize page) {
+    const NewTabLayout l = newTabLayout(page.width(), page.height());
+    const std::pair<QWidget*, Rect> boxes[] = {
+        {groupBox2_, l.GroupBox2}, {eFilterMarka2_, l.e_FilterMarka2},
+        {eFilterModel2_, l.e_FilterModel2}, {bClear2_, l.b_Clear2},
+        {gNCMarka_, l.gNCMarka},   {gNCModel_, l.gNCModel},
+        {panel2_, l.Panel2}};
+    for (const auto& [w, r] : boxes) applyRect(w, r);
+    filterCaptions_[7]->move(l.L_FilterModel2Left, 23);
+    for (QLabel* note : notes2_) note->move(l.notesLeft, note->y());
+    // The supplier's label takes the panel's width from the form model at the next price.
+    form_.newCars.Panel2Width = l.Panel2.width;
+    for (QLabel* label : {lModel_, lPrice_, eSupplierInfo_})
+        label->resize(l.panelLabelWidth, label->height());
 }
 
 void MainWindow::fitCharFont() {
@@ -264,6 +318,19 @@ void MainWindow::fitCharFont() {
     setDesignedFont(gChar_, fittingFont(QStringLiteral("MS Sans Serif"), 9,
                                         {{all(texts.captions), gChar_->textRoom(0)},
                                          {all(texts.values), gChar_->textRoom(1)}}));
+}
+
+void MainWindow::fitCostHeading() {
+    // The captions of the price grid's heading fit its columns, five of them in the developer
+    // view included.
+    QHeaderView* heading = gCost_->horizontalHeader();
+    const int room = form_.used.gCost.colWidth(0) -
+                     2 * heading->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, heading);
+    if (room == costHeadingRoom_) return;
+    costHeadingRoom_ = room;
+    QStringList captions;
+    for (const std::string& c : CostCaptions()) captions.push_back(qs(c));
+    heading->setFont(fittingFont(QStringLiteral("MS Sans Serif"), 8, {{captions, room}}, true));
 }
 
 MainWindow::~MainWindow() {
@@ -296,16 +363,36 @@ void MainWindow::buildToolbar() {
     bSocr_->setVisible(false);
     bExit_ = add(QStringLiteral("bExit"), u8"Выход");
     addToolBar(Qt::TopToolBarArea, bar);
+    // Each button has its key, told in its hint, and takes the focus from Tab like any button.
+    for (const ToolbarShortcut& k : ToolbarShortcuts()) {
+        auto* a = bar->findChild<QAction*>(QString::fromLatin1(k.action.data(),
+                                                               static_cast<qsizetype>(k.action.size())));
+        if (a == nullptr) continue;
+        const QKeySequence keys =
+            k.keys.empty() ? QKeySequence(QKeySequence::Quit)
+                           : QKeySequence(QString::fromLatin1(k.keys.data(),
+                                                              static_cast<qsizetype>(k.keys.size())));
+        a->setShortcut(keys);
+        a->setToolTip(QString::fromStdString(toolbarHint(
+            a->text().toStdString(), keys.toString(QKeySequence::NativeText).toStdString())));
+        if (auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(a))) {
+            button->setObjectName(a->objectName());
+            button->setFocusPolicy(Qt::TabFocus);
+            pressOnEnter(button);
+        }
+    }
 }
 
 QWidget* MainWindow::buildUsedTab() {
-    auto* page = new QWidget;
+    auto* page = new ResizingPanel;
     page->setObjectName(QStringLiteral("tsOldCars"));
+    page->onResize = [this](QSize size) { layoutUsedTab(size); };
     page->setFont(windowFont());
     auto& used = form_.used;
 
     auto* box =
         place(new QGroupBox(u(u8"Фильтр"), page), QStringLiteral("GroupBox1"), 0, -2, 475, 116);
+    groupBox1_ = box;
     const QString captions[] = {
         u(u8"Марка"),           u(u8"Модель"), u(u8"Тип кузова"), u(u8"Тип двигателя"),
         u(u8"Объём двигателя"), u(u8"от"),     u(u8"до")};
@@ -331,6 +418,12 @@ QWidget* MainWindow::buildUsedTab() {
     eVolume2_ = place(new VolumeBox(box), QStringLiteral("e_Volume2"), 229, 53, 72, 21);
     auto* clear = place(new QPushButton(u(u8"Очистить фильтр"), box), QStringLiteral("b_Clear1"),
                         340, 51, 128, 25);
+    bClear1_ = clear;
+    pressOnEnter(clear);
+    // Each box is labelled by its caption, which names it for a screen reader.
+    QWidget* captioned[] = {eFilterMarkaOld_, eFilterModelOld_, eFilterKuzov_, eFilterEngine_,
+                            eVolume1_,        eVolume1_,        eVolume2_};
+    for (int i = 0; i < 7; ++i) filterCaptions_[i]->setBuddy(captioned[i]);
     // The tab's cancel button: Esc anywhere on the tab presses it.
     auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), page);
     esc->setContext(Qt::WidgetWithChildrenShortcut);
@@ -350,6 +443,7 @@ QWidget* MainWindow::buildUsedTab() {
     gChar_->setSelectionBehavior(QAbstractItemView::SelectItems);
 
     auto* panel = place(new QFrame(page), QStringLiteral("Panel1"), 479, 235, 293, 83);
+    panel1_ = panel;
     panel->setFrameShape(QFrame::Panel);
     panel->setFrameShadow(QFrame::Sunken);
     QLabel** labels[] = {&lAVGProbeg_, &lKZValue_, &lKZAnalog_, &lPriceNew_, &lBusGruz_};
@@ -360,10 +454,15 @@ QWidget* MainWindow::buildUsedTab() {
         (*labels[i])->setTextFormat(Qt::PlainText);
         (*labels[i])->setFont(windowFont());
     }
-    makeLabel(page, QStringLiteral("Label1"), u(u8"Примечание"), 175, 388);
+    label1_ = makeLabel(page, QStringLiteral("Label1"), u(u8"Примечание"), 175, 388);
     memoComment_ =
         place(new QPlainTextEdit(page), QStringLiteral("memo_Comment"), 175, 403, 597, 84);
     memoComment_->setReadOnly(true);
+    // Read with the keys too; Tab leaves it.
+    memoComment_->setTextInteractionFlags(Qt::TextSelectableByMouse |
+                                          Qt::TextSelectableByKeyboard);
+    memoComment_->setTabChangesFocus(true);
+    label1_->setBuddy(memoComment_);
     memoComment_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     QPalette mp = memoComment_->palette();
     mp.setColor(QPalette::Base, mp.color(QPalette::ToolTipBase));
@@ -372,19 +471,24 @@ QWidget* MainWindow::buildUsedTab() {
 }
 
 QWidget* MainWindow::buildNewTab() {
-    auto* page = new QWidget;
+    auto* page = new ResizingPanel;
     page->setObjectName(QStringLiteral("tsNewCars"));
+    page->onResize = [this](QSize size) { layoutNewTab(size); };
     page->setFont(windowFont());
     auto& newCars = form_.newCars;
     auto* box =
         place(new QGroupBox(u(u8"Фильтр"), page), QStringLiteral("GroupBox2"), 0, 0, 771, 53);
+    groupBox2_ = box;
     filterCaptions_[7] = makeLabel(box, QStringLiteral("L_FilterModel2"), u(u8"Модель"), 166, 23);
     filterCaptions_[8] = makeLabel(box, QStringLiteral("L_FilterMarka2"), u(u8"Марка "), 8, 23);
     eFilterMarka2_ = place(new QLineEdit(box), QStringLiteral("e_FilterMarka2"), 48, 19, 110, 21);
     eFilterModel2_ = place(new QLineEdit(box), QStringLiteral("e_FilterModel2"), 210, 19, 120, 21);
-    place(new QPushButton(u(u8"Очистить фильтр"), box), QStringLiteral("b_Clear2"), 336, 17, 120,
-          25);
-    addNotes(box, 464, 14, 30);
+    bClear2_ = place(new QPushButton(u(u8"Очистить фильтр"), box), QStringLiteral("b_Clear2"), 336,
+                     17, 120, 25);
+    pressOnEnter(bClear2_);
+    filterCaptions_[7]->setBuddy(eFilterModel2_);
+    filterCaptions_[8]->setBuddy(eFilterMarka2_);
+    notes2_ = addNotes(box, 464, 14, 30);
 
     gNCMarka_ = place(new GridView(newCars.gNCMarka, QStringLiteral("gNCMarka"), page),
                       QStringLiteral("gNCMarka"), 0, 57, 170, 424);
@@ -395,6 +499,7 @@ QWidget* MainWindow::buildNewTab() {
     gNCModel_->setItemDelegate(new NCModelDelegate(newCars, gNCModel_));
 
     auto* panel = place(new QFrame(page), QStringLiteral("Panel2"), 175, 342, 597, 138);
+    panel2_ = panel;
     panel->setFrameShape(QFrame::Panel);
     panel->setFrameShadow(QFrame::Raised);
     lModel_ = place(new QLabel(panel), QStringLiteral("lModel"), 8, 6, 581, 52);
@@ -598,6 +703,7 @@ void MainWindow::refreshWindow() {
         overrideWindowFlags(flags);
         if (QWindow* native = windowHandle()) native->setFlags(flags);
     }
+    fitCostHeading();
     // The hint timing the form model set.
     HintTimingStyle::wakeUpDelay = form_.used.hintPause;
     if (hintHidePause_ != form_.used.hintHidePause) {
@@ -666,7 +772,10 @@ void MainWindow::refreshFilters() {
 
 void MainWindow::prepareFirstShow() {
     QScreen* s = screen();
-    const QRect r = s ? s->geometry() : QRect(0, 0, 1280, 1024);
+    prepareFirstShow(s ? s->geometry() : QRect(0, 0, 1280, 1024));
+}
+
+void MainWindow::prepareFirstShow(const QRect& r) {
     runGuarded(this, [&] { form_.FormShow({r.width(), r.height()}); });
     const MainWindowGeometry& g = form_.geometry;
     QList<int> sizes{g.pcMainWidth, std::max(0, g.width - g.pcMainWidth - 4)};
@@ -678,6 +787,11 @@ void MainWindow::prepareFirstShow() {
         move(r.x() + (r.width() - g.width) / 2, r.y() + (r.height() - g.height) / 2);
     }
     refresh();
+    // A letter typed at once filters the makes.
+    const std::string_view first = MainWindowFirstFocus();
+    if (auto* w = findChild<QWidget*>(QString::fromLatin1(first.data(),
+                                                          static_cast<qsizetype>(first.size()))))
+        w->setFocus(Qt::OtherFocusReason);
 }
 
 void MainWindow::showEvent(QShowEvent* event) {

@@ -12,6 +12,7 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "app/core/path_text.h"
 #include "message_boxes.h"
 #include "report/preview_window.h"
 #include "report/report_painter.h"
@@ -88,7 +89,8 @@ void printExtract(MainForm& form, ReportForm& rep, QWidget* parent) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setFullPage(true);
     prepareReportDevice(printer);
-    printer.setDocName(QStringLiteral("Ценоскоп: выписка"));
+    // The document's name is also the name the preview offers for its PDF file.
+    printer.setDocName(QString::fromStdString(fileNameFor("Ценоскоп: выписка")));
     QPrintPreviewDialog preview(&printer, parent);
     preview.setWindowTitle(PreviewTitle());
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,

@@ -49,6 +49,17 @@ std::string declineText(int64_t sale, int64_t newPrice) {
 
 }  // namespace
 
+int MostPricedYears(const Table& CostData) {
+    int most = 0;
+    for (int r = 0; r < CostData.rowCount(); ++r) {
+        int years = 0;
+        for (int c = kFirstYearColumn; c <= kLastYearColumn; ++c)
+            years += noValue(CostData.cell(r, c)) ? 0 : 1;
+        most = std::max(most, years);
+    }
+    return most;
+}
+
 const std::vector<std::string>& CostCaptions() {
     static const std::vector<std::string> captions = {cp(u8"Год:"), cp(u8"Предл.:"), cp(u8"Прод.:"),
                                                       cp(u8"Пробег:"), cp(u8"% падения:")};
