@@ -220,15 +220,16 @@ void GridView::refreshSelection(bool contentChanged) {
     if (row >= 0 && row < model_->rowCount()) {
         // A grid without whole-row selection highlights its selected cell alone.
         const bool wholeRow = selectionBehavior() == QAbstractItemView::SelectRows;
-        const int column = wholeRow ? 0 : std::clamp(grid_.selectedCol(), 0, model_->columnCount() - 1);
+        const int column =
+            wholeRow ? 0 : std::clamp(grid_.selectedCol(), 0, model_->columnCount() - 1);
         const QModelIndex index = model_->index(row, column);
-        const bool shown = wholeRow ? selection->isRowSelected(row, {})
-                                    : selection->isSelected(index) &&
-                                          selection->selectedIndexes().size() == 1;
+        const bool shown =
+            wholeRow ? selection->isRowSelected(row, {})
+                     : selection->isSelected(index) && selection->selectedIndexes().size() == 1;
         if (currentIndex() != index || !shown) {
-            selection->setCurrentIndex(index, wholeRow ? QItemSelectionModel::ClearAndSelect |
-                                                             QItemSelectionModel::Rows
-                                                       : QItemSelectionModel::ClearAndSelect);
+            selection->setCurrentIndex(
+                index, wholeRow ? QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows
+                                : QItemSelectionModel::ClearAndSelect);
             contentChanged = true;
         }
         // Brought into view when the selection or the list changed, not at every refresh.

@@ -1,9 +1,14 @@
 #include "keyboard_access.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
 #include <QWidget>
+#include <algorithm>
 
 #include "app/core/window_access.h"
 
@@ -34,14 +39,26 @@ QWidget* namedChild(QWidget& window, std::string_view name) {
 
 }  // namespace
 
-void applyFocusOrder(QWidget& window, const std::vector<std::string_view>& names) {
-    QWidget* previous = nullptr;
-    for (const std::string_view name : names) {
-        QWidget* w = namedChild(window, name);
-        if (w == nullptr) continue;
-        if (previous != nullptr) QWidget::setTabOrder(previous, w);
-        previous = w;
+bool moveFocusInOrder(QWidget& window, const std::vector<std::string_view>& names, bool next) {
+    std::vector<QWidget*> controls;
+    for (const std::string_view name : names) controls.push_back(namedChild(window, name));
+    int at = -1;
+    for (QWidget* w = QApplication::focusWidget(); w != nullptr && at < 0 && w != &window;
+         w = w->parentWidget()) {
+        const auto it = std::find(controls.begin(), controls.end(), w);
+        if (it != controls.end()) at = static_cast<int>(it - controls.begin());
     }
+    if (at < 0) return false;
+    const int count = static_cast<int>(controls.size());
+    for (int step = 1; step < count; ++step) {
+        QWidget* w = controls[static_cast<size_t>((at + (next ? step : count - step)) % count)];
+        if (w == nullptr || !w->isVisible() || !w->isEnabled() ||
+            !(w->focusPolicy() & Qt::TabFocus))
+            continue;
+        w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        return true;
+    }
+    return false;
 }
 
 QString accessibleText(std::u8string_view text) {
@@ -55,6 +72,16 @@ void applyAccessibleTexts(QWidget& window) {
         if (w == nullptr) continue;
         if (!t.name.empty()) w->setAccessibleName(accessibleText(t.name));
         if (!t.description.empty()) w->setAccessibleDescription(accessibleText(t.description));
+    }
+}
+
+void nameComboBoxesAfterCaptions(QWidget& window) {
+    for (const QLabel* caption : window.findChildren<QLabel*>()) {
+        auto* combo = qobject_cast<QComboBox*>(caption->buddy());
+        if (combo == nullptr) continue;
+        const QString name = caption->text().trimmed();
+        combo->setAccessibleName(name);
+        if (QLineEdit* editor = combo->lineEdit()) editor->setAccessibleName(name);
     }
 }
 

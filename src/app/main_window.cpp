@@ -267,21 +267,31 @@ MainWindow::MainWindow(DataStore& store, QWidget* parent)
     const Grid& cost = form_.used.gCost;
     costGridNeed_ = gridHeightFor(MostPricedYears(store_.CostData), cost.defaultRowHeight(),
                                   cost.rowHeight(0) + 2, gCost_->frameWidth());
-    applyFocusOrder(*this, MainWindowFocusOrder());
     applyAccessibleTexts(*this);
+    nameComboBoxesAfterCaptions(*this);
+}
+
+bool MainWindow::focusNextPrevChild(bool next) {
+    return moveFocusInOrder(*this, MainWindowFocusOrder(), next) ||
+           QMainWindow::focusNextPrevChild(next);
 }
 
 void MainWindow::layoutUsedTab(QSize page) {
     const UsedTabLayout l = usedTabLayout(page.width(), page.height(), costGridNeed_);
     applyRect(groupBox1_, l.GroupBox1);
-    const std::pair<QWidget*, Rect> boxes[] = {
-        {eFilterMarkaOld_, l.e_FilterMarkaOld}, {eFilterModelOld_, l.e_FilterModelOld},
-        {eFilterKuzov_, l.e_FilterKuzov},       {eFilterEngine_, l.e_FilterEngine},
-        {eVolume1_, l.e_Volume1},               {eVolume2_, l.e_Volume2},
-        {bClear1_, l.b_Clear1},                 {gMarka_, l.gMarka},
-        {gModel_, l.gModel},                    {gChar_, l.gChar},
-        {panel1_, l.Panel1},                    {gCost_, l.gCost},
-        {memoComment_, l.memo_Comment}};
+    const std::pair<QWidget*, Rect> boxes[] = {{eFilterMarkaOld_, l.e_FilterMarkaOld},
+                                               {eFilterModelOld_, l.e_FilterModelOld},
+                                               {eFilterKuzov_, l.e_FilterKuzov},
+                                               {eFilterEngine_, l.e_FilterEngine},
+                                               {eVolume1_, l.e_Volume1},
+                                               {eVolume2_, l.e_Volume2},
+                                               {bClear1_, l.b_Clear1},
+                                               {gMarka_, l.gMarka},
+                                               {gModel_, l.gModel},
+                                               {gChar_, l.gChar},
+                                               {panel1_, l.Panel1},
+                                               {gCost_, l.gCost},
+                                               {memoComment_, l.memo_Comment}};
     for (const auto& [w, r] : boxes) applyRect(w, r);
     // The first row's captions keep to their boxes; "до" to the second displacement box.
     for (int i = 0; i < 4; ++i) filterCaptions_[i]->move(boxes[i].second.x, 14);
@@ -293,11 +303,13 @@ void MainWindow::layoutUsedTab(QSize page) {
 
 void MainWindow::layoutNewTab(QSize page) {
     const NewTabLayout l = newTabLayout(page.width(), page.height());
-    const std::pair<QWidget*, Rect> boxes[] = {
-        {groupBox2_, l.GroupBox2}, {eFilterMarka2_, l.e_FilterMarka2},
-        {eFilterModel2_, l.e_FilterModel2}, {bClear2_, l.b_Clear2},
-        {gNCMarka_, l.gNCMarka},   {gNCModel_, l.gNCModel},
-        {panel2_, l.Panel2}};
+    const std::pair<QWidget*, Rect> boxes[] = {{groupBox2_, l.GroupBox2},
+                                               {eFilterMarka2_, l.e_FilterMarka2},
+                                               {eFilterModel2_, l.e_FilterModel2},
+                                               {bClear2_, l.b_Clear2},
+                                               {gNCMarka_, l.gNCMarka},
+                                               {gNCModel_, l.gNCModel},
+                                               {panel2_, l.Panel2}};
     for (const auto& [w, r] : boxes) applyRect(w, r);
     filterCaptions_[7]->move(l.L_FilterModel2Left, 23);
     for (QLabel* note : notes2_) note->move(l.notesLeft, note->y());
@@ -365,13 +377,13 @@ void MainWindow::buildToolbar() {
     addToolBar(Qt::TopToolBarArea, bar);
     // Each button has its key, told in its hint, and takes the focus from Tab like any button.
     for (const ToolbarShortcut& k : ToolbarShortcuts()) {
-        auto* a = bar->findChild<QAction*>(QString::fromLatin1(k.action.data(),
-                                                               static_cast<qsizetype>(k.action.size())));
+        auto* a = bar->findChild<QAction*>(
+            QString::fromLatin1(k.action.data(), static_cast<qsizetype>(k.action.size())));
         if (a == nullptr) continue;
-        const QKeySequence keys =
-            k.keys.empty() ? QKeySequence(QKeySequence::Quit)
-                           : QKeySequence(QString::fromLatin1(k.keys.data(),
-                                                              static_cast<qsizetype>(k.keys.size())));
+        const QKeySequence keys = k.keys.empty()
+                                      ? QKeySequence(QKeySequence::Quit)
+                                      : QKeySequence(QString::fromLatin1(
+                                            k.keys.data(), static_cast<qsizetype>(k.keys.size())));
         a->setShortcut(keys);
         a->setToolTip(QString::fromStdString(toolbarHint(
             a->text().toStdString(), keys.toString(QKeySequence::NativeText).toStdString())));
@@ -459,8 +471,7 @@ QWidget* MainWindow::buildUsedTab() {
         place(new QPlainTextEdit(page), QStringLiteral("memo_Comment"), 175, 403, 597, 84);
     memoComment_->setReadOnly(true);
     // Read with the keys too; Tab leaves it.
-    memoComment_->setTextInteractionFlags(Qt::TextSelectableByMouse |
-                                          Qt::TextSelectableByKeyboard);
+    memoComment_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     memoComment_->setTabChangesFocus(true);
     label1_->setBuddy(memoComment_);
     memoComment_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -789,8 +800,8 @@ void MainWindow::prepareFirstShow(const QRect& r) {
     refresh();
     // A letter typed at once filters the makes.
     const std::string_view first = MainWindowFirstFocus();
-    if (auto* w = findChild<QWidget*>(QString::fromLatin1(first.data(),
-                                                          static_cast<qsizetype>(first.size()))))
+    if (auto* w = findChild<QWidget*>(
+            QString::fromLatin1(first.data(), static_cast<qsizetype>(first.size()))))
         w->setFocus(Qt::OtherFocusReason);
 }
 

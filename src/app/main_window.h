@@ -54,6 +54,8 @@ class MainWindow : public QMainWindow {
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    // Tab and Shift+Tab follow the screen's order.
+    bool focusNextPrevChild(bool next) override;
 
   private:
     void buildToolbar();

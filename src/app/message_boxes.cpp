@@ -80,7 +80,11 @@ void keepLinesWhole(QMessageBox& box) {
     for (const QStringView line : QStringView(label->text()).split(u'\n'))
         widest = std::max(widest, metrics.horizontalAdvance(line.toString()));
     const int room = screen->availableGeometry().width() * 3 / 4;
-    if (widest <= room) label->setMinimumWidth(widest);
+    // The label's text area is narrower than the label by its margins and indent.
+    const QMargins margins = label->contentsMargins();
+    const int around =
+        margins.left() + margins.right() + 2 * label->margin() + std::max(0, label->indent()) + 1;
+    if (widest + around <= room) label->setMinimumWidth(widest + around);
 }
 
 namespace {

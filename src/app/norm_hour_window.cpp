@@ -18,8 +18,8 @@
 #include <QScrollBar>
 #endif
 
-#include "data/cp1251.h"
 #include "app/core/window_access.h"
+#include "data/cp1251.h"
 #include "fonts.h"
 #include "keyboard_access.h"
 #include "message_boxes.h"
@@ -227,8 +227,11 @@ void NormHourWindow::build() {
     } else {
         layout->addStretch(1);
     }
-    applyFocusOrder(*this, NormHourFocusOrder());
     applyAccessibleTexts(*this);
+}
+
+bool NormHourWindow::focusNextPrevChild(bool next) {
+    return moveFocusInOrder(*this, NormHourFocusOrder(), next) || QDialog::focusNextPrevChild(next);
 }
 
 void NormHourWindow::showEvent(QShowEvent* event) {

@@ -363,9 +363,9 @@ TEST(NormHourWindow, KeepsTheChosenRegionsPageInViewThroughResizes) {
     clickRegion(viewer, row);
     ASSERT_EQ(pageInView(view), page);
     const std::function<void()> changes[] = {
-        [&] { viewer.showNormal(); },       [&] { viewer.showMaximized(); },
-        [&] { viewer.showNormal(); },       [&] { viewer.resize(420, 500); },
-        [&] { viewer.resize(1000, 760); },  [&] { viewer.resize(600, 480); },
+        [&] { viewer.showNormal(); },      [&] { viewer.showMaximized(); },
+        [&] { viewer.showNormal(); },      [&] { viewer.resize(420, 500); },
+        [&] { viewer.resize(1000, 760); }, [&] { viewer.resize(600, 480); },
     };
     int step = 0;
     for (const auto& change : changes) {
@@ -373,10 +373,12 @@ TEST(NormHourWindow, KeepsTheChosenRegionsPageInViewThroughResizes) {
         change();
         QTest::qWait(30);
         EXPECT_EQ(pageInView(view), page);
-        // Scrolled a third into the page, it stays a third into it.
+        // Scrolled to the page's lower half for the next change: it stays in view.
         QScrollBar* bar = view->verticalScrollBar();
-        const double pageHeight = (bar->maximum() + bar->pageStep()) / view->document()->pageCount();
-        bar->setValue(bar->value() + static_cast<int>(pageHeight / 3));
+        const double pageHeight =
+            static_cast<double>(bar->maximum() + bar->pageStep()) / view->document()->pageCount();
+        bar->setValue(static_cast<int>((page + 0.6) * pageHeight));
+        ASSERT_EQ(pageInView(view), page);
     }
     EXPECT_EQ(pageInView(view), page);
 }

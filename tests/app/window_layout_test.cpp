@@ -21,23 +21,30 @@ void expectApart(const std::vector<std::pair<const char*, Rect>>& boxes) {
         for (size_t j = i + 1; j < boxes.size(); ++j) {
             const Rect& a = boxes[i].second;
             const Rect& b = boxes[j].second;
-            const bool apart = a.right() <= b.x || b.right() <= a.x || a.bottom() <= b.y ||
-                               b.bottom() <= a.y;
+            const bool apart =
+                a.right() <= b.x || b.right() <= a.x || a.bottom() <= b.y || b.bottom() <= a.y;
             EXPECT_TRUE(apart) << boxes[i].first << " overlaps " << boxes[j].first;
         }
     }
 }
 
 std::vector<std::pair<const char*, Rect>> usedBoxes(const UsedTabLayout& l) {
-    return {{"GroupBox1", l.GroupBox1}, {"gMarka", l.gMarka}, {"gModel", l.gModel},
-            {"gChar", l.gChar},         {"Panel1", l.Panel1}, {"gCost", l.gCost},
+    return {{"GroupBox1", l.GroupBox1},
+            {"gMarka", l.gMarka},
+            {"gModel", l.gModel},
+            {"gChar", l.gChar},
+            {"Panel1", l.Panel1},
+            {"gCost", l.gCost},
             {"memo_Comment", l.memo_Comment}};
 }
 
 std::vector<std::pair<const char*, Rect>> filterBoxes(const UsedTabLayout& l) {
-    return {{"e_FilterMarkaOld", l.e_FilterMarkaOld}, {"e_FilterModelOld", l.e_FilterModelOld},
-            {"e_FilterKuzov", l.e_FilterKuzov},       {"e_FilterEngine", l.e_FilterEngine},
-            {"e_Volume1", l.e_Volume1},               {"e_Volume2", l.e_Volume2},
+    return {{"e_FilterMarkaOld", l.e_FilterMarkaOld},
+            {"e_FilterModelOld", l.e_FilterModelOld},
+            {"e_FilterKuzov", l.e_FilterKuzov},
+            {"e_FilterEngine", l.e_FilterEngine},
+            {"e_Volume1", l.e_Volume1},
+            {"e_Volume2", l.e_Volume2},
             {"b_Clear1", l.b_Clear1}};
 }
 
@@ -91,7 +98,8 @@ TEST(TabLayout, ExtraHeightGoesToThePricesFirstThenToTheListsAndTheNote) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const UsedTabLayout l = usedTabLayout(kTabDesignWidth, kTabDesignHeight + c.extra, c.costNeed);
+        const UsedTabLayout l =
+            usedTabLayout(kTabDesignWidth, kTabDesignHeight + c.extra, c.costNeed);
         EXPECT_EQ(l.gCost.height, c.costHeight);
         EXPECT_EQ(l.memo_Comment.height, c.memoHeight);
         // The model list ends with the prices, the note begins under them, the make list and

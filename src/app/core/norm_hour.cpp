@@ -178,8 +178,8 @@ int scrollTopFor(const std::vector<PageBand>& pages, const PagePlace& place) {
     if (pages.empty()) return 0;
     const int page = std::clamp(place.page, 0, static_cast<int>(pages.size()) - 1);
     const PageBand& band = pages[static_cast<size_t>(page)];
-    return band.top + static_cast<int>(std::lround(std::clamp(place.fraction, 0.0, 1.0) *
-                                                   band.height));
+    return band.top +
+           static_cast<int>(std::lround(std::clamp(place.fraction, 0.0, 1.0) * band.height));
 }
 
 }  // namespace cenoskop

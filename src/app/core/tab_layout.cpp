@@ -37,8 +37,7 @@ UsedTabLayout usedTabLayout(int pageWidth, int pageHeight, int costGridNeed) {
     l.GroupBox1 = {0, -2, 475 + modelGrowth, 116};
     // The four boxes of the first row give up the lack between them, from the left.
     const int firstRow[] = {115, 115, 120, 95};
-    Rect* boxes[] = {&l.e_FilterMarkaOld, &l.e_FilterModelOld, &l.e_FilterKuzov,
-                     &l.e_FilterEngine};
+    Rect* boxes[] = {&l.e_FilterMarkaOld, &l.e_FilterModelOld, &l.e_FilterKuzov, &l.e_FilterEngine};
     int x = 8;
     for (int i = 0; i < 4; ++i) {
         *boxes[i] = {x, 29, firstRow[i] - shareOf(lack, 4, i), 21};

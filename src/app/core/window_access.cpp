@@ -69,7 +69,7 @@ const AccessibleText* accessibleTextOf(std::string_view control) {
 
 const std::vector<ToolbarShortcut>& ToolbarShortcuts() {
     static const std::vector<ToolbarShortcut> keys = {
-        {"bPrint", "Ctrl+P"}, {"bComp", "Ctrl+O"}, {"bModif", "Ctrl+K"}, {"bExit", {}}};
+        {"bPrint", "Ctrl+P"}, {"bComp", "Ctrl+O"}, {"bModif", "Ctrl+M"}, {"bExit", {}}};
     return keys;
 }
 

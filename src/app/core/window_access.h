@@ -36,7 +36,9 @@ const std::vector<AccessibleText>& AccessibleTexts();
 const AccessibleText* accessibleTextOf(std::string_view control);
 
 // The toolbar's shortcut keys, in the portable form of key sequences ("Ctrl+P"). The exit's
-// key is the platform's quit key, which differs between systems.
+// key is the platform's quit key, which differs between systems. None of them is a key that a
+// text box takes for itself (Ctrl+K deletes to the end of a line on X11), since the focus is
+// mostly in a filter box.
 struct ToolbarShortcut {
     std::string_view action;
     std::string_view keys;  // empty: the platform's quit key
