@@ -64,9 +64,11 @@ void setUpPreview(QPrintPreviewDialog& preview) {
     const PreviewScreen free{area.x(), area.y(), area.width(), area.height(),
                              screen->logicalDotsPerInch()};
     setWholeWindowGeometry(preview, [=](const QMargins& frame) {
-        const PreviewWindowGeometry g =
-            previewWindowGeometry(free, chromeWidth + frame.left() + frame.right(),
-                                  chromeHeight + frame.top() + frame.bottom());
+        const int chromeAcross = chromeWidth + frame.left() + frame.right();
+        const int zoom = previewZoomFor(free, chromeAcross);
+        widget->setZoomFactor(zoom / 100.0);
+        const PreviewWindowGeometry g = previewWindowGeometry(
+            free, chromeAcross, chromeHeight + frame.top() + frame.bottom(), zoom);
         return QRect(g.left, g.top, g.width, g.height);
     });
 }
