@@ -14,6 +14,7 @@
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QSpinBox>
@@ -453,6 +454,7 @@ QWidget* MainWindow::buildUsedTab() {
     for (GridView* g : {gMarka_, gModel_, gCost_}) styleGrid(g, windowFont());
     styleGrid(gChar_, uiFont(QStringLiteral("MS Sans Serif"), 9), kNavyColor);
     gChar_->setSelectionBehavior(QAbstractItemView::SelectItems);
+    gCost_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
     auto* panel = place(new QFrame(page), QStringLiteral("Panel1"), 479, 235, 293, 83);
     panel1_ = panel;
@@ -592,7 +594,11 @@ void MainWindow::connectUsedLists() {
             [&used, focus] { focus(used.e_FilterModelOldKeyPress('\r')); });
     gModel_->onResize = [this, &used](int w) { act([&used, w] { used.gModelResize(w); }); };
     gChar_->onResize = [this, &used](int w) { act([&used, w] { used.gCharResize(w); }); };
-    gCost_->onResize = [this, &used](int w) { act([&used, w] { used.gCostResize(w); }); };
+    // The price columns share the width beside the scroll bar, which is always there.
+    gCost_->onResize = [this, &used](int w) {
+        const int besideBar = w - gCost_->verticalScrollBar()->sizeHint().width();
+        act([&used, besideBar] { used.gCostResize(besideBar); });
+    };
 }
 
 void MainWindow::connectUsedFilters() {

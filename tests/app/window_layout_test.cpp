@@ -69,7 +69,7 @@ TEST(TabLayout, TheDesignSizeKeepsEveryDesignedPlace) {
     EXPECT_EQ(u.memo_Comment, (Rect{175, 403, 597, 84}));
     EXPECT_EQ(u.resultLabelWidth, 281);
 
-    const NewTabLayout n = newTabLayout(kTabDesignWidth, kTabDesignHeight - 6);
+    const NewTabLayout n = newTabLayout(kTabDesignWidth, 485);
     EXPECT_EQ(n.GroupBox2, (Rect{0, 0, 771, 53}));
     EXPECT_EQ(n.e_FilterMarka2, (Rect{48, 19, 110, 21}));
     EXPECT_EQ(n.L_FilterModel2Left, 166);
@@ -107,11 +107,11 @@ TEST(TabLayout, ExtraHeightGoesToThePricesFirstThenToTheListsAndTheNote) {
         EXPECT_EQ(l.gModel.bottom(), l.gCost.bottom());
         EXPECT_EQ(l.Label1Top, l.gCost.bottom() + 2);
         EXPECT_EQ(l.memo_Comment.y, l.gCost.bottom() + 17);
-        EXPECT_EQ(l.memo_Comment.bottom(), kTabDesignHeight + c.extra - 4);
-        EXPECT_EQ(l.gMarka.bottom(), kTabDesignHeight + c.extra - 5);
+        EXPECT_EQ(l.memo_Comment.bottom(), 487 + c.extra);
+        EXPECT_EQ(l.gMarka.bottom(), 486 + c.extra);
         expectApart(usedBoxes(l));
     }
-    const NewTabLayout n = newTabLayout(kTabDesignWidth, kTabDesignHeight - 6 + 150);
+    const NewTabLayout n = newTabLayout(kTabDesignWidth, 485 + 150);
     EXPECT_EQ(n.gNCModel.height, 279 + 150);
     EXPECT_EQ(n.gNCMarka.height, 424 + 150);
     EXPECT_EQ(n.Panel2.y, n.gNCModel.bottom() + 6);
@@ -123,12 +123,12 @@ TEST(TabLayout, ExtraWidthGrowsTheModelsThePricesAndTheNote) {
     EXPECT_EQ(l.GroupBox1.width, 475 + 50);
     EXPECT_EQ(l.gChar, (Rect{479 + 50, 3, 293 + 51, 227}));
     EXPECT_EQ(l.gCost.width, 293 + 51);
-    EXPECT_EQ(l.memo_Comment.right(), kTabDesignWidth + 101 - 4);
+    EXPECT_EQ(l.memo_Comment.right(), 772 + 101);
     EXPECT_EQ(l.gMarka.width, 170);
     EXPECT_EQ(l.b_Clear1.right(), l.GroupBox1.width - 7);
     expectApart(usedBoxes(l));
     const NewTabLayout n = newTabLayout(kTabDesignWidth + 101, kTabDesignHeight);
-    EXPECT_EQ(n.gNCModel.right(), kTabDesignWidth + 101 - 4);
+    EXPECT_EQ(n.gNCModel.right(), 772 + 101);
     EXPECT_EQ(n.Panel2.width, n.gNCModel.width);
 }
 

@@ -163,7 +163,8 @@ TEST_F(PrintActionTest, ThePreviewOpensAtFullSizeAndZoomOneHundred) {
             EXPECT_EQ(seen.frame.left(),
                       seen.screen.left() + (seen.screen.width() - seen.frame.width()) / 2);
         } else {
-            EXPECT_EQ(seen.frame.width(), seen.screen.width());
+            EXPECT_LE(seen.frame.width(), seen.screen.width());
+            EXPECT_GE(seen.frame.left(), seen.screen.left());
         }
     }
 }

@@ -21,9 +21,10 @@ struct Rect {
     friend bool operator==(const Rect&, const Rect&) = default;
 };
 
-// The page size the design fills: its controls end at 772 x 487 (used vehicles) with a
-// 4-pixel margin.
-inline constexpr int kTabDesignWidth = 776;
+// The page size the design fills: the page of the 782-pixel tab area, its controls ending at
+// 772 x 487 (used vehicles) with a 4-pixel margin below. A taller page gives its lists the
+// extra height down to that margin, so no empty band stays under them.
+inline constexpr int kTabDesignWidth = 778;
 inline constexpr int kTabDesignHeight = 491;
 // The most width a narrow page takes from the design before its contents are cut.
 inline constexpr int kTabMostSqueeze = 60;
