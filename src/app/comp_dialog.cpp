@@ -11,7 +11,7 @@
 #include "fonts.h"
 #include "grid_view.h"
 #include "keyboard_access.h"
-#include "qt_text.h"
+#include "qt/qt_text.h"
 #include "window_frame.h"
 
 namespace cenoskop {

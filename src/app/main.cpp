@@ -26,6 +26,7 @@
 #include "data/trace_log.h"
 #include "main_window.h"
 #include "message_boxes.h"
+#include "qt/qt_text.h"
 
 namespace {
 
@@ -90,7 +91,7 @@ int main(int argc, char** argv) {
     // Desktops match the windows to the menu entry (its icon, its name) by this.
     QGuiApplication::setDesktopFileName(QStringLiteral(CENOSKOP_APP_ID));
     setApplicationTitle(cp(u8"Ценоскоп"));
-    const std::filesystem::path folder = QCoreApplication::applicationDirPath().toStdString();
+    const std::filesystem::path folder = pathFromQs(QCoreApplication::applicationDirPath());
 
     // The launch creates the main window here; it lives until the program ends.
     DataStore store;

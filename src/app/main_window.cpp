@@ -25,7 +25,6 @@
 #include <QToolButton>
 #include <QWindow>
 
-#include "app/core/issue.h"
 #include "app/core/tab_layout.h"
 #include "app/core/window_access.h"
 #include "breakable_text.h"
@@ -36,7 +35,7 @@
 #include "keyboard_access.h"
 #include "message_boxes.h"
 #include "print_action.h"
-#include "qt_text.h"
+#include "qt/qt_text.h"
 #include "tab_label.h"
 #include "valuation/characteristics.h"
 #include "valuation/price_table.h"

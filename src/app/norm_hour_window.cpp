@@ -23,7 +23,7 @@
 #include "fonts.h"
 #include "keyboard_access.h"
 #include "message_boxes.h"
-#include "qt_text.h"
+#include "qt/qt_text.h"
 #include "window_frame.h"
 
 namespace cenoskop {

@@ -16,7 +16,7 @@
 #include <map>
 
 #include "app/core/window_access.h"
-#include "app/qt_text.h"
+#include "qt/qt_text.h"
 #include "desk.h"
 #include "valuation/price_table.h"
 
