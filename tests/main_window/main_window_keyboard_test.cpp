@@ -16,8 +16,8 @@
 #include <map>
 
 #include "app/core/window_access.h"
-#include "qt/qt_text.h"
 #include "desk.h"
+#include "qt/qt_text.h"
 #include "valuation/price_table.h"
 
 namespace cenoskop {
