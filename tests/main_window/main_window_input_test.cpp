@@ -22,6 +22,7 @@
 #include "data/cp1251.h"
 #include "desk.h"
 #include "qt/qt_text.h"
+#include "qt_environment.h"
 
 namespace cenoskop {
 namespace {
@@ -706,9 +707,7 @@ TEST(MainWindowBoxes, ListsBehindABoxRaisedMidReactionShowTheirData) {
 }  // namespace cenoskop
 
 // One application for every test, ended before the program's static objects go.
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}
+namespace {
+const auto* const kQt =
+    ::testing::AddGlobalTestEnvironment(new cenoskop::testing::QtEnvironment<QApplication>);
+}  // namespace
