@@ -2,6 +2,117 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ru">
 <context>
+    <name>Access</name>
+    <message>
+        <source>Марки</source>
+        <translation>Makes</translation>
+    </message>
+    <message>
+        <source>Список марок подержанных ТС</source>
+        <translation>List of used vehicle makes</translation>
+    </message>
+    <message>
+        <source>Модели</source>
+        <translation>Models</translation>
+    </message>
+    <message>
+        <source>Модели выбранной марки</source>
+        <translation>Models of the chosen make</translation>
+    </message>
+    <message>
+        <source>Характеристики</source>
+        <translation>Specifications</translation>
+    </message>
+    <message>
+        <source>Характеристики выбранной модели</source>
+        <translation>Specifications of the chosen model</translation>
+    </message>
+    <message>
+        <source>Цены по годам выпуска</source>
+        <translation>Prices by model year</translation>
+    </message>
+    <message>
+        <source>Цены выбранной модели по годам выпуска</source>
+        <translation>Prices of the chosen model by model year</translation>
+    </message>
+    <message>
+        <source>Объём двигателя от</source>
+        <translation>Engine size from</translation>
+    </message>
+    <message>
+        <source>Объём двигателя до</source>
+        <translation>Engine size to</translation>
+    </message>
+    <message>
+        <source>Среднегодовой нормативный пробег</source>
+        <translation>Standard annual mileage</translation>
+    </message>
+    <message>
+        <source>Значение коэффициента Кз</source>
+        <translation>Kz factor value</translation>
+    </message>
+    <message>
+        <source>Аналог модели</source>
+        <translation>Analogue model</translation>
+    </message>
+    <message>
+        <source>Приведенная цена нового ТС</source>
+        <translation>Reduced price of the new vehicle</translation>
+    </message>
+    <message>
+        <source>Категория по пробегу</source>
+        <translation>Mileage category</translation>
+    </message>
+    <message>
+        <source>Марки новых ТС</source>
+        <translation>New vehicle makes</translation>
+    </message>
+    <message>
+        <source>Модели и цены новых ТС</source>
+        <translation>New vehicle models and prices</translation>
+    </message>
+    <message>
+        <source>Выбранная модель</source>
+        <translation>Chosen model</translation>
+    </message>
+    <message>
+        <source>Цена выбранной модели</source>
+        <translation>Price of the chosen model</translation>
+    </message>
+    <message>
+        <source>Поставщик</source>
+        <translation>Supplier</translation>
+    </message>
+    <message>
+        <source>Условные сокращения</source>
+        <translation>Abbreviations</translation>
+    </message>
+    <message>
+        <source>Другие кнопки панели</source>
+        <translation>More toolbar buttons</translation>
+    </message>
+    <message>
+        <source>Корректировка стоимости по комплектности</source>
+        <translation>Value adjustment for equipment</translation>
+    </message>
+    <message>
+        <source>Области</source>
+        <translation>Regions</translation>
+    </message>
+    <message>
+        <source>Выбор области показывает её страницу</source>
+        <translation>Choosing a region shows its page</translation>
+    </message>
+    <message>
+        <source>Нормо-часы</source>
+        <translation>Labour rates</translation>
+    </message>
+    <message>
+        <source>Документ с нормо-часами</source>
+        <translation>The labour-rate document</translation>
+    </message>
+</context>
+<context>
     <name>Characteristics</name>
     <message>
         <source>Тип кузова:</source>

@@ -2,6 +2,117 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="uk" sourcelanguage="ru">
 <context>
+    <name>Access</name>
+    <message>
+        <source>Марки</source>
+        <translation>Марки</translation>
+    </message>
+    <message>
+        <source>Список марок подержанных ТС</source>
+        <translation>Перелік марок вживаних КТЗ</translation>
+    </message>
+    <message>
+        <source>Модели</source>
+        <translation>Моделі</translation>
+    </message>
+    <message>
+        <source>Модели выбранной марки</source>
+        <translation>Моделі вибраної марки</translation>
+    </message>
+    <message>
+        <source>Характеристики</source>
+        <translation>Характеристики</translation>
+    </message>
+    <message>
+        <source>Характеристики выбранной модели</source>
+        <translation>Характеристики вибраної моделі</translation>
+    </message>
+    <message>
+        <source>Цены по годам выпуска</source>
+        <translation>Ціни за роками випуску</translation>
+    </message>
+    <message>
+        <source>Цены выбранной модели по годам выпуска</source>
+        <translation>Ціни вибраної моделі за роками випуску</translation>
+    </message>
+    <message>
+        <source>Объём двигателя от</source>
+        <translation>Об’єм двигуна від</translation>
+    </message>
+    <message>
+        <source>Объём двигателя до</source>
+        <translation>Об’єм двигуна до</translation>
+    </message>
+    <message>
+        <source>Среднегодовой нормативный пробег</source>
+        <translation>Середньорічний нормативний пробіг</translation>
+    </message>
+    <message>
+        <source>Значение коэффициента Кз</source>
+        <translation>Значення коефіцієнта Кз</translation>
+    </message>
+    <message>
+        <source>Аналог модели</source>
+        <translation>Аналог моделі</translation>
+    </message>
+    <message>
+        <source>Приведенная цена нового ТС</source>
+        <translation>Приведена ціна нового КТЗ</translation>
+    </message>
+    <message>
+        <source>Категория по пробегу</source>
+        <translation>Категорія за пробігом</translation>
+    </message>
+    <message>
+        <source>Марки новых ТС</source>
+        <translation>Марки нових КТЗ</translation>
+    </message>
+    <message>
+        <source>Модели и цены новых ТС</source>
+        <translation>Моделі та ціни нових КТЗ</translation>
+    </message>
+    <message>
+        <source>Выбранная модель</source>
+        <translation>Вибрана модель</translation>
+    </message>
+    <message>
+        <source>Цена выбранной модели</source>
+        <translation>Ціна вибраної моделі</translation>
+    </message>
+    <message>
+        <source>Поставщик</source>
+        <translation>Постачальник</translation>
+    </message>
+    <message>
+        <source>Условные сокращения</source>
+        <translation>Умовні скорочення</translation>
+    </message>
+    <message>
+        <source>Другие кнопки панели</source>
+        <translation>Інші кнопки панелі</translation>
+    </message>
+    <message>
+        <source>Корректировка стоимости по комплектности</source>
+        <translation>Коригування вартості за комплектністю</translation>
+    </message>
+    <message>
+        <source>Области</source>
+        <translation>Області</translation>
+    </message>
+    <message>
+        <source>Выбор области показывает её страницу</source>
+        <translation>Вибір області показує її сторінку</translation>
+    </message>
+    <message>
+        <source>Нормо-часы</source>
+        <translation>Нормогодини</translation>
+    </message>
+    <message>
+        <source>Документ с нормо-часами</source>
+        <translation>Документ із нормогодинами</translation>
+    </message>
+</context>
+<context>
     <name>Characteristics</name>
     <message>
         <source>Тип кузова:</source>

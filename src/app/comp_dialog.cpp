@@ -10,6 +10,7 @@
 #include "equipment/comp_window.h"
 #include "fonts.h"
 #include "grid_view.h"
+#include "keyboard_access.h"
 #include "qt/qt_text.h"
 #include "window_frame.h"
 
@@ -67,6 +68,7 @@ CompDialog::CompDialog(Grid& gComp, QWidget* parent)
     view_->onUserClickCell = [this](int column, int gridRow) { cellClicked(column, gridRow); };
     connect(header, &QHeaderView::sectionResized, this,
             [this](int column, int, int width) { columnResized(column, width); });
+    applyAccessibleTexts(*this);
 }
 
 void CompDialog::cellChosen(const QModelIndex& current) {

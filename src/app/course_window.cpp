@@ -12,6 +12,7 @@
 #include "data/trace_log.h"
 #include "document_opener.h"
 #include "fonts.h"
+#include "keyboard_access.h"
 #include "language_chooser.h"
 #include "message_boxes.h"
 #include "norm_hour_window.h"
@@ -28,9 +29,11 @@ QString buttonStyle(const CourseButton& b) {
                "QPushButton { color: %1; background: transparent; border: 1px solid transparent;"
                " text-align: %2; padding-left: %3px; }"
                "QPushButton:hover { border: 1px solid #7a86a8; background: rgba(255,255,255,140); }"
-               "QPushButton:pressed { border: 1px solid #33405e; background: rgba(0,0,80,25); }")
+               "QPushButton:pressed { border: 1px solid #33405e; background: rgba(0,0,80,25); }"
+               // The keyboard's place is always in sight, from the first button on.
+               "QPushButton:focus { border: 1px dotted %4; }")
         .arg(rgb(b.color).name(), left ? QStringLiteral("left") : QStringLiteral("center"),
-             QString::number(left ? b.captionIndent : 0));
+             QString::number(left ? b.captionIndent : 0), rgb(b.color).name());
 }
 
 QLabel* badgeLabel(QWidget* parent, const char* name, int top) {
@@ -134,6 +137,7 @@ QPushButton* CourseWindow::addButton(const CourseButton& b) {
     button->setFont(uiFont(QStringLiteral("Arial"), 10, true));
     button->setStyleSheet(buttonStyle(b));
     button->setGeometry(b.left, b.top, b.width, b.height);
+    pressOnEnter(button);
     buttons_[b.name] = button;
     return button;
 }

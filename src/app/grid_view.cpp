@@ -163,6 +163,9 @@ GridView::GridView(Grid& grid, const QString& objectName, QWidget* parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setWordWrap(false);
     setTextElideMode(Qt::ElideNone);
+    // Tab and Shift+Tab move the focus to the next or previous control: a grid has no Tab
+    // handler, so neither key walks its cells nor moves its selection.
+    setTabKeyNavigation(false);
     verticalHeader()->hide();
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setSectionsClickable(false);
@@ -215,10 +218,18 @@ void GridView::refreshSelection(bool contentChanged) {
     const int row = model_->viewRow(grid_.selectedRow());
     QItemSelectionModel* selection = selectionModel();
     if (row >= 0 && row < model_->rowCount()) {
-        const QModelIndex index = model_->index(row, 0);
-        if (currentIndex().row() != row || !selection->isRowSelected(row, {})) {
+        // A grid without whole-row selection highlights its selected cell alone.
+        const bool wholeRow = selectionBehavior() == QAbstractItemView::SelectRows;
+        const int column =
+            wholeRow ? 0 : std::clamp(grid_.selectedCol(), 0, model_->columnCount() - 1);
+        const QModelIndex index = model_->index(row, column);
+        const bool shown =
+            wholeRow ? selection->isRowSelected(row, {})
+                     : selection->isSelected(index) && selection->selectedIndexes().size() == 1;
+        if (currentIndex() != index || !shown) {
             selection->setCurrentIndex(
-                index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+                index, wholeRow ? QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows
+                                : QItemSelectionModel::ClearAndSelect);
             contentChanged = true;
         }
         // Brought into view when the selection or the list changed, not at every refresh.
@@ -270,6 +281,7 @@ void GridView::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void GridView::keyPressEvent(QKeyEvent* event) {
+    if (!event->isAutoRepeat()) pressedHere_.insert(event->key());
     if (event->matches(QKeySequence::Copy)) {
         QGuiApplication::clipboard()->setText(qs(SelectedRowText(grid_)));
         event->accept();
@@ -286,7 +298,16 @@ void GridView::keyPressEvent(QKeyEvent* event) {
 
 void GridView::keyReleaseEvent(QKeyEvent* event) {
     QTableView::keyReleaseEvent(event);
-    if (!event->isAutoRepeat() && onKeyUp) onKeyUp();
+    if (event->isAutoRepeat()) return;
+    // Only the release of a key pressed in this grid is its key-up: the Tab that brought the
+    // focus here, or a shortcut's keys, were pressed elsewhere.
+    if (pressedHere_.erase(event->key()) == 0) return;
+    if (onKeyUp) onKeyUp();
+}
+
+void GridView::focusOutEvent(QFocusEvent* event) {
+    QTableView::focusOutEvent(event);
+    pressedHere_.clear();
 }
 
 void GridView::resizeEvent(QResizeEvent* event) {

@@ -5,6 +5,7 @@
 #include <QAbstractTableModel>
 #include <QTableView>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -82,6 +83,7 @@ class GridView : public QTableView {
   protected:
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     // A press reports the row under the mouse and nothing else: the selection follows the
     // grid, so the view neither selects nor scrolls on its own during the press.
@@ -99,6 +101,8 @@ class GridView : public QTableView {
     bool refreshing_ = false;
     std::string shownHint_;
     bool shownHintOn_ = false;
+    // Keys pressed while the grid had the focus and not yet released.
+    std::set<int> pressedHere_;
 };
 
 // A tool tip that shows `text` as plain text, never as markup, on one line where the line fits

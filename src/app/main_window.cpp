@@ -14,6 +14,7 @@
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QSpinBox>
@@ -25,11 +26,14 @@
 #include <QWindow>
 #include <tuple>
 
+#include "app/core/tab_layout.h"
+#include "app/core/window_access.h"
 #include "breakable_text.h"
 #include "comp_dialog.h"
 #include "error_box.h"
 #include "fonts.h"
 #include "grid_view.h"
+#include "keyboard_access.h"
 #include "language_chooser.h"
 #include "message_boxes.h"
 #include "print_action.h"
@@ -37,6 +41,7 @@
 #include "tab_label.h"
 #include "translated.h"
 #include "valuation/characteristics.h"
+#include "valuation/price_table.h"
 
 namespace cenoskop {
 
@@ -61,11 +66,10 @@ QLabel* makeLabel(QWidget* parent, const QString& name, TextKey text, int x, int
     return l;
 }
 
-// The two keyboard notes; the second one's place shows the note of a filter text read on another
-// layout while there is one (`layoutNote`, named `noteName`).
-std::pair<QLabel*, QLabel*> addNotes(QWidget* parent, int x, int y1, int y2,
-                                     const QString& noteName) {
-    QLabel* second = nullptr;
+// The two keyboard notes, and in the second one's place the note of a filter text read on
+// another layout while there is one (named `noteName`): the three labels, in that order.
+std::vector<QLabel*> addNotes(QWidget* parent, int x, int y1, int y2, const QString& noteName) {
+    std::vector<QLabel*> notes;
     for (const auto& [text, y] :
          {std::pair{trKey("MainWindow", "Язык ввода влияет на отображаемую информацию."), y1},
           std::pair{trKey("MainWindow", "Следите за раскладкой клавиатуры"), y2}}) {
@@ -75,7 +79,7 @@ std::pair<QLabel*, QLabel*> addNotes(QWidget* parent, int x, int y1, int y2,
         l->setPalette(p);
         l->setFont(uiFont(QStringLiteral("MS Sans Serif"), 8, true));
         l->adjustSize();
-        second = l;
+        notes.push_back(l);
     }
     auto* note = new QLabel(parent);
     note->setObjectName(noteName);
@@ -86,7 +90,13 @@ std::pair<QLabel*, QLabel*> addNotes(QWidget* parent, int x, int y1, int y2,
     note->setPalette(p);
     note->setFont(uiFont(QStringLiteral("MS Sans Serif"), 8, true));
     note->hide();
-    return {second, note};
+    notes.push_back(note);
+    return notes;
+}
+
+void applyRect(QWidget* w, const Rect& r) {
+    const QRect g(r.x, r.y, r.width, r.height);
+    if (w->geometry() != g) w->setGeometry(g);
 }
 
 // The window's designed face: MS Sans Serif 8 pt bold (or its metric-compatible stand-in).
@@ -269,6 +279,60 @@ MainWindow::MainWindow(DataStore& store, QWidget* parent)
     // The creation sequence; an error ends it, and the window opens with what was filled.
     act([this] { form_.FormCreate(); });
     fitCharFont();
+    // The price grid's height that shows every priced year of the models.
+    const Grid& cost = form_.used.gCost;
+    costGridNeed_ = gridHeightFor(MostPricedYears(store_.CostData), cost.defaultRowHeight(),
+                                  cost.rowHeight(0) + 2, gCost_->frameWidth());
+    applyAccessibleTexts(*this);
+    nameComboBoxesAfterCaptions(*this);
+}
+
+bool MainWindow::focusNextPrevChild(bool next) {
+    return moveFocusInOrder(*this, MainWindowFocusOrder(), next) ||
+           QMainWindow::focusNextPrevChild(next);
+}
+
+void MainWindow::layoutUsedTab(QSize page) {
+    const UsedTabLayout l = usedTabLayout(page.width(), page.height(), costGridNeed_);
+    applyRect(groupBox1_, l.GroupBox1);
+    const std::pair<QWidget*, Rect> boxes[] = {{eFilterMarkaOld_, l.e_FilterMarkaOld},
+                                               {eFilterModelOld_, l.e_FilterModelOld},
+                                               {eFilterKuzov_, l.e_FilterKuzov},
+                                               {eFilterEngine_, l.e_FilterEngine},
+                                               {eVolume1_, l.e_Volume1},
+                                               {eVolume2_, l.e_Volume2},
+                                               {bClear1_, l.b_Clear1},
+                                               {gMarka_, l.gMarka},
+                                               {gModel_, l.gModel},
+                                               {gChar_, l.gChar},
+                                               {panel1_, l.Panel1},
+                                               {gCost_, l.gCost},
+                                               {memoComment_, l.memo_Comment}};
+    for (const auto& [w, r] : boxes) applyRect(w, r);
+    // The first row's captions keep to their boxes; "до" to the second displacement box.
+    for (int i = 0; i < 4; ++i) filterCaptions_[i]->move(boxes[i].second.x, 14);
+    filterCaptions_[6]->move(l.L_FilterVolume2Left, 57);
+    label1_->move(175, l.Label1Top);
+    for (QLabel* label : {lAVGProbeg_, lKZValue_, lKZAnalog_, lPriceNew_, lBusGruz_})
+        label->resize(l.resultLabelWidth, label->height());
+}
+
+void MainWindow::layoutNewTab(QSize page) {
+    const NewTabLayout l = newTabLayout(page.width(), page.height());
+    const std::pair<QWidget*, Rect> boxes[] = {{groupBox2_, l.GroupBox2},
+                                               {eFilterMarka2_, l.e_FilterMarka2},
+                                               {eFilterModel2_, l.e_FilterModel2},
+                                               {bClear2_, l.b_Clear2},
+                                               {gNCMarka_, l.gNCMarka},
+                                               {gNCModel_, l.gNCModel},
+                                               {panel2_, l.Panel2}};
+    for (const auto& [w, r] : boxes) applyRect(w, r);
+    filterCaptions_[7]->move(l.L_FilterModel2Left, 23);
+    for (QLabel* note : notes2_) note->move(l.notesLeft, note->y());
+    // The supplier's label takes the panel's width from the form model at the next price.
+    form_.newCars.Panel2Width = l.Panel2.width;
+    for (QLabel* label : {lModel_, lPrice_, eSupplierInfo_})
+        label->resize(l.panelLabelWidth, label->height());
 }
 
 void MainWindow::fitCharFont() {
@@ -282,6 +346,19 @@ void MainWindow::fitCharFont() {
     setDesignedFont(gChar_, fittingFont(QStringLiteral("MS Sans Serif"), 9,
                                         {{all(texts.captions), gChar_->textRoom(0)},
                                          {all(texts.values), gChar_->textRoom(1)}}));
+}
+
+void MainWindow::fitCostHeading() {
+    // The captions of the price grid's heading fit its columns, five of them in the developer
+    // view included.
+    QHeaderView* heading = gCost_->horizontalHeader();
+    const int room = form_.used.gCost.colWidth(0) -
+                     2 * heading->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, heading);
+    if (room == costHeadingRoom_) return;
+    costHeadingRoom_ = room;
+    QStringList captions;
+    for (const std::string& c : CostCaptions()) captions.push_back(qs(c));
+    heading->setFont(fittingFont(QStringLiteral("MS Sans Serif"), 8, {{captions, room}}, true));
 }
 
 MainWindow::~MainWindow() {
@@ -323,11 +400,30 @@ void MainWindow::buildToolbar() {
     chooser->setCursor(Qt::ArrowCursor);
     bar->addWidget(chooser);
     addToolBar(Qt::TopToolBarArea, bar);
+    // Each button has its key, told in its hint, and takes the focus from Tab like any button.
+    for (const ToolbarShortcut& k : ToolbarShortcuts()) {
+        auto* a = bar->findChild<QAction*>(
+            QString::fromLatin1(k.action.data(), static_cast<qsizetype>(k.action.size())));
+        if (a == nullptr) continue;
+        const QKeySequence keys = k.keys.empty()
+                                      ? QKeySequence(QKeySequence::Quit)
+                                      : QKeySequence(QString::fromLatin1(
+                                            k.keys.data(), static_cast<qsizetype>(k.keys.size())));
+        a->setShortcut(keys);
+        a->setToolTip(QString::fromStdString(toolbarHint(
+            a->text().toStdString(), keys.toString(QKeySequence::NativeText).toStdString())));
+        if (auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(a))) {
+            button->setObjectName(a->objectName());
+            button->setFocusPolicy(Qt::TabFocus);
+            pressOnEnter(button);
+        }
+    }
 }
 
 QWidget* MainWindow::buildUsedTab() {
-    auto* page = new QWidget;
+    auto* page = new ResizingPanel;
     page->setObjectName(QStringLiteral("tsOldCars"));
+    page->onResize = [this](QSize size) { layoutUsedTab(size); };
     page->setFont(windowFont());
     auto& used = form_.used;
 
@@ -340,6 +436,7 @@ QWidget* MainWindow::buildUsedTab() {
                                 trKey("MainWindow", "Объём двигателя"),
                                 trKey("MainWindow", "от"),
                                 trKey("MainWindow", "до")};
+    groupBox1_ = box;
     const char* names[] = {"L_FilterMarka",  "L_FilterModel",   "L_FilterKuzov",  "L_FilterEngine",
                            "L_FilterVolume", "L_FilterVolume1", "L_FilterVolume2"};
     const QPoint at[] = {{8, 14}, {128, 14}, {248, 14}, {373, 14}, {8, 57}, {120, 57}, {213, 57}};
@@ -362,11 +459,19 @@ QWidget* MainWindow::buildUsedTab() {
     eVolume2_ = place(new VolumeBox(box), QStringLiteral("e_Volume2"), 229, 53, 72, 21);
     auto* clear = place(new QPushButton(box), QStringLiteral("b_Clear1"), 340, 51, 128, 25);
     setTrText(clear, trKey("MainWindow", "Очистить фильтр"));
+    bClear1_ = clear;
+    pressOnEnter(clear);
+    // Each box is labelled by its caption, which names it for a screen reader.
+    QWidget* captioned[] = {eFilterMarkaOld_, eFilterModelOld_, eFilterKuzov_, eFilterEngine_,
+                            eVolume1_,        eVolume1_,        eVolume2_};
+    for (int i = 0; i < 7; ++i) filterCaptions_[i]->setBuddy(captioned[i]);
     // The tab's cancel button: Esc anywhere on the tab presses it.
     auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), page);
     esc->setContext(Qt::WidgetWithChildrenShortcut);
     connect(esc, &QShortcut::activated, clear, &QPushButton::click);
-    std::tie(layoutHint_, layoutNote_) = addNotes(box, 8, 80, 96, QStringLiteral("L_LayoutNote"));
+    const std::vector<QLabel*> notes = addNotes(box, 8, 80, 96, QStringLiteral("L_LayoutNote"));
+    layoutHint_ = notes[1];
+    layoutNote_ = notes[2];
 
     gMarka_ = place(new GridView(used.gMarka, QStringLiteral("gMarka"), page),
                     QStringLiteral("gMarka"), 0, 118, 170, 368);
@@ -379,8 +484,10 @@ QWidget* MainWindow::buildUsedTab() {
     for (GridView* g : {gMarka_, gModel_, gCost_}) styleGrid(g, windowFont());
     styleGrid(gChar_, uiFont(QStringLiteral("MS Sans Serif"), 9), kNavyColor);
     gChar_->setSelectionBehavior(QAbstractItemView::SelectItems);
+    gCost_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
     auto* panel = place(new QFrame(page), QStringLiteral("Panel1"), 479, 235, 293, 83);
+    panel1_ = panel;
     panel->setFrameShape(QFrame::Panel);
     panel->setFrameShadow(QFrame::Sunken);
     QLabel** labels[] = {&lAVGProbeg_, &lKZValue_, &lKZAnalog_, &lPriceNew_, &lBusGruz_};
@@ -391,10 +498,15 @@ QWidget* MainWindow::buildUsedTab() {
         (*labels[i])->setTextFormat(Qt::PlainText);
         (*labels[i])->setFont(windowFont());
     }
-    makeLabel(page, QStringLiteral("Label1"), trKey("MainWindow", "Примечание"), 175, 388);
+    label1_ =
+        makeLabel(page, QStringLiteral("Label1"), trKey("MainWindow", "Примечание"), 175, 388);
     memoComment_ =
         place(new QPlainTextEdit(page), QStringLiteral("memo_Comment"), 175, 403, 597, 84);
     memoComment_->setReadOnly(true);
+    // Read with the keys too; Tab leaves it.
+    memoComment_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    memoComment_->setTabChangesFocus(true);
+    label1_->setBuddy(memoComment_);
     memoComment_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     QPalette mp = memoComment_->palette();
     mp.setColor(QPalette::Base, mp.color(QPalette::ToolTipBase));
@@ -403,22 +515,28 @@ QWidget* MainWindow::buildUsedTab() {
 }
 
 QWidget* MainWindow::buildNewTab() {
-    auto* page = new QWidget;
+    auto* page = new ResizingPanel;
     page->setObjectName(QStringLiteral("tsNewCars"));
+    page->onResize = [this](QSize size) { layoutNewTab(size); };
     page->setFont(windowFont());
     auto& newCars = form_.newCars;
     auto* box = place(new QGroupBox(page), QStringLiteral("GroupBox2"), 0, 0, 771, 53);
     setTrText(box, trKey("MainWindow", "Фильтр"));
+    groupBox2_ = box;
     filterCaptions_[7] =
         makeLabel(box, QStringLiteral("L_FilterModel2"), trKey("MainWindow", "Модель"), 166, 23);
     filterCaptions_[8] =
         makeLabel(box, QStringLiteral("L_FilterMarka2"), trKey("MainWindow", "Марка "), 8, 23);
     eFilterMarka2_ = place(new QLineEdit(box), QStringLiteral("e_FilterMarka2"), 48, 19, 110, 21);
     eFilterModel2_ = place(new QLineEdit(box), QStringLiteral("e_FilterModel2"), 210, 19, 120, 21);
-    auto* clear = place(new QPushButton(box), QStringLiteral("b_Clear2"), 336, 17, 120, 25);
-    setTrText(clear, trKey("MainWindow", "Очистить фильтр"));
-    std::tie(layoutHint2_, layoutNote2_) =
-        addNotes(box, 464, 14, 30, QStringLiteral("L_LayoutNote2"));
+    bClear2_ = place(new QPushButton(box), QStringLiteral("b_Clear2"), 336, 17, 120, 25);
+    setTrText(bClear2_, trKey("MainWindow", "Очистить фильтр"));
+    pressOnEnter(bClear2_);
+    filterCaptions_[7]->setBuddy(eFilterModel2_);
+    filterCaptions_[8]->setBuddy(eFilterMarka2_);
+    notes2_ = addNotes(box, 464, 14, 30, QStringLiteral("L_LayoutNote2"));
+    layoutHint2_ = notes2_[1];
+    layoutNote2_ = notes2_[2];
 
     gNCMarka_ = place(new GridView(newCars.gNCMarka, QStringLiteral("gNCMarka"), page),
                       QStringLiteral("gNCMarka"), 0, 57, 170, 424);
@@ -429,6 +547,7 @@ QWidget* MainWindow::buildNewTab() {
     gNCModel_->setItemDelegate(new NCModelDelegate(newCars, gNCModel_));
 
     auto* panel = place(new QFrame(page), QStringLiteral("Panel2"), 175, 342, 597, 138);
+    panel2_ = panel;
     panel->setFrameShape(QFrame::Panel);
     panel->setFrameShadow(QFrame::Raised);
     lModel_ = place(new QLabel(panel), QStringLiteral("lModel"), 8, 6, 581, 52);
@@ -510,7 +629,11 @@ void MainWindow::connectUsedLists() {
             [&used, focus] { focus(used.e_FilterModelOldKeyPress('\r')); });
     gModel_->onResize = [this, &used](int w) { act([&used, w] { used.gModelResize(w); }); };
     gChar_->onResize = [this, &used](int w) { act([&used, w] { used.gCharResize(w); }); };
-    gCost_->onResize = [this, &used](int w) { act([&used, w] { used.gCostResize(w); }); };
+    // The price columns share the width beside the scroll bar, which is always there.
+    gCost_->onResize = [this, &used](int w) {
+        const int besideBar = w - gCost_->verticalScrollBar()->sizeHint().width();
+        act([&used, besideBar] { used.gCostResize(besideBar); });
+    };
 }
 
 void MainWindow::connectUsedFilters() {
@@ -632,6 +755,7 @@ void MainWindow::refreshWindow() {
         overrideWindowFlags(flags);
         if (QWindow* native = windowHandle()) native->setFlags(flags);
     }
+    fitCostHeading();
     // The hint timing the form model set.
     HintTimingStyle::wakeUpDelay = form_.used.hintPause;
     if (hintHidePause_ != form_.used.hintHidePause) {
@@ -719,6 +843,16 @@ void MainWindow::changeEvent(QEvent* event) {
     // The texts of the window's own, then those the form model writes, for the same selection.
     retranslateTexts(this);
     showTabTitles();
+    applyAccessibleTexts(*this);
+    nameComboBoxesAfterCaptions(*this);
+    applyAccessibleTexts(*comp_);
+    comp_->setWindowTitle(qtr("Equipment", "Корректировка стоимости по комплектности"));
+    for (QAction* a : findChildren<QAction*>()) {
+        if (a->shortcut().isEmpty()) continue;
+        a->setToolTip(QString::fromStdString(
+            toolbarHint(a->text().toStdString(),
+                        a->shortcut().toString(QKeySequence::NativeText).toStdString())));
+    }
     for (auto [combo, control] : {std::pair{eFilterKuzov_, &form_.filters.e_FilterKuzov},
                                   std::pair{eFilterEngine_, &form_.filters.e_FilterEngine}}) {
         const QSignalBlocker block(combo);
@@ -732,7 +866,10 @@ void MainWindow::changeEvent(QEvent* event) {
 
 void MainWindow::prepareFirstShow() {
     QScreen* s = screen();
-    const QRect r = s ? s->geometry() : QRect(0, 0, 1280, 1024);
+    prepareFirstShow(s ? s->geometry() : QRect(0, 0, 1280, 1024));
+}
+
+void MainWindow::prepareFirstShow(const QRect& r) {
     runGuarded(this, [&] { form_.FormShow({r.width(), r.height()}); });
     const MainWindowGeometry& g = form_.geometry;
     QList<int> sizes{g.pcMainWidth, std::max(0, g.width - g.pcMainWidth - 4)};
@@ -744,6 +881,11 @@ void MainWindow::prepareFirstShow() {
         move(r.x() + (r.width() - g.width) / 2, r.y() + (r.height() - g.height) / 2);
     }
     refresh();
+    // A letter typed at once filters the makes.
+    const std::string_view first = MainWindowFirstFocus();
+    if (auto* w = findChild<QWidget*>(
+            QString::fromLatin1(first.data(), static_cast<qsizetype>(first.size()))))
+        w->setFocus(Qt::OtherFocusReason);
 }
 
 void MainWindow::showEvent(QShowEvent* event) {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "app/core/main_form.h"
 
@@ -14,9 +15,12 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
+class QPushButton;
 class QSpinBox;
 class QSplitter;
 class QTabWidget;
+class QRect;
+class QSize;
 class QWidget;
 
 namespace cenoskop {
@@ -36,6 +40,8 @@ class MainWindow : public QMainWindow {
 
     // Sizes the window for the screen and opens the used-vehicle tab (first showing).
     void prepareFirstShow();
+    // The same for a screen of the given place and size.
+    void prepareFirstShow(const QRect& screen);
 
     // The extract button's action; set by whoever owns the report.
     std::function<void()> onPrint;
@@ -50,12 +56,16 @@ class MainWindow : public QMainWindow {
     // A change of the interface language: every text is written again in the new one.
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    // Tab and Shift+Tab follow the screen's order.
+    bool focusNextPrevChild(bool next) override;
 
   private:
     void buildToolbar();
     void showTabTitles();
     // The characteristics grid's face, chosen once the issue is read.
     void fitCharFont();
+    // The price grid's heading face, fitted to its columns.
+    void fitCostHeading();
     QWidget* buildUsedTab();
     QWidget* buildNewTab();
     QWidget* buildHelpPanel();
@@ -75,6 +85,9 @@ class MainWindow : public QMainWindow {
     void refreshLabels();
     void refreshFilters();
     void refreshWindow();
+    // Lays the tabs out for their page's size.
+    void layoutUsedTab(QSize page);
+    void layoutNewTab(QSize page);
 
     DataStore& store_;
     MainForm form_;
@@ -109,6 +122,12 @@ class MainWindow : public QMainWindow {
     QLabel* lPriceNew_ = nullptr;
     QLabel* lBusGruz_ = nullptr;
     QPlainTextEdit* memoComment_ = nullptr;
+    QWidget* groupBox1_ = nullptr;
+    QWidget* bClear1_ = nullptr;
+    QWidget* panel1_ = nullptr;
+    QLabel* label1_ = nullptr;
+    int costGridNeed_ = 0;
+    int costHeadingRoom_ = -1;
     QLabel* filterCaptions_[9] = {};
     // The notes of a filter text read on another keyboard layout, one per tab.
     QLabel* layoutHint_ = nullptr;
@@ -126,6 +145,10 @@ class MainWindow : public QMainWindow {
     QLabel* lModel_ = nullptr;
     QLabel* lPrice_ = nullptr;
     QLabel* eSupplierInfo_ = nullptr;
+    QWidget* groupBox2_ = nullptr;
+    QPushButton* bClear2_ = nullptr;
+    QWidget* panel2_ = nullptr;
+    std::vector<QLabel*> notes2_;
     int hintHidePause_ = -1;
 
     std::unique_ptr<CompDialog> comp_;

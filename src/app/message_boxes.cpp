@@ -64,8 +64,27 @@ void keepWithinScreen(QMessageBox& box) {
     scroll->setWidgetResizable(true);
     delete grid->replaceWidget(label, scroll);
     label->setWordWrap(true);
+    label->setMinimumWidth(0);
     scroll->setWidget(label);
     scroll->setFixedSize(width + scroll->verticalScrollBar()->sizeHint().width(), maxHeight);
+}
+
+void keepLinesWhole(QMessageBox& box) {
+    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    const QScreen* screen = box.screen() ? box.screen() : QGuiApplication::primaryScreen();
+    if (label == nullptr || screen == nullptr) return;
+    // Each line of the text as written, where the screen has room for it: the box would
+    // otherwise wrap a line longer than its own preferred width in the middle of a sentence.
+    const QFontMetrics metrics(label->font());
+    int widest = 0;
+    for (const QStringView line : QStringView(label->text()).split(u'\n'))
+        widest = std::max(widest, metrics.horizontalAdvance(line.toString()));
+    const int room = screen->availableGeometry().width() * 3 / 4;
+    // The label's text area is narrower than the label by its margins and indent.
+    const QMargins margins = label->contentsMargins();
+    const int around =
+        margins.left() + margins.right() + 2 * label->margin() + std::max(0, label->indent()) + 1;
+    if (widest + around <= room) label->setMinimumWidth(widest + around);
 }
 
 namespace {
@@ -74,6 +93,7 @@ int runBox(QWidget* parent, QMessageBox::Icon icon, const std::string& text,
     QMessageBox box(icon, qs(caption.empty() ? applicationTitle() : caption), screenText(text),
                     buttons, parent);
     box.setTextFormat(Qt::PlainText);
+    keepLinesWhole(box);
     keepWithinScreen(box);
     return box.exec();
 }

@@ -22,6 +22,8 @@ QString screenText(const std::string& cp1251);
 // A box whose text would be taller than half the screen shows it in a scroll area of that
 // height, so that the box and its buttons stay on the screen.
 void keepWithinScreen(QMessageBox& box);
+// Each line of the box's text stays one line where the screen is wide enough for it.
+void keepLinesWhole(QMessageBox& box);
 
 void informationBox(QWidget* parent, const std::string& text, const std::string& caption = {});
 bool confirmBox(QWidget* parent, const std::string& text, const std::string& caption = {});

@@ -14,11 +14,15 @@
 #include <QPdfDocument>
 #include <QPdfPageNavigator>
 #include <QPdfView>
+#include <QScreen>
+#include <QScrollBar>
 #endif
 
+#include "app/core/window_access.h"
 #include "data/cp1251.h"
 #include "data/ui_text.h"
 #include "fonts.h"
+#include "keyboard_access.h"
 #include "message_boxes.h"
 #include "qt/qt_text.h"
 #include "translated.h"
@@ -30,12 +34,58 @@ namespace {
 
 #ifdef CENOSKOP_HAVE_QTPDF
 
+// The fit-to-width view, keeping its place as a page and a fraction of it. Qt's view keeps its
+// scroll position in pixels, and a resize scales every page to the new width, so without this
+// a restored or maximised window would show another page than the one turned to.
+class PlaceKeepingView : public QPdfView {
+  public:
+    explicit PlaceKeepingView(QWidget* parent) : QPdfView(parent) {
+        connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
+            if (!resizing_) place_ = placeAt(pageBands(), value);
+        });
+    }
+
+    // The pages as the view lays them out: one under another, each scaled to the viewport's
+    // width inside the document's margins, at the screen's logical resolution.
+    std::vector<PageBand> pageBands() const {
+        std::vector<PageBand> bands;
+        const QPdfDocument* doc = document();
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        if (doc == nullptr || screen == nullptr) return bands;
+        const qreal resolution = screen->logicalDotsPerInch() / 72.0;
+        const QMargins margins = documentMargins();
+        const int width = viewport()->width() - margins.left() - margins.right();
+        int top = margins.top();
+        for (int page = 0; page < doc->pageCount(); ++page) {
+            QSize size = (doc->pagePointSize(page) * resolution).toSize();
+            if (size.width() > 0) size *= qreal(width) / qreal(size.width());
+            bands.push_back({top, size.height()});
+            top += size.height() + pageSpacing();
+        }
+        return bands;
+    }
+    PagePlace place() const { return place_; }
+
+  protected:
+    void resizeEvent(QResizeEvent* event) override {
+        resizing_ = true;
+        QPdfView::resizeEvent(event);
+        resizing_ = false;
+        verticalScrollBar()->setValue(scrollTopFor(pageBands(), place_));
+    }
+
+  private:
+    PagePlace place_;
+    bool resizing_ = false;
+};
+
 // QtPdf's document and view. The view's page navigator is not reset by a new load and does
 // not check the page range, so every load starts at the first page and every page turn stays
 // within the document (a page beyond its end shows the last page).
 class QtPdfComponent : public PdfViewer {
   public:
-    explicit QtPdfComponent(QWidget* parent) : document_(nullptr), view_(new QPdfView(parent)) {
+    explicit QtPdfComponent(QWidget* parent)
+        : document_(nullptr), view_(new PlaceKeepingView(parent)) {
         view_->setObjectName(QStringLiteral("pdf1"));
         view_->setDocument(&document_);
         view_->setPageMode(QPdfView::PageMode::MultiPage);
@@ -70,7 +120,7 @@ class QtPdfComponent : public PdfViewer {
 
   private:
     QPdfDocument document_;
-    QPointer<QPdfView> view_;
+    QPointer<PlaceKeepingView> view_;
 };
 
 #endif
@@ -180,6 +230,11 @@ void NormHourWindow::build() {
     } else {
         layout->addStretch(1);
     }
+    applyAccessibleTexts(*this);
+}
+
+bool NormHourWindow::focusNextPrevChild(bool next) {
+    return moveFocusInOrder(*this, NormHourFocusOrder(), next) || QDialog::focusNextPrevChild(next);
 }
 
 void NormHourWindow::showEvent(QShowEvent* event) {
@@ -231,6 +286,7 @@ void NormHourWindow::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange && lbRegion_ != nullptr) {
         setWindowTitle(qs(NormHourCaption()));
         retranslateTexts(this);
+        applyAccessibleTexts(*this);
         const auto& regions = RegionPages();
         for (int i = 0; i < lbRegion_->count() && i < static_cast<int>(regions.size()); ++i) {
             lbRegion_->item(i)->setText(qs(regionName(regions[static_cast<size_t>(i)])));

@@ -36,6 +36,8 @@ class NormHourWindow : public QDialog {
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
+    // Tab and Shift+Tab go from the list to the buttons and the document.
+    bool focusNextPrevChild(bool next) override;
 
   private:
     void build();

@@ -12,6 +12,7 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "app/core/path_text.h"
 #include "message_boxes.h"
 #include "qt/qt_text.h"
 #include "report/preview_window.h"
@@ -64,9 +65,11 @@ void setUpPreview(QPrintPreviewDialog& preview) {
     const PreviewScreen free{area.x(), area.y(), area.width(), area.height(),
                              screen->logicalDotsPerInch()};
     setWholeWindowGeometry(preview, [=](const QMargins& frame) {
-        const PreviewWindowGeometry g =
-            previewWindowGeometry(free, chromeWidth + frame.left() + frame.right(),
-                                  chromeHeight + frame.top() + frame.bottom());
+        const int chromeAcross = chromeWidth + frame.left() + frame.right();
+        const int zoom = previewZoomFor(free, chromeAcross);
+        widget->setZoomFactor(zoom / 100.0);
+        const PreviewWindowGeometry g = previewWindowGeometry(
+            free, chromeAcross, chromeHeight + frame.top() + frame.bottom(), zoom);
         return QRect(g.left, g.top, g.width, g.height);
     });
 }
@@ -89,7 +92,9 @@ void printExtract(MainForm& form, ReportForm& rep, QWidget* parent) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setFullPage(true);
     prepareReportDevice(printer);
-    printer.setDocName(qtr("Extract", "Ценоскоп: выписка"));
+    // The document's name is also the name the preview offers for its PDF file.
+    printer.setDocName(
+        QString::fromStdString(fileNameFor(qtr("Extract", "Ценоскоп: выписка").toStdString())));
     QPrintPreviewDialog preview(&printer, parent);
     preview.setWindowTitle(PreviewTitle());
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,

@@ -13,10 +13,22 @@ int previewPageGap(int pageWidth, int pageHeight) {
     return (std::max(pageWidth, pageHeight) + 24) / 25;
 }
 
+int previewZoomFor(const PreviewScreen& screen, int chromeWidth) {
+    constexpr int kLeast = 25;
+    for (int zoom = kPreviewZoomPercent; zoom > kLeast; --zoom) {
+        const int pageWidth = previewPagePixels(kPreviewPaperWidthMm, screen.dotsPerInch, zoom);
+        const int pageHeight = previewPagePixels(kPreviewPaperHeightMm, screen.dotsPerInch, zoom);
+        if (pageWidth + 2 * previewPageGap(pageWidth, pageHeight) + chromeWidth <= screen.width)
+            return zoom;
+    }
+    return kLeast;
+}
+
 PreviewWindowGeometry previewWindowGeometry(const PreviewScreen& screen, int chromeWidth,
-                                            int chromeHeight) {
-    const int pageWidth = previewPagePixels(kPreviewPaperWidthMm, screen.dotsPerInch);
-    const int pageHeight = previewPagePixels(kPreviewPaperHeightMm, screen.dotsPerInch);
+                                            int chromeHeight, int zoomPercent) {
+    const int pageWidth = previewPagePixels(kPreviewPaperWidthMm, screen.dotsPerInch, zoomPercent);
+    const int pageHeight =
+        previewPagePixels(kPreviewPaperHeightMm, screen.dotsPerInch, zoomPercent);
     const int gap = previewPageGap(pageWidth, pageHeight);
     PreviewWindowGeometry g;
     g.width = std::min(pageWidth + 2 * gap + chromeWidth, screen.width);

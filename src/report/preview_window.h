@@ -36,9 +36,16 @@ int previewPagePixels(double millimetres, double dotsPerInch,
 // side, rounded up.
 int previewPageGap(int pageWidth, int pageHeight);
 
+// The zoom the preview opens at: 100 %, or on a screen too narrow for the real size (800 x 600)
+// the largest whole per cent at which the page's width, its gaps and `chromeWidth` fit the free
+// area, so that nothing of the page's width (the date, the badge on the right) is out
+// of view. Never below 25 %.
+int previewZoomFor(const PreviewScreen& screen, int chromeWidth);
+
 // `chromeWidth`/`chromeHeight`: what the window takes around the page's area (frame, tool bar,
 // scroll bars).
 PreviewWindowGeometry previewWindowGeometry(const PreviewScreen& screen, int chromeWidth,
-                                            int chromeHeight);
+                                            int chromeHeight,
+                                            int zoomPercent = kPreviewZoomPercent);
 
 }  // namespace cenoskop

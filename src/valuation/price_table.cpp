@@ -51,6 +51,17 @@ std::string declineText(int64_t sale, int64_t newPrice) {
 
 }  // namespace
 
+int MostPricedYears(const Table& CostData) {
+    int most = 0;
+    for (int r = 0; r < CostData.rowCount(); ++r) {
+        int years = 0;
+        for (int c = kFirstYearColumn; c <= kLastYearColumn; ++c)
+            years += noValue(CostData.cell(r, c)) ? 0 : 1;
+        most = std::max(most, years);
+    }
+    return most;
+}
+
 const std::vector<std::string>& CostCaptions() {
     // A new list per language; the lists handed out stay valid.
     static std::map<std::string, std::vector<std::string>> lists;

@@ -24,6 +24,8 @@ inline constexpr int kEmptyCostRows = 50;
 
 // The captions of row 0 of gCost: "Год:", "Предл.:", "Прод.:", "Пробег:", "% падения:".
 const std::vector<std::string>& CostCaptions();
+// The most priced years any model of the price table has: the rows its price grid may show.
+int MostPricedYears(const Table& CostData);
 
 // One year row of gCost (rows 1, 2, …), its cells in column order.
 struct PriceRow {

@@ -214,6 +214,9 @@ void UsedCarsForm::gCharResize() {
 
 void UsedCarsForm::gCostResize() {
     gCost.setDefaultColWidth(gCostColumnWidth(gCostWidth, developerView));
+    // The decline column is the developer view's alone: hidden rather than left beyond the
+    // grid's edge, where a wider grid would show a sliver of it.
+    if (!developerView) gCost.setColWidth(kCostDecline, 0);
 }
 
 void UsedCarsForm::gModelResize(int width) {

@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <QToolTip>
@@ -26,6 +27,7 @@
 #endif
 
 #include "app/application.h"
+#include "app/core/course_form.h"
 #include "app/core/norm_hour.h"
 #include "app/course_window.h"
 #include "app/message_boxes.h"
@@ -259,6 +261,34 @@ TEST(MessageBoxes, DataTextIsShownAsPlainText) {
     EXPECT_EQ(screenText("a\n\rb\r\nc"), QStringLiteral("a\nb\nc"));
 }
 
+// The question about the PDF reader keeps each of its lines whole: the box does not break a
+// line in the middle of a sentence.
+TEST(MessageBoxes, EachLineOfTheReaderQuestionStaysWhole) {
+    int checked = 0;
+    QTimer timer;
+    timer.setInterval(5);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr || !box->isVisible()) return;
+        auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        ASSERT_NE(label, nullptr);
+        const QStringList lines = label->text().split(u'\n');
+        EXPECT_EQ(lines.size(), 5);
+        for (const QString& line : lines) {
+            EXPECT_LE(label->fontMetrics().horizontalAdvance(line), label->contentsRect().width())
+                << line.toStdString();
+        }
+        // Laid out at the label's width, the text takes one line per line of its own.
+        EXPECT_LE(label->heightForWidth(label->width()),
+                  lines.size() * label->fontMetrics().lineSpacing() + 4);
+        ++checked;
+        box->button(QMessageBox::No)->click();
+    });
+    timer.start();
+    EXPECT_FALSE(confirmBox(nullptr, AcrobatQuestion(), ""));
+    EXPECT_EQ(checked, 1);
+}
+
 #ifdef CENOSKOP_HAVE_QTPDF
 
 QPdfView* pdfView(NormHourWindow& viewer) {
@@ -306,6 +336,52 @@ TEST(NormHourWindow, TurnsToTheRegionsPagesOfTheDocument) {
     QTest::keyClick(list, Qt::Key_Down);
     EXPECT_EQ(list->currentRow(), 4);
     EXPECT_EQ(view->pageNavigator()->currentPage(), 9);
+}
+
+// The page at the view's top edge, from the scroll bar alone: the document's pages are of one
+// size, so the scrolled height is shared evenly between them.
+int pageInView(QPdfView* view) {
+    const QScrollBar* bar = view->verticalScrollBar();
+    const double content = bar->maximum() + bar->pageStep();
+    return static_cast<int>((bar->value() + 1) * view->document()->pageCount() / content);
+}
+
+// Restoring, maximising and resizing rescale the pages; the region's page stays in view, also
+// when the user has scrolled into it.
+TEST(NormHourWindow, KeepsTheChosenRegionsPageInViewThroughResizes) {
+    NormHourWindow viewer(kBin, nullptr);
+    boxesDuring([&] {
+        viewer.show();
+        QTest::qWait(50);
+    });
+    QPdfView* view = pdfView(viewer);
+    ASSERT_NE(view, nullptr);
+    int row = -1;
+    for (size_t r = 0; r < RegionPages().size(); ++r)
+        if (RegionPages()[r].region == cp(u8"Запорожская область")) row = static_cast<int>(r);
+    ASSERT_GE(row, 0);
+    const int page = RegionPages()[static_cast<size_t>(row)].page - 1;
+    clickRegion(viewer, row);
+    ASSERT_EQ(pageInView(view), page);
+    const std::function<void()> changes[] = {
+        [&] { viewer.showNormal(); },      [&] { viewer.showMaximized(); },
+        [&] { viewer.showNormal(); },      [&] { viewer.resize(420, 500); },
+        [&] { viewer.resize(1000, 760); }, [&] { viewer.resize(600, 480); },
+    };
+    int step = 0;
+    for (const auto& change : changes) {
+        SCOPED_TRACE(step++);
+        change();
+        QTest::qWait(30);
+        EXPECT_EQ(pageInView(view), page);
+        // Scrolled to the page's lower half for the next change: it stays in view.
+        QScrollBar* bar = view->verticalScrollBar();
+        const double pageHeight =
+            static_cast<double>(bar->maximum() + bar->pageStep()) / view->document()->pageCount();
+        bar->setValue(static_cast<int>((page + 0.6) * pageHeight));
+        ASSERT_EQ(pageInView(view), page);
+    }
+    EXPECT_EQ(pageInView(view), page);
 }
 
 TEST(NormHourWindow, ARegionPageBeyondAShortDocumentShowsItsLastPage) {

@@ -279,6 +279,33 @@ TEST_F(CourseWindowInput, InputTable) {
     }
 }
 
+// The keyboard: the first document button holds the focus with its frame in sight, Tab goes
+// down the column and along the bottom row, and Enter presses the focused button.
+TEST_F(CourseWindowInput, TabFollowsTheButtonsAndEnterPressesTheFocusedOne) {
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    auto* first = child<QPushButton>(window, "bDoc0");
+    EXPECT_EQ(QApplication::focusWidget(), first);
+    const QImage focused = first->grab().toImage();
+    std::vector<std::string> order;
+    for (size_t i = 0; i < CourseButtons().size(); ++i) {
+        order.push_back(QApplication::focusWidget()->objectName().toStdString());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    EXPECT_EQ(QApplication::focusWidget(), first) << "the round closes";
+    std::vector<std::string> buttons;
+    for (const CourseButton& b : CourseButtons()) buttons.push_back(b.name);
+    EXPECT_EQ(order, buttons);
+    QTest::keyClick(first, Qt::Key_Tab);
+    EXPECT_NE(first->grab().toImage(), focused) << "the focus frame shows on the focused button";
+
+    auto* launch = child<QPushButton>(window, "bCenoskop");
+    launch->setFocus(Qt::TabFocusReason);
+    log.clear();
+    QTest::keyClick(launch, Qt::Key_Return);
+    EXPECT_EQ(log, (std::vector<std::string>{"create main window", "show main window"}));
+}
+
 TEST_F(CourseWindowInput, LaunchAndCloseBox) {
     QTest::mouseClick(child<QPushButton>(window, "bCenoskop"), Qt::LeftButton);
     EXPECT_EQ(log, (std::vector<std::string>{"create main window", "show main window"}));

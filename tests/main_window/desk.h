@@ -155,7 +155,13 @@ inline void expectViewsShowTheirGrids(MainWindow& window) {
         }
         if (grid.selectedRow() >= fixed && grid.selectedRow() < grid.rowCount()) {
             EXPECT_EQ(g->currentIndex().row(), grid.selectedRow() - fixed);
-            EXPECT_TRUE(g->selectionModel()->isRowSelected(grid.selectedRow() - fixed, {}));
+            if (g->selectionBehavior() == QAbstractItemView::SelectRows) {
+                EXPECT_TRUE(g->selectionModel()->isRowSelected(grid.selectedRow() - fixed, {}));
+            } else {
+                // The selected cell alone.
+                EXPECT_EQ(g->selectionModel()->selectedIndexes(),
+                          QModelIndexList{g->currentIndex()});
+            }
         }
     }
 }

@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QStyle>
@@ -21,6 +22,7 @@
 #include "data/cp1251.h"
 #include "desk.h"
 #include "qt/qt_text.h"
+#include "qt_environment.h"
 
 namespace cenoskop {
 namespace {
@@ -435,11 +437,19 @@ TEST(MainWindowClick, ARowCutOffAtTheBottomIsTheRowSelected) {
         if (name[1] == 'N') turnToNewCars(d);
         GridView* g = d.grid(name);
         const int height = g->viewport()->height();
-        int cut = -1;
-        for (int r = 0; r < g->model()->rowCount(); ++r) {
-            const QRect rect = g->visualRect(g->model()->index(r, 0));
-            if (rect.top() < height && rect.bottom() >= height) cut = r;
-        }
+        const auto cutRow = [&] {
+            for (int r = 0; r < g->model()->rowCount(); ++r) {
+                const QRect rect = g->visualRect(g->model()->index(r, 0));
+                if (rect.top() < height && rect.bottom() >= height) return r;
+            }
+            return -1;
+        };
+        // The model list of a make whose models do not all fit.
+        for (int m = 2;
+             cutRow() < 0 && name == std::string("gNCModel") && m < d.newCars().gNCMarka.rowCount();
+             ++m)
+            d.click("gNCMarka", m);
+        const int cut = cutRow();
         ASSERT_GE(cut, 0) << "no row is cut off at the bottom";
         const QRect rect = g->visualRect(g->model()->index(cut, 0));
         QTest::mouseClick(g->viewport(), Qt::LeftButton, {},
@@ -457,10 +467,15 @@ TEST(MainWindowLayout, GridsReportTheirDesignedWidthsAndTheDeclineColumnStaysOut
     Desk d(sample().dir());
     EXPECT_EQ(d.used().gModelWidth, 300);
     EXPECT_EQ(d.used().gCharWidth, 293);
-    EXPECT_EQ(d.used().gCostWidth, 293);
     GridView* cost = d.grid("gCost");
-    EXPECT_EQ(cost->columnWidth(0), (293 - 5) / 4);
-    EXPECT_GE(cost->columnViewportPosition(4), cost->viewport()->width())
+    // The prices measure against the width beside their scroll bar, and fit beside it.
+    const int bar = cost->verticalScrollBar()->sizeHint().width();
+    EXPECT_EQ(d.used().gCostWidth, 293 - bar);
+    EXPECT_EQ(cost->columnWidth(0), (293 - bar - 5) / 4);
+    EXPECT_LE(cost->columnViewportPosition(3) + cost->columnWidth(3), cost->viewport()->width())
+        << "the mileage column whole";
+    EXPECT_TRUE(cost->isColumnHidden(4) ||
+                cost->columnViewportPosition(4) >= cost->viewport()->width())
         << "no sliver of the decline column";
     EXPECT_EQ(d.form().grid_HelpWidth, d.grid("grid_Help")->width());
     // The caption column of gChar: (293 - 100) / 2 + 100.
@@ -692,9 +707,7 @@ TEST(MainWindowBoxes, ListsBehindABoxRaisedMidReactionShowTheirData) {
 }  // namespace cenoskop
 
 // One application for every test, ended before the program's static objects go.
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}
+namespace {
+const auto* const kQt =
+    ::testing::AddGlobalTestEnvironment(new cenoskop::testing::QtEnvironment<QApplication>);
+}  // namespace

@@ -44,5 +44,35 @@ TEST(PreviewWindow, AsLargeAsThePageWithinTheScreen) {
     }
 }
 
+// A screen too narrow for the page at its real size opens the preview at the largest zoom that
+// shows the whole page width; a wide enough one at 100 %.
+TEST(PreviewWindow, ANarrowScreenZoomsOutToThePagesWidth) {
+    const struct {
+        const char* name;
+        PreviewScreen screen;
+        int chromeWidth;
+        int zoom;
+    } cases[] = {
+        {"800 x 600", {0, 0, 800, 600, 96}, 20, 88},
+        {"800 x 600, wider bars", {0, 0, 800, 600, 96}, 60, 83},
+        {"1024 x 768", {0, 0, 1024, 768, 96}, 20, 100},
+        {"just wide enough", {0, 0, 794 + 90 + 20, 768, 96}, 20, 100},
+        {"a pixel short", {0, 0, 794 + 90 + 19, 768, 96}, 20, 99},
+        {"no room at all", {0, 0, 100, 100, 96}, 20, 25},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int zoom = previewZoomFor(c.screen, c.chromeWidth);
+        EXPECT_EQ(zoom, c.zoom);
+        const int width = previewPagePixels(kPreviewPaperWidthMm, c.screen.dotsPerInch, zoom);
+        const int height = previewPagePixels(kPreviewPaperHeightMm, c.screen.dotsPerInch, zoom);
+        if (zoom > 25) {
+            EXPECT_LE(width + 2 * previewPageGap(width, height) + c.chromeWidth, c.screen.width);
+            EXPECT_LE(previewWindowGeometry(c.screen, c.chromeWidth, 60, zoom).width,
+                      c.screen.width);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace cenoskop

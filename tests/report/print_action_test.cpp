@@ -12,9 +12,11 @@
 #include <QPrintPreviewWidget>
 #include <QScreen>
 #include <QTimer>
+#include <cmath>
 
 #include "data/cp1251.h"
 #include "qt_environment.h"
+#include "report/preview_window.h"
 #include "test_issue.h"
 
 namespace cenoskop {
@@ -127,8 +129,8 @@ TEST_F(PrintActionTest, TheUsedVehicleExtractOpensInThePreview) {
 
 // The preview opens at zoom 100 % in a window as large as the A4 page at its real size (794 x
 // 1123 pixels at 96 dpi, 45 of grey around it) with the preview's bars, within the screen's
-// free area. CTest runs
-// this on the default screen and on a 1280 x 1024 one.
+// free area; a screen too narrow for that (800 x 600) gets the zoom that shows the page's whole
+// width. CTest runs this on the default screen and on a 1280 x 1024 one.
 TEST_F(PrintActionTest, ThePreviewOpensAtFullSizeAndZoomOneHundred) {
     for (const int page : {0, 1}) {
         SCOPED_TRACE(page);
@@ -136,8 +138,19 @@ TEST_F(PrintActionTest, ThePreviewOpensAtFullSizeAndZoomOneHundred) {
         const PreviewSeen seen = press();
         ASSERT_TRUE(seen.opened);
         EXPECT_EQ(seen.zoomMode, QPrintPreviewWidget::CustomZoom);
-        EXPECT_DOUBLE_EQ(seen.zoomFactor, 1.0);
-        EXPECT_TRUE(seen.zoomText.startsWith(QStringLiteral("100"))) << seen.zoomText.toStdString();
+        const int zoom = static_cast<int>(std::lround(seen.zoomFactor * 100));
+        EXPECT_TRUE(seen.zoomText.startsWith(QString::number(zoom))) << seen.zoomText.toStdString();
+        if (seen.screen.width() >= 900) {
+            EXPECT_DOUBLE_EQ(seen.zoomFactor, 1.0);
+        } else {
+            // Too narrow for the real size: zoomed out just enough that the whole width of the
+            // page (the date and the badge on its right) is in view.
+            EXPECT_LT(zoom, 100);
+            EXPECT_GE(zoom, 80);
+            const int width = previewPagePixels(kPreviewPaperWidthMm, 96, zoom);
+            const int height = previewPagePixels(kPreviewPaperHeightMm, 96, zoom);
+            EXPECT_GE(seen.pageAreaWidth, width + 2 * previewPageGap(width, height));
+        }
         EXPECT_EQ(seen.fitButtons, 2);
         EXPECT_FALSE(seen.fitButtonChecked);
         ASSERT_LT(seen.screen.height(), 1123);
@@ -150,7 +163,8 @@ TEST_F(PrintActionTest, ThePreviewOpensAtFullSizeAndZoomOneHundred) {
             EXPECT_EQ(seen.frame.left(),
                       seen.screen.left() + (seen.screen.width() - seen.frame.width()) / 2);
         } else {
-            EXPECT_EQ(seen.frame.width(), seen.screen.width());
+            EXPECT_LE(seen.frame.width(), seen.screen.width());
+            EXPECT_GE(seen.frame.left(), seen.screen.left());
         }
     }
 }

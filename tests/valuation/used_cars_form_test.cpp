@@ -497,10 +497,12 @@ TEST_F(UsedCarsFormTest, ResizeHandlersFollowTheGridWidthsAndTheDeveloperView) {
     EXPECT_EQ(form.gChar.colWidth(0), 196);
     EXPECT_EQ(form.gChar.colWidth(1), 92);
     form.gCostResize();
-    EXPECT_EQ(form.gCost.colWidth(4), 72);
+    EXPECT_EQ(form.gCost.colWidth(0), 72);
+    EXPECT_EQ(form.gCost.colWidth(4), 0) << "the decline column hidden";
     form.developerView = true;
     form.gCostResize();
     EXPECT_EQ(form.gCost.colWidth(0), 57);
+    EXPECT_EQ(form.gCost.colWidth(4), 57);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "norm_hour.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "data/cp1251.h"
@@ -162,6 +164,26 @@ void NormHourForm::FormResizeState(bool maximisedNow) {
 void NormHourForm::PanelResize(int height) {
     panelHeight = height;
     layOutPanel();
+}
+
+PagePlace placeAt(const std::vector<PageBand>& pages, int scrollTop) {
+    for (size_t i = 0; i < pages.size(); ++i) {
+        const PageBand& band = pages[i];
+        if (scrollTop >= band.top + band.height) continue;
+        const int page = static_cast<int>(i);
+        if (scrollTop <= band.top || band.height <= 0) return {page, 0};
+        return {page, static_cast<double>(scrollTop - band.top) / band.height};
+    }
+    if (pages.empty()) return {};
+    return {static_cast<int>(pages.size()) - 1, 1};
+}
+
+int scrollTopFor(const std::vector<PageBand>& pages, const PagePlace& place) {
+    if (pages.empty()) return 0;
+    const int page = std::clamp(place.page, 0, static_cast<int>(pages.size()) - 1);
+    const PageBand& band = pages[static_cast<size_t>(page)];
+    return band.top +
+           static_cast<int>(std::lround(std::clamp(place.fraction, 0.0, 1.0) * band.height));
 }
 
 }  // namespace cenoskop

@@ -85,6 +85,25 @@ const std::string& NormHourCaption();
 
 void OpenNormHourViewer(const NormHourHost& host);
 
+// A place in a document shown page under page: the page at the view's top edge (from 0) and
+// how far down that page the edge lies (0 its top, 1 its bottom). The view keeps its place in
+// these terms, so that a resize, which scales every page, keeps the same page in view.
+struct PagePlace {
+    int page = 0;
+    double fraction = 0;
+    friend bool operator==(const PagePlace&, const PagePlace&) = default;
+};
+// Where a page lies in the view's scrolled area, in pixels.
+struct PageBand {
+    int top = 0;
+    int height = 0;
+};
+// The place of the view's top edge at `scrollTop`. Above the first page it is the first
+// page's top; in the gap between two pages, the next page's top.
+PagePlace placeAt(const std::vector<PageBand>& pages, int scrollTop);
+// The scroll position that puts `place` at the view's top edge.
+int scrollTopFor(const std::vector<PageBand>& pages, const PagePlace& place);
+
 // The panel's design: width 197, list 195 wide, the buttons 80 x 27 at x 21 and 104.
 struct NormHourPanelLayout {
     int lbRegionHeight = 405;

@@ -1,0 +1,63 @@
+// The two tabs of the main window laid out for the size their page has, without widgets. At
+// the design size (and up to the page height the design leaves below its lists) every control
+// keeps its designed place. A larger page gives its extra height first to the price grid,
+// until every priced year of the models is in view, and shares the rest between the
+// lists and the note; extra width goes half to the model list and half to the column on the
+// right (characteristics, results, prices), and the note and the new-vehicle lists take all
+// of it. A page narrower than the design (the 732-pixel tab area of an 800 x 600 screen)
+// takes the missing width from the filter boxes, the model list and the new-vehicle list,
+// never from the columns whose texts are measured to fit (makes, characteristics, prices).
+#pragma once
+
+namespace cenoskop {
+
+struct Rect {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    int right() const { return x + width; }
+    int bottom() const { return y + height; }
+    friend bool operator==(const Rect&, const Rect&) = default;
+};
+
+// The page size the design fills: the page of the 782-pixel tab area, its controls ending at
+// 772 x 487 (used vehicles) with a 4-pixel margin below. A taller page gives its lists the
+// extra height down to that margin, so no empty band stays under them.
+inline constexpr int kTabDesignWidth = 778;
+inline constexpr int kTabDesignHeight = 491;
+// The most width a narrow page takes from the design before its contents are cut.
+inline constexpr int kTabMostSqueeze = 60;
+
+struct UsedTabLayout {
+    Rect GroupBox1;
+    // The filter boxes of the first row (make, model, body, engine) and of the second
+    // (displacement from, to) and the clear button; each caption keeps to its box's left.
+    Rect e_FilterMarkaOld, e_FilterModelOld, e_FilterKuzov, e_FilterEngine;
+    Rect e_Volume1, e_Volume2, b_Clear1;
+    int L_FilterVolume2Left = 0;
+    Rect gMarka, gModel, gChar, Panel1, gCost, memo_Comment;
+    int Label1Top = 0;
+    int resultLabelWidth = 0;  // the labels inside Panel1
+    friend bool operator==(const UsedTabLayout&, const UsedTabLayout&) = default;
+};
+
+struct NewTabLayout {
+    Rect GroupBox2, e_FilterMarka2, e_FilterModel2, b_Clear2;
+    int L_FilterModel2Left = 0;
+    int notesLeft = 0;
+    Rect gNCMarka, gNCModel, Panel2;
+    int panelLabelWidth = 0;  // lModel, lPrice, e_SupplierInfo inside Panel2
+    friend bool operator==(const NewTabLayout&, const NewTabLayout&) = default;
+};
+
+// `costGridNeed`: the price grid's outer height that shows its heading and every priced year
+// of the models (0: nothing to show).
+UsedTabLayout usedTabLayout(int pageWidth, int pageHeight, int costGridNeed);
+NewTabLayout newTabLayout(int pageWidth, int pageHeight);
+
+// The outer height of a grid showing a heading of `headingHeight` and `rows` rows of
+// `rowHeight` inside a frame `frame` pixels wide on each side.
+int gridHeightFor(int rows, int rowHeight, int headingHeight, int frame);
+
+}  // namespace cenoskop

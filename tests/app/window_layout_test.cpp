@@ -1,0 +1,245 @@
+// The widget-free layout and keyboard rules of the windows: the tabs laid out for their page's
+// size, the place of a document view kept as page and fraction, the toolbar's keys and hints,
+// the focus orders and the file name a title gives.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/core/norm_hour.h"
+#include "app/core/path_text.h"
+#include "app/core/tab_layout.h"
+#include "app/core/window_access.h"
+
+namespace cenoskop {
+namespace {
+
+// No two of the rectangles overlap.
+void expectApart(const std::vector<std::pair<const char*, Rect>>& boxes) {
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        for (size_t j = i + 1; j < boxes.size(); ++j) {
+            const Rect& a = boxes[i].second;
+            const Rect& b = boxes[j].second;
+            const bool apart =
+                a.right() <= b.x || b.right() <= a.x || a.bottom() <= b.y || b.bottom() <= a.y;
+            EXPECT_TRUE(apart) << boxes[i].first << " overlaps " << boxes[j].first;
+        }
+    }
+}
+
+std::vector<std::pair<const char*, Rect>> usedBoxes(const UsedTabLayout& l) {
+    return {{"GroupBox1", l.GroupBox1},
+            {"gMarka", l.gMarka},
+            {"gModel", l.gModel},
+            {"gChar", l.gChar},
+            {"Panel1", l.Panel1},
+            {"gCost", l.gCost},
+            {"memo_Comment", l.memo_Comment}};
+}
+
+std::vector<std::pair<const char*, Rect>> filterBoxes(const UsedTabLayout& l) {
+    return {{"e_FilterMarkaOld", l.e_FilterMarkaOld},
+            {"e_FilterModelOld", l.e_FilterModelOld},
+            {"e_FilterKuzov", l.e_FilterKuzov},
+            {"e_FilterEngine", l.e_FilterEngine},
+            {"e_Volume1", l.e_Volume1},
+            {"e_Volume2", l.e_Volume2},
+            {"b_Clear1", l.b_Clear1}};
+}
+
+TEST(TabLayout, TheDesignSizeKeepsEveryDesignedPlace) {
+    // A page up to the design's own size shows the design.
+    const UsedTabLayout u = usedTabLayout(kTabDesignWidth, kTabDesignHeight, 400);
+    EXPECT_EQ(u.GroupBox1, (Rect{0, -2, 475, 116}));
+    EXPECT_EQ(u.e_FilterMarkaOld, (Rect{8, 29, 115, 21}));
+    EXPECT_EQ(u.e_FilterModelOld, (Rect{128, 29, 115, 21}));
+    EXPECT_EQ(u.e_FilterKuzov, (Rect{248, 29, 120, 21}));
+    EXPECT_EQ(u.e_FilterEngine, (Rect{373, 29, 95, 21}));
+    EXPECT_EQ(u.e_Volume1, (Rect{134, 53, 72, 21}));
+    EXPECT_EQ(u.L_FilterVolume2Left, 213);
+    EXPECT_EQ(u.e_Volume2, (Rect{229, 53, 72, 21}));
+    EXPECT_EQ(u.b_Clear1, (Rect{340, 51, 128, 25}));
+    EXPECT_EQ(u.gMarka, (Rect{0, 118, 170, 368}));
+    EXPECT_EQ(u.gModel, (Rect{175, 118, 300, 268}));
+    EXPECT_EQ(u.gChar, (Rect{479, 3, 293, 227}));
+    EXPECT_EQ(u.Panel1, (Rect{479, 235, 293, 83}));
+    EXPECT_EQ(u.gCost, (Rect{479, 324, 293, 62}));
+    EXPECT_EQ(u.Label1Top, 388);
+    EXPECT_EQ(u.memo_Comment, (Rect{175, 403, 597, 84}));
+    EXPECT_EQ(u.resultLabelWidth, 281);
+
+    const NewTabLayout n = newTabLayout(kTabDesignWidth, 485);
+    EXPECT_EQ(n.GroupBox2, (Rect{0, 0, 771, 53}));
+    EXPECT_EQ(n.e_FilterMarka2, (Rect{48, 19, 110, 21}));
+    EXPECT_EQ(n.L_FilterModel2Left, 166);
+    EXPECT_EQ(n.e_FilterModel2, (Rect{210, 19, 120, 21}));
+    EXPECT_EQ(n.b_Clear2, (Rect{336, 17, 120, 25}));
+    EXPECT_EQ(n.notesLeft, 464);
+    EXPECT_EQ(n.gNCMarka, (Rect{0, 57, 170, 424}));
+    EXPECT_EQ(n.gNCModel, (Rect{175, 57, 597, 279}));
+    EXPECT_EQ(n.Panel2, (Rect{175, 342, 597, 138}));
+    EXPECT_EQ(n.panelLabelWidth, 581);
+}
+
+TEST(TabLayout, ExtraHeightGoesToThePricesFirstThenToTheListsAndTheNote) {
+    struct Case {
+        const char* name;
+        int extra;
+        int costNeed;
+        int costHeight;  // gCost
+        int memoHeight;
+    };
+    const Case cases[] = {
+        {"all of a small extra to the prices", 50, 62 + 120, 112, 84},
+        {"the prices' need met, the rest shared", 200, 62 + 120, 62 + 120 + 40, 84 + 40},
+        {"no prices to show: shared evenly", 100, 0, 62 + 50, 84 + 50},
+        {"an odd rest: the note takes the odd pixel", 21, 0, 62 + 10, 84 + 11},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const UsedTabLayout l =
+            usedTabLayout(kTabDesignWidth, kTabDesignHeight + c.extra, c.costNeed);
+        EXPECT_EQ(l.gCost.height, c.costHeight);
+        EXPECT_EQ(l.memo_Comment.height, c.memoHeight);
+        // The model list ends with the prices, the note begins under them, the make list and
+        // the note end at the page's bottom margin.
+        EXPECT_EQ(l.gModel.bottom(), l.gCost.bottom());
+        EXPECT_EQ(l.Label1Top, l.gCost.bottom() + 2);
+        EXPECT_EQ(l.memo_Comment.y, l.gCost.bottom() + 17);
+        EXPECT_EQ(l.memo_Comment.bottom(), 487 + c.extra);
+        EXPECT_EQ(l.gMarka.bottom(), 486 + c.extra);
+        expectApart(usedBoxes(l));
+    }
+    const NewTabLayout n = newTabLayout(kTabDesignWidth, 485 + 150);
+    EXPECT_EQ(n.gNCModel.height, 279 + 150);
+    EXPECT_EQ(n.gNCMarka.height, 424 + 150);
+    EXPECT_EQ(n.Panel2.y, n.gNCModel.bottom() + 6);
+}
+
+TEST(TabLayout, ExtraWidthGrowsTheModelsThePricesAndTheNote) {
+    const UsedTabLayout l = usedTabLayout(kTabDesignWidth + 101, kTabDesignHeight, 0);
+    EXPECT_EQ(l.gModel.width, 300 + 50);
+    EXPECT_EQ(l.GroupBox1.width, 475 + 50);
+    EXPECT_EQ(l.gChar, (Rect{479 + 50, 3, 293 + 51, 227}));
+    EXPECT_EQ(l.gCost.width, 293 + 51);
+    EXPECT_EQ(l.memo_Comment.right(), 772 + 101);
+    EXPECT_EQ(l.gMarka.width, 170);
+    EXPECT_EQ(l.b_Clear1.right(), l.GroupBox1.width - 7);
+    expectApart(usedBoxes(l));
+    const NewTabLayout n = newTabLayout(kTabDesignWidth + 101, kTabDesignHeight);
+    EXPECT_EQ(n.gNCModel.right(), 772 + 101);
+    EXPECT_EQ(n.Panel2.width, n.gNCModel.width);
+}
+
+TEST(TabLayout, ANarrowPageSqueezesTheFiltersAndTheModelsButNotTheMeasuredColumns) {
+    // The tab area of an 800 x 600 screen is 732 wide; its page a few pixels less.
+    for (const int width : {728, 720, kTabDesignWidth - kTabMostSqueeze}) {
+        SCOPED_TRACE(width);
+        const UsedTabLayout l = usedTabLayout(width, kTabDesignHeight, 0);
+        EXPECT_LE(l.gChar.right(), width - 4);
+        EXPECT_LE(l.memo_Comment.right(), width - 4);
+        EXPECT_EQ(l.gChar.width, 293);
+        EXPECT_EQ(l.gCost.width, 293);
+        EXPECT_EQ(l.gMarka.width, 170);
+        EXPECT_EQ(l.resultLabelWidth, 281);
+        EXPECT_LE(l.b_Clear1.right(), l.GroupBox1.width - 7);
+        expectApart(usedBoxes(l));
+        expectApart(filterBoxes(l));
+        EXPECT_LT(l.e_Volume1.right(), l.L_FilterVolume2Left);
+        EXPECT_LT(l.L_FilterVolume2Left, l.e_Volume2.x);
+
+        const NewTabLayout n = newTabLayout(width, kTabDesignHeight);
+        EXPECT_LE(n.gNCModel.right(), width - 4);
+        EXPECT_LE(n.GroupBox2.right(), width - 4);
+        EXPECT_LT(n.e_FilterMarka2.right(), n.L_FilterModel2Left);
+        EXPECT_LT(n.e_FilterModel2.right(), n.b_Clear2.x);
+        EXPECT_LT(n.b_Clear2.right(), n.notesLeft);
+        // The notes (about 300 pixels) keep their room inside the box.
+        EXPECT_GE(n.GroupBox2.width - n.notesLeft, 300);
+    }
+}
+
+TEST(TabLayout, GridHeightForRows) {
+    EXPECT_EQ(gridHeightFor(0, 24, 26, 2), 0);
+    EXPECT_EQ(gridHeightFor(1, 24, 26, 2), 26 + 24 + 4);
+    EXPECT_EQ(gridHeightFor(10, 24, 26, 1), 26 + 240 + 2);
+}
+
+TEST(PagePlace, KeepsThePageAndItsFractionWhenThePagesAreScaled) {
+    // Three pages with a 6-pixel margin above and 3 pixels between, at two widths.
+    const auto pages = [](int height) {
+        std::vector<PageBand> bands;
+        int top = 6;
+        for (int i = 0; i < 3; ++i) {
+            bands.push_back({top, height});
+            top += height + 3;
+        }
+        return bands;
+    };
+    const std::vector<PageBand> wide = pages(1000);
+    const std::vector<PageBand> narrow = pages(400);
+    struct Case {
+        const char* name;
+        int scrollTop;
+        PagePlace place;
+        int narrowTop;
+    };
+    const Case cases[] = {
+        {"the very top is the first page's top", 0, {0, 0}, 6},
+        {"a page's top", 1009, {1, 0}, 409},
+        {"a quarter down the second page", 1009 + 250, {1, 0.25}, 409 + 100},
+        {"the gap between pages belongs to the next page", 1007, {1, 0}, 409},
+        {"below the last page", 5000, {2, 1}, 812 + 400},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const PagePlace place = placeAt(wide, c.scrollTop);
+        EXPECT_EQ(place, c.place);
+        EXPECT_EQ(scrollTopFor(narrow, place), c.narrowTop);
+    }
+    EXPECT_EQ(placeAt({}, 100), PagePlace{});
+    EXPECT_EQ(scrollTopFor({}, {3, 0.5}), 0);
+    EXPECT_EQ(scrollTopFor(narrow, {7, 0}), 812) << "a page beyond the end: the last";
+}
+
+TEST(WindowAccess, ToolbarKeysAndHints) {
+    std::set<std::string_view> actions;
+    for (const ToolbarShortcut& k : ToolbarShortcuts()) actions.insert(k.action);
+    EXPECT_EQ(actions, (std::set<std::string_view>{"bPrint", "bComp", "bModif", "bExit"}));
+    EXPECT_EQ(ToolbarShortcuts().front().keys, "Ctrl+P");
+    EXPECT_EQ(toolbarHint("Выход", "Ctrl+Q"), "Выход (Ctrl+Q)");
+    EXPECT_EQ(toolbarHint("Выход", ""), "Выход");
+}
+
+TEST(WindowAccess, FocusOrdersFollowTheScreenAndNameEachControlOnce) {
+    const auto& order = MainWindowFocusOrder();
+    const auto at = [&](std::string_view name) {
+        return std::find(order.begin(), order.end(), name) - order.begin();
+    };
+    EXPECT_EQ(std::set<std::string_view>(order.begin(), order.end()).size(), order.size());
+    // Filters, makes, models, years; the new-vehicle tab the same way.
+    EXPECT_LT(at("e_FilterMarkaOld"), at("e_FilterModelOld"));
+    EXPECT_LT(at("b_Clear1"), at("gMarka"));
+    EXPECT_LT(at("gMarka"), at("gModel"));
+    EXPECT_LT(at("gModel"), at("gCost"));
+    EXPECT_LT(at("b_Clear2"), at("gNCMarka"));
+    EXPECT_LT(at("gNCMarka"), at("gNCModel"));
+    EXPECT_EQ(MainWindowFirstFocus(), "e_FilterMarkaOld");
+    for (const AccessibleText& t : AccessibleTexts()) {
+        SCOPED_TRACE(std::string(t.control));
+        EXPECT_FALSE(t.name.empty() && t.description.empty());
+        EXPECT_EQ(accessibleTextOf(t.control), &t);
+    }
+    EXPECT_EQ(accessibleTextOf("nothing"), nullptr);
+}
+
+TEST(FileNameFor, ReplacesWhatWindowsRefusesInAFileName) {
+    EXPECT_EQ(fileNameFor("Ценоскоп: выписка"), "Ценоскоп - выписка");
+    EXPECT_EQ(fileNameFor(R"(a\b/c:d*e?f"g<h>i|j)"), "a-b-c-d-e-f-g-h-i-j");
+    EXPECT_EQ(fileNameFor("ends:"), "ends-");
+    EXPECT_EQ(fileNameFor("plain name.pdf"), "plain name.pdf");
+}
+
+}  // namespace
+}  // namespace cenoskop

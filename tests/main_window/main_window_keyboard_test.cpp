@@ -1,0 +1,477 @@
+// The main window used with the keyboard alone and read by a screen reader, headless: Tab and
+// Shift+Tab through every control in screen order without moving a list, a whole valuation of
+// each tab with keys, every interactive element named, and the tabs laid out for the screens
+// of 800 x 600, 1024 x 768 and 1280 x 1024 with no text cut.
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrintPreviewDialog>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolButton>
+#include <map>
+
+#include "app/core/window_access.h"
+#include "desk.h"
+#include "qt/qt_text.h"
+#include "valuation/price_table.h"
+
+namespace cenoskop {
+namespace {
+
+using testing::Desk;
+
+const testing::SampleIssue& sample() {
+    static const testing::SampleIssue issue;
+    return issue;
+}
+
+QString qname(std::string_view name) {
+    return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+}
+
+// The control of the window's focus order that holds the focus (a box's inner editor stands
+// for its box).
+std::string focusedControl(MainWindow& window) {
+    std::set<QString> names;
+    for (const std::string_view n : MainWindowFocusOrder()) names.insert(qname(n));
+    for (QWidget* w = QApplication::focusWidget(); w != nullptr && w != &window;
+         w = w->parentWidget()) {
+        if (names.count(w->objectName())) return w->objectName().toStdString();
+    }
+    QWidget* other = QApplication::focusWidget();
+    return other ? std::string("(other) ") + other->metaObject()->className() : "(none)";
+}
+
+// The selected row of every list of the window.
+std::map<std::string, int> selections(MainWindow& window) {
+    std::map<std::string, int> rows;
+    for (GridView* g : testing::mainGrids(window))
+        rows[g->objectName().toStdString()] = g->grid().selectedRow();
+    return rows;
+}
+
+// The controls Tab should visit now: the focus order's names that are shown.
+std::vector<std::string> visibleOrder(Desk& d) {
+    std::vector<std::string> order;
+    for (const std::string_view n : MainWindowFocusOrder()) {
+        // A toolbar button is there while its action is shown.
+        if (auto* a = d.window->findChild<QAction*>(qname(n)); a != nullptr && !a->isVisible())
+            continue;
+        QWidget* w = d.window->findChild<QWidget*>(qname(n));
+        if (w != nullptr && w->isVisible()) order.emplace_back(n);
+    }
+    return order;
+}
+
+void press(Qt::Key key, Qt::KeyboardModifiers mods = {}) {
+    QWidget* w = QApplication::focusWidget();
+    ASSERT_NE(w, nullptr);
+    QTest::keyClick(w, key, mods);
+}
+
+// Tab until `name` has the focus; fails after a round of the window.
+void tabTo(Desk& d, const char* name) {
+    for (int i = 0; i < 40; ++i) {
+        if (focusedControl(*d.window) == name) return;
+        press(Qt::Key_Tab);
+    }
+    FAIL() << "Tab never reaches " << name;
+}
+
+TEST(MainWindowKeyboard, OpensWithTheMakeFilterFocused) {
+    Desk d(sample().dir());
+    EXPECT_EQ(focusedControl(*d.window), "e_FilterMarkaOld");
+    press(Qt::Key_B);
+    EXPECT_EQ(d.filters().e_FilterMarkaOld.text, "b");
+}
+
+// Tab and Shift+Tab visit every control of the shown tab, the toolbar and the abbreviations in
+// screen order, and no list changes its selection on the way, whichever row it holds.
+TEST(MainWindowKeyboard, TabAndShiftTabFollowTheScreenAndMoveNoList) {
+    Desk d(sample().dir());
+    d.click("gMarka", 2);
+    d.click("gModel", 2);
+    d.click("gCost", 2);
+    for (const int page : {0, 1}) {
+        SCOPED_TRACE(page == 0 ? "used vehicles" : "new vehicles");
+        if (page == 1) {
+            QTabBar* bar = d.find<QTabWidget>("pcMain")->tabBar();
+            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
+            d.click("gNCMarka", 2);
+            d.click("gNCModel", 2);
+        }
+        const std::vector<std::string> order = visibleOrder(d);
+        const std::map<std::string, int> before = selections(*d.window);
+        d.find(order.front().c_str())->setFocus(Qt::TabFocusReason);
+        std::vector<std::string> forward{focusedControl(*d.window)};
+        for (size_t i = 1; i < order.size(); ++i) {
+            press(Qt::Key_Tab);
+            forward.push_back(focusedControl(*d.window));
+        }
+        EXPECT_EQ(forward, order);
+        press(Qt::Key_Tab);
+        EXPECT_EQ(focusedControl(*d.window), order.front()) << "the round closes";
+        std::vector<std::string> backward;
+        for (size_t i = 0; i < order.size(); ++i) {
+            press(Qt::Key_Backtab, Qt::ShiftModifier);
+            backward.push_back(focusedControl(*d.window));
+        }
+        std::vector<std::string> reversed(order.rbegin(), order.rend());
+        EXPECT_EQ(backward, reversed);
+        EXPECT_EQ(selections(*d.window), before);
+        EXPECT_EQ(d.used().gCost.selectedRow(), 2) << "the chosen year stays chosen";
+        testing::expectViewsShowTheirGrids(*d.window);
+    }
+}
+
+// Each box or window that opens meanwhile is handed to `atModal` (by its class name) and then
+// closed: a question answered Yes, any other window cancelled.
+void whileModalsOpen(const std::function<void()>& action,
+                     const std::function<void(QWidget*)>& atModal) {
+    QTimer timer;
+    timer.setInterval(10);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr || !modal->isVisible()) return;
+        atModal(modal);
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            QAbstractButton* yes = box->button(QMessageBox::Yes);
+            if (yes) {
+                yes->click();
+            } else {
+                box->accept();
+            }
+        } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+            // Esc closes a window as the user would.
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        }
+    });
+    timer.start();
+    action();
+}
+
+// What opened while the keys were pressed: the windows' object names or class names. The main
+// window is active again afterwards, as it is for the user once the windows close.
+std::vector<std::string> opened(const std::function<void()>& keys) {
+    QWidget* main = QApplication::focusWidget() ? QApplication::focusWidget()->window() : nullptr;
+    std::vector<std::string> windows;
+    whileModalsOpen(keys, [&](QWidget* w) {
+        const std::string name = w->objectName().isEmpty() ? w->metaObject()->className()
+                                                           : w->objectName().toStdString();
+        if (windows.empty() || windows.back() != name) windows.push_back(name);
+    });
+    if (main != nullptr) {
+        QTest::qWait(20);
+        main->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(main));
+    }
+    return windows;
+}
+
+TEST(MainWindowKeyboard, AWholeValuationOfEachTabWithTheKeysAlone) {
+    Desk d(sample().dir());
+    // Used vehicles: a make, a model and a year chosen with the keys.
+    tabTo(d, "gMarka");
+    press(Qt::Key_Down);
+    EXPECT_EQ(d.used().gMarka.selectedRow(), 2);
+    tabTo(d, "gModel");
+    press(Qt::Key_Down);
+    EXPECT_EQ(d.used().gModel.selectedRow(), 2);
+    tabTo(d, "gCost");
+    ASSERT_GE(d.used().gCost.rowCount(), 3) << "the model has two priced years";
+    press(Qt::Key_Down);
+    EXPECT_EQ(d.used().gCost.selectedRow(), 2);
+    const std::string year = d.used().gCost.cell(0, 2);
+
+    // The extract's preview (after its question about the options), the options and the
+    // correction window, each by its key.
+    std::vector<std::string> windows = opened([] { press(Qt::Key_P, Qt::ControlModifier); });
+    ASSERT_FALSE(windows.empty());
+    EXPECT_EQ(windows.back(), "QPrintPreviewDialog");
+    EXPECT_EQ(d.used().gCost.selectedRow(), 2) << "the extract is of the chosen year " << year;
+    EXPECT_EQ(opened([] { press(Qt::Key_O, Qt::ControlModifier); }),
+              std::vector<std::string>{"QMessageBox"});
+    EXPECT_EQ(opened([] { press(Qt::Key_M, Qt::ControlModifier); }),
+              std::vector<std::string>{"fComp"});
+    EXPECT_FALSE(d.find("fComp")->isVisible()) << "Esc closed the correction window";
+
+    // New vehicles: the tab turned from the tab bar, a make and a model with the keys.
+    tabTo(d, "qt_tabwidget_tabbar");
+    press(Qt::Key_Right);
+    EXPECT_EQ(d.form().activePage, 1);
+    tabTo(d, "gNCMarka");
+    press(Qt::Key_Down);
+    EXPECT_EQ(d.newCars().gNCMarka.selectedRow(), 2);
+    tabTo(d, "gNCModel");
+    press(Qt::Key_Down);
+    EXPECT_EQ(d.newCars().gNCModel.selectedRow(), 2);
+    windows = opened([] { press(Qt::Key_P, Qt::ControlModifier); });
+    ASSERT_FALSE(windows.empty());
+    EXPECT_EQ(windows.back(), "QPrintPreviewDialog");
+}
+
+TEST(MainWindowKeyboard, ToolbarButtonsHaveKeysShownInTheirHintsAndEnterPressesButtons) {
+    Desk d(sample().dir());
+    for (const ToolbarShortcut& k : ToolbarShortcuts()) {
+        SCOPED_TRACE(std::string(k.action));
+        auto* a = d.window->findChild<QAction*>(qname(k.action));
+        ASSERT_NE(a, nullptr);
+        const QKeySequence keys =
+            k.keys.empty() ? QKeySequence(QKeySequence::Quit) : QKeySequence(qname(k.keys));
+        EXPECT_EQ(a->shortcut(), keys);
+        if (!keys.isEmpty()) {
+            EXPECT_TRUE(a->toolTip().endsWith(
+                QStringLiteral(" (%1)").arg(keys.toString(QKeySequence::NativeText))));
+        }
+        EXPECT_TRUE(a->toolTip().startsWith(a->text()));
+    }
+    // A filter typed, then cleared with Enter on the focused clear button, on each tab.
+    d.type("e_FilterMarkaOld", QStringLiteral("Z"));
+    tabTo(d, "b_Clear1");
+    press(Qt::Key_Return);
+    EXPECT_EQ(d.filters().e_FilterMarkaOld.text, "");
+    QTabBar* bar = d.find<QTabWidget>("pcMain")->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
+    d.type("e_FilterModel2", QStringLiteral("Z"));
+    tabTo(d, "b_Clear2");
+    press(Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(d.filters().e_FilterModel2.text, "");
+}
+
+bool interactive(QAccessibleInterface* a) {
+    switch (a->role()) {
+        case QAccessible::PushButton:
+        case QAccessible::CheckBox:
+        case QAccessible::RadioButton:
+        case QAccessible::ComboBox:
+        case QAccessible::SpinBox:
+        case QAccessible::EditableText:
+        case QAccessible::Table:
+        case QAccessible::List:
+        case QAccessible::PageTab:
+        case QAccessible::ButtonMenu:
+        case QAccessible::ButtonDropDown:
+            return true;
+        default:
+            return a->state().focusable && a->role() != QAccessible::ScrollBar &&
+                   a->role() != QAccessible::Client && a->role() != QAccessible::Window;
+    }
+}
+
+// What a screen reader reads as the element's name. On Linux a combo box's name is its value;
+// the caption that labels it names it.
+QString spokenName(QAccessibleInterface* a) {
+    if (a->role() == QAccessible::ComboBox) {
+        for (const auto& [label, relation] : a->relations(QAccessible::Labelled)) {
+            if (!label->text(QAccessible::Name).trimmed().isEmpty())
+                return label->text(QAccessible::Name);
+        }
+        return a->object() && a->object()->isWidgetType()
+                   ? static_cast<QWidget*>(a->object())->accessibleName()
+                   : QString();
+    }
+    return a->text(QAccessible::Name);
+}
+
+void collectUnnamed(QAccessibleInterface* a, std::vector<std::string>& unnamed,
+                    std::map<QString, int>& names) {
+    if (a == nullptr || a->state().invisible) return;
+    if (interactive(a)) {
+        const QString name = spokenName(a).trimmed();
+        const QString what = QStringLiteral("%1 %2")
+                                 .arg(a->object() ? a->object()->objectName() : QString())
+                                 .arg(a->role());
+        if (name.isEmpty()) unnamed.push_back(what.toStdString());
+        if (a->role() != QAccessible::PageTab) ++names[name];
+    }
+    // The cells of a list are its contents, not controls of their own; a combo box's editor
+    // is the box itself.
+    if (a->role() == QAccessible::Table || a->role() == QAccessible::List ||
+        a->role() == QAccessible::ComboBox)
+        return;
+    for (int i = 0; i < a->childCount(); ++i) collectUnnamed(a->child(i), unnamed, names);
+}
+
+// Every interactive element of each tab is named, and no two of them by the same name.
+TEST(MainWindowAccessibility, EveryControlOfEachTabIsNamedApart) {
+    Desk d(sample().dir());
+    for (const int page : {0, 1}) {
+        SCOPED_TRACE(page);
+        if (page == 1) {
+            QTabBar* bar = d.find<QTabWidget>("pcMain")->tabBar();
+            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
+        }
+        std::vector<std::string> unnamed;
+        std::map<QString, int> names;
+        collectUnnamed(QAccessible::queryAccessibleInterface(d.window.get()), unnamed, names);
+        EXPECT_EQ(unnamed, std::vector<std::string>{});
+        for (const auto& [name, count] : names)
+            EXPECT_EQ(count, 1) << "named alike: " << name.toStdString();
+        EXPECT_GE(names.size(), page == 0 ? 16u : 10u);
+    }
+    // The figures of the results say what they are.
+    for (const char* label : {"lAVGProbeg", "lKZValue", "lKZAnalog", "lPriceNew", "lBusGruz",
+                              "lModel", "lPrice", "e_SupplierInfo"}) {
+        EXPECT_FALSE(d.find(label)->accessibleDescription().isEmpty()) << label;
+    }
+}
+
+// Every label's text within the label and every control within the control that holds it.
+void expectNothingCut(QWidget* root) {
+    for (QWidget* w : root->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(root) || w->parentWidget() == nullptr) continue;
+        if (qobject_cast<QToolButton*>(w) &&
+            w->objectName() == QStringLiteral("qt_toolbar_ext_button")) {
+            ADD_FAILURE() << "the toolbar does not fit";
+        }
+        const QWidget* parent = w->parentWidget();
+        if (parent->isWindow() || qobject_cast<const QAbstractScrollArea*>(parent)) continue;
+        if (!w->objectName().isEmpty() && !w->objectName().startsWith(QStringLiteral("qt_"))) {
+            // Within the holder's width and above its bottom (a group box's caption may rise
+            // above its holder's top, as designed).
+            const QRect g = w->geometry();
+            EXPECT_TRUE(g.left() >= 0 && g.right() < parent->width() &&
+                        g.bottom() < parent->height())
+                << w->objectName().toStdString() << " leaves "
+                << parent->objectName().toStdString();
+        }
+        auto* label = qobject_cast<QLabel*>(w);
+        if (label == nullptr || label->wordWrap() || label->text().isEmpty()) continue;
+        for (const QString& line : label->text().split(u'\n')) {
+            EXPECT_LE(label->fontMetrics().horizontalAdvance(QString(line).replace(u'\t', u' ')),
+                      label->contentsRect().width())
+                << label->objectName().toStdString() << ": " << line.toStdString();
+        }
+        EXPECT_LE(label->mapTo(root, QPoint(label->width(), 0)).x(), root->width())
+            << label->text().toStdString();
+    }
+}
+
+// The model with the most priced years, chosen by the user's clicks.
+void showTheModelWithTheMostYears(Desk& d) {
+    const Table& cost = d.store.CostData;
+    const int most = MostPricedYears(cost);
+    for (int m = 1; m < d.used().gMarka.rowCount(); ++m) {
+        d.click("gMarka", m);
+        for (int r = 1; r < d.used().gModel.rowCount(); ++r) {
+            d.click("gModel", r);
+            if (d.used().gCost.rowCount() - 1 == most) return;
+        }
+    }
+    FAIL() << "no model with " << most << " priced years listed";
+}
+
+struct ScreenCase {
+    const char* name;
+    QSize screen;
+};
+
+class MainWindowScreens : public ::testing::TestWithParam<ScreenCase> {};
+
+TEST_P(MainWindowScreens, TheTabsUseTheWindowAndCutNothing) {
+    const QSize screen = GetParam().screen;
+    Desk d(sample().dir());
+    if (screen != QSize(800, 600)) {
+        // The window as the first showing sizes it on that screen.
+        d.window->showNormal();
+        d.window->prepareFirstShow(QRect(QPoint(0, 0), screen));
+        QTest::qWait(20);
+    }
+    if (screen == QSize(800, 600)) {
+        ASSERT_LE(d.window->frameGeometry().width(), 800);
+    } else {
+        ASSERT_EQ(d.window->width(), d.form().geometry.width);
+    }
+    showTheModelWithTheMostYears(d);
+    GridView* cost = d.grid("gCost");
+    QWidget* page = d.find("tsOldCars");
+    const auto yearsInView = [&] {
+        int rows = 0;
+        for (int r = 0; r < cost->model()->rowCount(); ++r) {
+            rows += cost->viewport()->rect().contains(cost->visualRect(cost->model()->index(r, 0)))
+                        ? 1
+                        : 0;
+        }
+        return rows;
+    };
+    if (screen.height() >= 768) {
+        // The sample's longest price list (32 years) is longer than any of these screens has
+        // room for: all the extra height goes to the prices, which show every row that fits.
+        const int room = (cost->viewport()->height()) / cost->rowHeight(0);
+        EXPECT_EQ(yearsInView(), std::min(cost->model()->rowCount(), room));
+        EXPECT_GE(room, screen.height() >= 1024 ? 17 : 6);
+        EXPECT_EQ(d.find("memo_Comment")->height(), 84);
+    }
+    if (screen.height() >= 768) {
+        // The page's height used down to its margin.
+        EXPECT_GE(d.find("memo_Comment")->geometry().bottom(), page->height() - 6);
+        EXPECT_GE(d.grid("gMarka")->geometry().bottom(), page->height() - 6);
+    }
+    // The characteristics, the prices and the results within the page, their texts whole.
+    for (const char* name : {"gChar", "gCost", "Panel1", "memo_Comment", "GroupBox1"})
+        EXPECT_LE(d.find(name)->geometry().right(), page->width()) << name;
+    for (int c = 0; c < cost->model()->columnCount(); ++c) {
+        if (cost->isColumnHidden(c)) continue;
+        const QString caption = cost->model()->headerData(c, Qt::Horizontal).toString();
+        EXPECT_LE(cost->horizontalHeader()->fontMetrics().horizontalAdvance(caption),
+                  cost->columnWidth(c) - 4)
+            << caption.toStdString();
+        for (int r = 0; r < cost->model()->rowCount(); ++r) {
+            const QString text = cost->model()->index(r, c).data().toString();
+            EXPECT_LE(cost->fontMetrics().horizontalAdvance(text) + 2, cost->columnWidth(c))
+                << text.toStdString();
+        }
+    }
+    EXPECT_LE(cost->mapTo(d.window.get(), QPoint(cost->width(), 0)).x(), d.window->width());
+    expectNothingCut(page);
+    QTabBar* bar = d.find<QTabWidget>("pcMain")->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
+    QWidget* newPage = d.find("tsNewCars");
+    for (const char* name : {"gNCModel", "Panel2", "GroupBox2"})
+        EXPECT_LE(d.find(name)->geometry().right(), newPage->width()) << name;
+    expectNothingCut(newPage);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, MainWindowScreens,
+                         ::testing::Values(ScreenCase{"s800x600", {800, 600}},
+                                           ScreenCase{"s1024x768", {1024, 768}},
+                                           ScreenCase{"s1280x1024", {1280, 1024}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// In the developer view the price grid's fifth caption fits its column too.
+TEST(MainWindowLooks, TheDeclineCaptionFitsInTheDeveloperView) {
+    Desk d(sample().dir());
+    QTest::mouseClick(d.window.get(), Qt::LeftButton, Qt::ControlModifier | Qt::AltModifier,
+                      QPoint(d.window->width() - 3, d.window->height() - 3));
+    ASSERT_TRUE(d.form().developerView);
+    GridView* cost = d.grid("gCost");
+    ASSERT_EQ(cost->model()->columnCount(), 5);
+    const QString decline = cost->model()->headerData(4, Qt::Horizontal).toString();
+    EXPECT_EQ(decline, u(u8"% падения:"));
+    EXPECT_LE(cost->horizontalHeader()->fontMetrics().horizontalAdvance(decline),
+              cost->columnWidth(4) - 4);
+}
+
+// The characteristics grid shows its selected cell alone, not the whole row.
+TEST(MainWindowLooks, TheCharacteristicsHighlightOneCell) {
+    Desk d(sample().dir());
+    GridView* chr = d.grid("gChar");
+    EXPECT_EQ(chr->selectionModel()->selectedIndexes().size(), 1);
+    d.click("gModel", 2);
+    EXPECT_EQ(chr->selectionModel()->selectedIndexes().size(), 1);
+}
+
+}  // namespace
+}  // namespace cenoskop
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
