@@ -847,8 +847,10 @@ void MainWindow::changeEvent(QEvent* event) {
     nameComboBoxesAfterCaptions(*this);
     applyAccessibleTexts(*comp_);
     comp_->setWindowTitle(qtr("Equipment", "Корректировка стоимости по комплектности"));
-    for (QAction* a : findChildren<QAction*>()) {
-        if (a->shortcut().isEmpty()) continue;
+    for (const ToolbarShortcut& k : ToolbarShortcuts()) {
+        auto* a = findChild<QAction*>(
+            QString::fromLatin1(k.action.data(), static_cast<qsizetype>(k.action.size())));
+        if (a == nullptr) continue;
         a->setToolTip(QString::fromStdString(
             toolbarHint(a->text().toStdString(),
                         a->shortcut().toString(QKeySequence::NativeText).toStdString())));

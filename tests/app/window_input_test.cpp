@@ -292,6 +292,9 @@ TEST_F(CourseWindowInput, TabFollowsTheButtonsAndEnterPressesTheFocusedOne) {
         order.push_back(QApplication::focusWidget()->objectName().toStdString());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
+    // After the buttons the interface language's choice, then the round closes.
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("e_Language"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), first) << "the round closes";
     std::vector<std::string> buttons;
     for (const CourseButton& b : CourseButtons()) buttons.push_back(b.name);
