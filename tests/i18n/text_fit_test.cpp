@@ -8,9 +8,11 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
+#include <QSpinBox>
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
@@ -63,7 +65,9 @@ void expectLabelFits(const QLabel* label, const char* language) {
         if (s.left() <= text.left() || s.bottom() < text.top() || s.top() > text.bottom()) continue;
         if (qobject_cast<const QLabel*>(sibling) == nullptr &&
             qobject_cast<const QAbstractButton*>(sibling) == nullptr &&
-            qobject_cast<const QComboBox*>(sibling) == nullptr) {
+            qobject_cast<const QComboBox*>(sibling) == nullptr &&
+            qobject_cast<const QAbstractSpinBox*>(sibling) == nullptr &&
+            qobject_cast<const QLineEdit*>(sibling) == nullptr) {
             continue;
         }
         EXPECT_LT(text.right(), s.left()) << language << ": " << label->objectName().toStdString()
@@ -141,6 +145,22 @@ TEST_P(TextFitTest, MainWindowAt800x600) {
         for (const QLabel* l : tabs->widget(i)->findChildren<QLabel*>()) expectLabelFits(l, code());
         for (const QPushButton* b : tabs->widget(i)->findChildren<QPushButton*>()) {
             expectButtonFits(b, 0, code());
+        }
+        // A combo box's items in its edit field: where the printed Russian item already runs
+        // past the field (the design's "Грузовой бортовой"), no translation runs further.
+        const FilterControls& f = w.form().filters;
+        for (const auto& [name, control] : {std::pair{"e_FilterKuzov", &f.e_FilterKuzov},
+                                            std::pair{"e_FilterEngine", &f.e_FilterEngine}}) {
+            const auto* box = tabs->widget(i)->findChild<QComboBox*>(QString::fromLatin1(name));
+            if (box == nullptr) continue;
+            const int field = box->lineEdit()->width() - 4;
+            for (int item = 0; item < box->count(); ++item) {
+                const int printed =
+                    textWidth(box->lineEdit(), qs(control->items[static_cast<size_t>(item)]));
+                EXPECT_LE(textWidth(box->lineEdit(), box->itemText(item)), std::max(field, printed))
+                    << code() << ": " << name << " item \"" << box->itemText(item).toStdString()
+                    << "\"";
+            }
         }
         for (const QGroupBox* g : tabs->widget(i)->findChildren<QGroupBox*>()) {
             EXPECT_LE(textWidth(g, g->title()) + 16, g->width())
