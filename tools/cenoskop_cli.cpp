@@ -74,11 +74,19 @@ std::vector<CommandInfo>& registry() {
 
 namespace {
 
+// Exactly YYYY-MM-DD: four, two and two digits, no sign, space or shorter field.
 Date parseDate(const std::string& s) {
+    const auto digits = [&](size_t from, size_t count) {
+        int value = 0;
+        for (size_t k = from; k < from + count; ++k) {
+            if (s[k] < '0' || s[k] > '9') return -1;
+            value = value * 10 + (s[k] - '0');
+        }
+        return value;
+    };
     Date d;
-    char extra = 0;
-    if (std::sscanf(s.c_str(), "%4d-%2d-%2d%c", &d.year, &d.month, &d.day, &extra) != 3 ||
-        !isCalendarDate(d)) {
+    if (s.size() != 10 || s[4] != '-' || s[7] != '-' || (d.year = digits(0, 4)) < 0 ||
+        (d.month = digits(5, 2)) < 0 || (d.day = digits(8, 2)) < 0 || !isCalendarDate(d)) {
         throw UsageError("--today takes a date as YYYY-MM-DD");
     }
     return d;
@@ -126,6 +134,7 @@ int main(int argc, char** argv) {
         for (; i < args.size() && args[i].rfind("--", 0) == 0; ++i) {
             if (args[i] == "--issue" && i + 1 < args.size()) {
                 ctx.store.folder = args[++i];
+                if (ctx.store.folder.empty()) throw UsageError("--issue takes a folder");
             } else if (args[i] == "--today" && i + 1 < args.size()) {
                 ctx.today = parseDate(args[++i]);
             } else if (args[i] == "--help" || args[i] == "-h") {

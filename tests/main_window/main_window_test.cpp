@@ -134,7 +134,8 @@ TEST_F(MainWindowTest, AMissingDataFileShowsOneErrorBoxAndTheWindowStillOpens) {
     ModalCatcher box;
     box.arm();
     MainWindow w(store);
-    EXPECT_EQ(box.text, QStringLiteral("File not found."));
+    EXPECT_EQ(box.text, QStringLiteral("File not found.\n") +
+                            QString::fromStdString((issue.dir() / "Data" / "3.dat").string()));
     EXPECT_EQ(box.title, QString::fromUtf8("ЦС - 60"));
     w.show();
     EXPECT_EQ(find<GridView>(w, "gMarka")->model()->rowCount(), 44);  // filled before the failure
