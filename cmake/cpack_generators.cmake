@@ -1,5 +1,10 @@
 # Read by cpack once per generator: what each package holds and where.
-if(CPACK_GENERATOR MATCHES "^(TGZ|ZIP|NSIS)$")
+if(CPACK_GENERATOR STREQUAL "TGZ")
+  # The program folder with its manual pages and copyright file, at the archive's top folder.
+  set(CPACK_SET_DESTDIR OFF)
+  set(CPACK_INSTALL_CMAKE_PROJECTS "${CPACK_CENOSKOP_BINARY_DIR};cenoskop;program;/"
+                                   "${CPACK_CENOSKOP_BINARY_DIR};cenoskop;portable;/")
+elseif(CPACK_GENERATOR MATCHES "^(ZIP|NSIS)$")
   # The program folder alone, at the archive's top folder or the chosen installation folder.
   set(CPACK_SET_DESTDIR OFF)
   set(CPACK_INSTALL_CMAKE_PROJECTS "${CPACK_CENOSKOP_BINARY_DIR};cenoskop;program;/")

@@ -1,6 +1,7 @@
 // cenoskop-cli [--issue DIR] [--today YYYY-MM-DD] COMMAND …
-// Prints one JSON object; a data error goes to standard error as the error box shows it (exit 1),
-// a usage error prints the usage (exit 2).
+// Prints one JSON object; a data error goes to standard error as the error box shows it (exit 1);
+// a usage error names the wrong argument, with the command's own usage line where there is a
+// command, and points to --help (exit 2). --help and --version answer on standard output.
 #include <algorithm>
 #include <chrono>
 #include <climits>
@@ -8,10 +9,13 @@
 #include <ctime>
 #include <iostream>
 #include <iterator>
+#include <map>
 #include <new>
+#include <optional>
 #include <string_view>
 #include <vector>
 
+#include "cenoskop_version.h"
 #include "cli.h"
 #include "data/cp1251.h"
 #include "data/errors.h"
@@ -32,10 +36,10 @@ Options::Options(const std::vector<std::string>& args, const std::vector<std::st
             if (contains(flags, name)) {
                 values_[name] = "";
             } else if (contains(valued, name)) {
-                if (i + 1 >= args.size()) throw UsageError("option " + a + " needs a value");
+                if (i + 1 >= args.size()) throw UsageError("option '" + a + "' needs a value");
                 values_[name] = args[++i];
             } else {
-                throw UsageError("unknown option " + a);
+                throw UsageError("unknown option '" + a + "'");
             }
         } else {
             positional_.push_back(a);
@@ -114,9 +118,42 @@ std::vector<CommandInfo> allCommands() {
     return commands;
 }
 
-void printUsage(std::ostream& os) {
-    os << "usage: cenoskop-cli [--issue DIR] [--today YYYY-MM-DD] COMMAND ...\ncommands:\n";
+const char* const kProgram = "cenoskop-cli";
+
+// The global options that take a value, before the command, each with what it sets.
+using GlobalOption = void (*)(Context&, const std::string& value);
+const std::map<std::string, GlobalOption> kGlobalOptions = {
+    {"--issue",
+     [](Context& ctx, const std::string& v) {
+         if (v.empty()) throw UsageError("--issue takes a folder");
+         ctx.store.folder = v;
+     }},
+    {"--today", [](Context& ctx, const std::string& v) { ctx.today = parseDate(v); }},
+};
+
+void printHelp(std::ostream& os) {
+    os << "usage: cenoskop-cli [--issue DIR] [--today YYYY-MM-DD] COMMAND ...\n"
+          "       cenoskop-cli --help | --version\ncommands:\n";
     for (const auto& c : allCommands()) os << "  " << c.name << " " << c.usage << "\n";
+    os << "\n" << supportText(kProgram);
+}
+
+// A usage error: what is wrong, the command's own usage line when there is a command, and
+// where the full list is. A command that names no single wrong argument throws its usage line
+// itself ("pack SRC DST"), which is then not repeated as the message.
+void printUsageError(std::ostream& os, const std::string& what, const CommandInfo* command) {
+    if (!command) {
+        os << kProgram << ": " << what << "\n";
+    } else {
+        const std::string name = std::string(command->name) + " ";
+        const bool usageLine =
+            what.starts_with(name) &&
+            std::string_view(command->usage).starts_with(what.substr(name.size()));
+        os << kProgram << ": " << command->name << ": "
+           << (usageLine ? std::string("missing or extra arguments") : what) << "\n";
+        os << "usage: " << kProgram << " " << command->name << " " << command->usage << "\n";
+    }
+    os << "Try '" << kProgram << " --help' for more information.\n";
 }
 
 }  // namespace
@@ -127,37 +164,39 @@ int main(int argc, char** argv) {
     using namespace cenoskop::cli;
     std::vector<std::string> args(argv + 1, argv + argc);
     Context ctx;
+    std::optional<CommandInfo> command;  // once the command is known, for its usage line
     try {
         ctx.store.folder = programFolder();
         ctx.today = systemToday();
         size_t i = 0;
-        for (; i < args.size() && args[i].rfind("--", 0) == 0; ++i) {
-            if (args[i] == "--issue" && i + 1 < args.size()) {
-                ctx.store.folder = args[++i];
-                if (ctx.store.folder.empty()) throw UsageError("--issue takes a folder");
-            } else if (args[i] == "--today" && i + 1 < args.size()) {
-                ctx.today = parseDate(args[++i]);
-            } else if (args[i] == "--help" || args[i] == "-h") {
-                printUsage(std::cout);
+        for (; i < args.size() && args[i].starts_with('-'); ++i) {
+            const std::string& a = args[i];
+            if (a == "--help" || a == "-h") {
+                printHelp(std::cout);
                 return 0;
-            } else {
-                throw UsageError("unknown option " + args[i]);
             }
+            if (a == "--version") {
+                std::cout << versionText(kProgram);
+                return 0;
+            }
+            const auto option = kGlobalOptions.find(a);
+            if (option == kGlobalOptions.end()) throw UsageError("unknown option '" + a + "'");
+            if (i + 1 >= args.size()) throw UsageError("option '" + a + "' needs a value");
+            option->second(ctx, args[++i]);
         }
-        if (i >= args.size()) throw UsageError("no command");
+        if (i >= args.size()) throw UsageError("no command given");
         const std::string name = args[i];
         ctx.args.assign(args.begin() + static_cast<long>(i) + 1, args.end());
-        for (const auto& c : allCommands()) {
-            if (name == c.name) {
-                const nlohmann::json out = c.run(ctx);
-                std::cout << out.dump() << std::endl;
-                return ctx.exitCode;
-            }
-        }
-        throw UsageError("unknown command " + name);
+        const auto& commands = registry();
+        const auto found = std::find_if(commands.begin(), commands.end(),
+                                        [&](const CommandInfo& c) { return name == c.name; });
+        if (found == commands.end()) throw UsageError("unknown command '" + name + "'");
+        command = *found;
+        const nlohmann::json out = command->run(ctx);
+        std::cout << out.dump() << std::endl;
+        return ctx.exitCode;
     } catch (const UsageError& e) {
-        std::cerr << "cenoskop-cli: " << e.what() << "\n";
-        printUsage(std::cerr);
+        printUsageError(std::cerr, e.what(), command ? &*command : nullptr);
         return 2;
     } catch (const CliError& e) {
         std::cerr << errorBoxText(e.what()) << std::endl;

@@ -1,4 +1,5 @@
-// Start-up: the start-up table, the application, the contents window, the message loop.
+// Start-up: the command line, the start-up table, the application, the contents window, the message
+// loop.
 #include <time.h>
 #include <unistd.h>
 
@@ -7,7 +8,6 @@
 #include <charconv>
 #include <chrono>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -17,6 +17,8 @@
 
 #include "app/core/vin_table.h"
 #include "application.h"
+#include "cenoskop_version.h"
+#include "command_line.h"
 #include "course_window.h"
 #include "data/cp1251.h"
 #include "data/data_store.h"
@@ -78,10 +80,15 @@ void closeBoxesOnceShown() {
 
 int main(int argc, char** argv) {
     using namespace cenoskop;
-    bool exitAfterShow = false;
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--exit-after-show") == 0) exitAfterShow = true;
+    // 0. The command line, before anything else: help, the version and a usage error need
+    // neither the issue nor a display.
+    const CommandLine commandLine = readCommandLine(argumentList(argc, argv));
+    if (commandLine.outcome != CommandLine::Outcome::Start) {
+        const bool error = commandLine.outcome == CommandLine::Outcome::UsageError;
+        std::fputs(commandLine.text.toLocal8Bit().constData(), error ? stderr : stdout);
+        return commandLine.exitCode();
     }
+    const StartOptions& options = commandLine.options;
 
     // 1. The start-up table, before any window. A missing or malformed file ends the program.
     std::optional<VinCodeTable> startupTable;
@@ -96,11 +103,13 @@ int main(int argc, char** argv) {
 
     // 2. The application and its title.
     Application app(argc, argv);
+    // Desktops match the windows to the menu entry (its icon, its name) by this.
+    QGuiApplication::setDesktopFileName(QStringLiteral(CENOSKOP_APP_ID));
     setApplicationTitle(cp(u8"Ценоскоп"));
     if (!startupTable) {
         // Started from the desktop's menu, nobody reads standard error: the reason is shown.
         std::fprintf(stderr, "cenoskop: %s\n", toUtf8(startupError).c_str());
-        if (exitAfterShow) closeBoxesOnceShown();
+        if (options.exitAfterShow) closeBoxesOnceShown();
         showErrorBox(nullptr, qs(startupError));
         return 1;
     }
@@ -130,7 +139,7 @@ int main(int argc, char** argv) {
     fCourse->show();
     fCourse->centreOnScreen();
 
-    if (exitAfterShow) {
+    if (options.exitAfterShow) {
         // Smoke run: launch at once, report how long the way to the main window took, end.
         QTimer::singleShot(0, &app, [&] {
             Application::guard([&] { fCourse->form().bCenoskopClick(); });

@@ -32,10 +32,10 @@ TEST(CliHelp, ListsEveryCommandInTheOrderAUserMeetsThem) {
     const auto help = testing::runCli({"--help"});
     ASSERT_EQ(help.exitCode, 0) << help.err;
     EXPECT_EQ(listedCommands(help.out), expected) << help.out;
-    // A usage error prints the same list.
+    // A usage error names what is wrong and points here rather than printing the list.
     const auto wrong = testing::runCli({"no-such-command"});
     EXPECT_EQ(wrong.exitCode, 2);
-    EXPECT_EQ(listedCommands(wrong.err), expected) << wrong.err;
+    EXPECT_TRUE(listedCommands(wrong.err).empty()) << wrong.err;
 }
 
 TEST(CliHelp, ShowsEachCommandWithItsArguments) {

@@ -1,4 +1,4 @@
-// Runs cenoskop-cli as a process and captures what it prints.
+// Runs cenoskop-cli (or the program) as a process and captures what it prints.
 #pragma once
 
 #include <sys/wait.h>
@@ -28,11 +28,13 @@ inline std::string shellQuote(const std::string& s) {
     return q + "'";
 }
 
-// `environment`: changes for the run, "NAME=value" to set and "-NAME" to unset. `shellSetUp`,
-// when given, runs in the shell first (limits, traps) and ends with "; exec".
-inline CliResult runCli(const std::vector<std::string>& args,
-                        const std::vector<std::string>& environment = {},
-                        const std::string& shellSetUp = "") {
+// Runs `program`, a name in the build's program folder or a path. `environment`: changes for the
+// run, "NAME=value" to set and "-NAME" to unset. `shellSetUp`, when given, runs in the shell first
+// (limits, traps) and ends with "; exec".
+inline CliResult runProgram(const std::filesystem::path& program,
+                            const std::vector<std::string>& args,
+                            const std::vector<std::string>& environment = {},
+                            const std::string& shellSetUp = "") {
     const std::filesystem::path errFile =
         std::filesystem::temp_directory_path() /
         (std::string("cenoskop-cli-err-") + std::to_string(::getpid()));
@@ -41,7 +43,9 @@ inline CliResult runCli(const std::vector<std::string>& args,
         cmd += e.starts_with('-') ? " -u " + shellQuote(e.substr(1)) : " " + shellQuote(e);
     }
     cmd += ' ';
-    cmd += shellQuote(std::string(CENOSKOP_BIN_DIR) + "/cenoskop-cli");
+    cmd += shellQuote(
+        (program.is_absolute() ? program : std::filesystem::path(CENOSKOP_BIN_DIR) / program)
+            .string());
     for (const auto& a : args) {
         cmd += ' ';
         cmd += shellQuote(a);
@@ -62,6 +66,12 @@ inline CliResult runCli(const std::vector<std::string>& args,
     }
     std::filesystem::remove(errFile);
     return r;
+}
+
+inline CliResult runCli(const std::vector<std::string>& args,
+                        const std::vector<std::string>& environment = {},
+                        const std::string& shellSetUp = "") {
+    return runProgram("cenoskop-cli", args, environment, shellSetUp);
 }
 
 }  // namespace cenoskop::testing
