@@ -35,8 +35,8 @@
 
 #include "app/grid_view.h"
 #include "app/main_window.h"
-#include "app/qt_text.h"
 #include "data/grid_input.h"
+#include "qt/qt_text.h"
 #include "synth_issue.h"
 
 namespace cenoskop {

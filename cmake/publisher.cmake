@@ -1,7 +1,7 @@
 # The program's version and its publisher, in one place.
 #
-# The version is the issue number (src/app/core/issue.h) followed by the edition of the program
-# for that issue: 60.1. Both programs answer it to --version, and the packages carry it.
+# The version is the issue number (src/data/issue.h, read once by the top-level CMakeLists.txt
+# into CENOSKOP_ISSUE_NUMBER) followed by the edition of the program for that issue: 60.1. Both programs answer it to --version, and the packages carry it.
 #
 # The publisher's names and addresses go into the packages, the AppStream metadata, the
 # copyright file and the manual pages. The defaults are placeholders under the reserved domain
@@ -10,12 +10,6 @@
 
 include_guard(GLOBAL)
 
-set(CENOSKOP_ISSUE_NUMBER "")
-file(STRINGS ${CMAKE_SOURCE_DIR}/src/app/core/issue.h _issue_line REGEX "IssueNumber = [0-9]+;")
-string(REGEX MATCH "[0-9]+" CENOSKOP_ISSUE_NUMBER "${_issue_line}")
-if(NOT CENOSKOP_ISSUE_NUMBER)
-  message(FATAL_ERROR "The issue number was not found in src/app/core/issue.h")
-endif()
 set(CENOSKOP_EDITION 1 CACHE STRING "Edition of the program for this issue (the package version's second part)")
 if(NOT CENOSKOP_EDITION MATCHES "^[1-9][0-9]*$")
   message(FATAL_ERROR "CENOSKOP_EDITION must be a whole number from 1: ${CENOSKOP_EDITION}")

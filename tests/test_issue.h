@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -11,6 +12,21 @@
 #include "data/crypt.h"
 
 namespace cenoskop::testing {
+
+// The field counts of a ModelData (1.dat) and a CostData (2.dat) line.
+inline constexpr int kModelFields = 26;
+inline constexpr int kCostFields = 44;
+
+// A plain data line (cp1251) of `count` fields, each ended by "#", from the given cells.
+inline std::string plainLine(int count, const std::map<int, std::u8string>& cells) {
+    std::string line;
+    for (int c = 0; c < count; ++c) {
+        const auto it = cells.find(c);
+        if (it != cells.end()) line += cp(it->second);
+        line += '#';
+    }
+    return line;
+}
 
 class TempIssue {
   public:

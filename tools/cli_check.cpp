@@ -287,10 +287,11 @@ class IssueCheck {
     static std::string decipherFault(std::string_view stored) {
         if (stored.empty()) return "blank line";
         if (stored.size() < DataLineTag().size()) {
-            return "line of " + counted(stored.size(), "byte") +
-                   ", too short for the tag ЦС60; it cannot be deciphered";
+            return "line of " + counted(stored.size(), "byte") + ", too short for the tag " +
+                   toUtf8(DataLineTag()) + "; it cannot be deciphered";
         }
-        return "line does not begin with the tag ЦС60; it cannot be deciphered";
+        return "line does not begin with the tag " + toUtf8(DataLineTag()) +
+               "; it cannot be deciphered";
     }
 
     // The field count most rows have.

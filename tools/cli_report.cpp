@@ -15,6 +15,7 @@
 #include "data/file_writes.h"
 #include "data/filter_controls.h"
 #include "newcars/new_cars_form.h"
+#include "qt/qt_text.h"
 #include "report/extract_survey.h"
 #include "report/report_form.h"
 #include "report/report_painter.h"
@@ -83,7 +84,7 @@ int writePdf(const Report& report, const std::string& target) {
     replaceFile(
         target,
         [&](const std::filesystem::path& temporary) {
-            pages = writeReportPdf(report, QString::fromStdString(temporary.string()));
+            pages = writeReportPdf(report, qsPath(temporary));
         },
         isWholePdf);
     return pages;
@@ -233,8 +234,7 @@ nlohmann::json extractAll(Context& ctx) {
                 problems.push_back(std::move(j));
             }
             if (pdfDir) {
-                writeReportPdf(*s.report,
-                               QString::fromStdString((*pdfDir / pdfName(s.name)).string()));
+                writeReportPdf(*s.report, qsPath(*pdfDir / pdfName(s.name)));
             }
         });
     ctx.exitCode = problems.empty() ? 0 : 1;

@@ -6,7 +6,7 @@
 
 #include "data/errors.h"
 #include "error_box.h"
-#include "qt_text.h"
+#include "qt/qt_text.h"
 
 namespace cenoskop {
 

@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/core/issue.h"
 #include "cenoskop_version.h"
+#include "data/issue.h"
 
 namespace cenoskop {
 namespace {

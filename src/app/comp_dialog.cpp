@@ -10,7 +10,7 @@
 #include "equipment/comp_window.h"
 #include "fonts.h"
 #include "grid_view.h"
-#include "qt_text.h"
+#include "qt/qt_text.h"
 #include "window_frame.h"
 
 namespace cenoskop {

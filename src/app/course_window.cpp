@@ -14,7 +14,7 @@
 #include "fonts.h"
 #include "message_boxes.h"
 #include "norm_hour_window.h"
-#include "qt_text.h"
+#include "qt/qt_text.h"
 #include "window_frame.h"
 
 namespace cenoskop {

@@ -6,8 +6,9 @@
 #include <QRadialGradient>
 
 #include "app/core/course_form.h"
+#include "data/issue.h"
 #include "fonts.h"
-#include "qt_text.h"
+#include "qt/qt_text.h"
 
 namespace cenoskop {
 
@@ -120,7 +121,7 @@ QPixmap drawCoverPicture() {
     p.setPen(Qt::white);
     p.setFont(pixelFont(QStringLiteral("Arial"), 15, true));
     p.drawText(QRectF(196, 300, 270, 60), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
-               u(u8"Цены по состоянию\nна 2 августа 2011 года"));
+               u(u8"Цены по состоянию\nна ") + qs(IssuePriceDateWords()));
 
     p.setPen(QColor(0xB0, 0xC8, 0xE8));
     p.setFont(pixelFont(QStringLiteral("Arial"), 12));

@@ -8,7 +8,7 @@
 #include <QUrl>
 
 #include "message_boxes.h"
-#include "qt_text.h"
+#include "qt/qt_text.h"
 
 namespace cenoskop {
 
@@ -23,7 +23,7 @@ std::optional<std::filesystem::path> chooseDiscFolder(QWidget* parent) {
         parent, u(u8"Вставьте оригинальный компакт-диск и укажите его папку"), start,
         QFileDialog::ShowDirsOnly);
     if (folder.isEmpty()) return std::nullopt;
-    return std::filesystem::path(QDir::toNativeSeparators(folder).toStdString());
+    return pathFromQs(QDir::toNativeSeparators(folder));
 }
 
 DocumentPlatform systemDocumentPlatform(QWidget* parent,

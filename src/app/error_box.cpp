@@ -5,7 +5,7 @@
 
 #include "data/errors.h"
 #include "message_boxes.h"
-#include "qt_text.h"
+#include "qt/qt_text.h"
 
 namespace cenoskop {
 

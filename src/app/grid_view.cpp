@@ -13,7 +13,7 @@
 #include <algorithm>
 
 #include "data/grid_input.h"
-#include "qt_text.h"
+#include "qt/qt_text.h"
 
 namespace cenoskop {
 

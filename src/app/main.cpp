@@ -28,7 +28,7 @@
 #include "error_box.h"
 #include "main_window.h"
 #include "message_boxes.h"
-#include "qt_text.h"
+#include "qt/qt_text.h"
 
 namespace {
 
@@ -113,7 +113,7 @@ int main(int argc, char** argv) {
         showErrorBox(nullptr, qs(startupError));
         return 1;
     }
-    const std::filesystem::path folder = QCoreApplication::applicationDirPath().toStdString();
+    const std::filesystem::path folder = pathFromQs(QCoreApplication::applicationDirPath());
 
     // The launch creates the main window here; it lives until the program ends.
     DataStore store;

@@ -24,7 +24,6 @@
 #include <QToolButton>
 #include <QWindow>
 
-#include "app/core/issue.h"
 #include "breakable_text.h"
 #include "comp_dialog.h"
 #include "error_box.h"
@@ -32,7 +31,7 @@
 #include "grid_view.h"
 #include "message_boxes.h"
 #include "print_action.h"
-#include "qt_text.h"
+#include "qt/qt_text.h"
 #include "tab_label.h"
 #include "valuation/characteristics.h"
 

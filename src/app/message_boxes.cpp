@@ -11,8 +11,8 @@
 #include <QScrollBar>
 #include <algorithm>
 
-#include "app/core/issue.h"
-#include "qt_text.h"
+#include "data/issue.h"
+#include "qt/qt_text.h"
 
 namespace cenoskop {
 

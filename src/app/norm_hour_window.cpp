@@ -19,7 +19,7 @@
 #include "data/cp1251.h"
 #include "fonts.h"
 #include "message_boxes.h"
-#include "qt_text.h"
+#include "qt/qt_text.h"
 #include "window_frame.h"
 
 namespace cenoskop {

@@ -2,12 +2,12 @@
 
 #include "cp1251.h"
 #include "errors.h"
+#include "issue.h"
 
 namespace cenoskop {
 
 const std::string& DataLineTag() {
-    static const std::string tag = cp(u8"ЦС60");
-    return tag;
+    return IssueCipherTag();
 }
 
 namespace {
@@ -39,22 +39,25 @@ void decipherBody(const char* in, char* out, size_t size) {
 }  // namespace
 
 void UnCryptLine(std::string_view stored, std::string& plain) {
-    const std::ptrdiff_t n = static_cast<std::ptrdiff_t>(stored.size()) - 4;
+    const std::string& tag = DataLineTag();
+    const std::ptrdiff_t n =
+        static_cast<std::ptrdiff_t>(stored.size()) - static_cast<std::ptrdiff_t>(tag.size());
     plain.resize(n > 0 ? static_cast<size_t>(n) : 0);
-    if (stored.substr(0, 4) != DataLineTag()) throw ECryptError("UnCryptString failed");
-    decipherBody(stored.data() + 4, plain.data(), plain.size());
+    if (stored.substr(0, tag.size()) != tag) throw ECryptError("UnCryptString failed");
+    decipherBody(stored.data() + tag.size(), plain.data(), plain.size());
 }
 
 void UnCryptInPlace(char* line, size_t size) {
-    if (std::string_view(line, size).substr(0, 4) != DataLineTag()) {
+    const std::string& tag = DataLineTag();
+    if (std::string_view(line, size).substr(0, tag.size()) != tag) {
         throw ECryptError("UnCryptString failed");
     }
-    decipherBody(line + 4, line + 4, size - 4);
+    decipherBody(line + tag.size(), line + tag.size(), size - tag.size());
 }
 
 std::string CryptString(std::string_view plain) {
     std::string out = DataLineTag();
-    out.reserve(4 + plain.size());
+    out.reserve(out.size() + plain.size());
     for (size_t p = 1; p <= plain.size(); ++p) {
         out += static_cast<char>(static_cast<unsigned char>(plain[p - 1]) ^ keyFor(p));
     }

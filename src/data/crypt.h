@@ -1,5 +1,5 @@
-// Data line decipherment. Every stored line is the tag "ЦС60" in plain text followed by a body
-// whose odd positions are XORed with one key byte and even positions with another.
+// Data line decipherment. Every stored line is the issue's tag ("ЦС60") in plain text followed by a
+// body whose odd positions are XORed with one key byte and even positions with another.
 #pragma once
 
 #include <string>
@@ -13,7 +13,7 @@ namespace cenoskop {
 inline constexpr unsigned char kOddKey = 0x90;
 inline constexpr unsigned char kEvenKey = 0x95;
 
-// The tag of this issue's data lines, in cp1251.
+// The tag of this issue's data lines, in cp1251: IssueCipherTag().
 const std::string& DataLineTag();
 
 // Deciphers one stored line into `plain`. Raises ECryptError "UnCryptString failed" when the

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "data/controls.h"
+#include "controls.h"
 
 namespace cenoskop {
 

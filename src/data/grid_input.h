@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "data/grid.h"
+#include "grid.h"
 
 namespace cenoskop {
 

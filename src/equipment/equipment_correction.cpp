@@ -6,8 +6,9 @@
 
 #include "data/cp1251.h"
 #include "data/errors.h"
+#include "data/issue.h"
 #include "data/numbers.h"
-#include "equipment/option_codes.h"
+#include "option_codes.h"
 
 namespace cenoskop {
 namespace {
@@ -118,7 +119,7 @@ EquipmentMessage bCompClick(const EquipmentSelection& selection, const DataStore
 }
 
 int64_t depreciationMonths(int32_t year) {
-    return 12 * (int64_t{2011} - year) + 8 - 5;
+    return 12 * (int64_t{IssuePriceDate.year} - year) + IssuePriceDate.month - 5;
 }
 
 int64_t depreciatedAmount(int32_t priceNew, int32_t year) {

@@ -53,7 +53,7 @@ CorrectionResult bModifClick(const EquipmentSelection& selection, const DataStor
 
 // The parts of the correction, for the window and the tests.
 
-// Months from May of the year of manufacture to August 2011, the month of the prices.
+// Months from May of the year of manufacture to the month of the prices (August 2011).
 int64_t depreciationMonths(int32_t year);
 
 // An item priced new at `priceNew`, depreciated by 3 % a month and taken at 70 %, in extended

@@ -4,7 +4,7 @@
 
 #include "data/cp1251.h"
 #include "data/trace_log.h"
-#include "newcars/suppliers.h"
+#include "suppliers.h"
 
 namespace cenoskop {
 

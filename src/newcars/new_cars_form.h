@@ -45,7 +45,7 @@
 #include "data/data_store.h"
 #include "data/filter_controls.h"
 #include "data/grid.h"
-#include "newcars/nc_model_cell.h"
+#include "nc_model_cell.h"
 
 namespace cenoskop {
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/cp1251.h"
+#include "data/issue.h"
 
 namespace cenoskop {
 
@@ -65,10 +66,6 @@ ReportText rule(std::string name, double left, double top) {
     return t;
 }
 
-std::string c(std::u8string_view utf8) {
-    return cp(utf8);
-}
-
 // The page header of both reports; they differ in the logo's height and the badge's and the
 // rule's tops.
 ReportBand pageHeader(std::string name, double height, double logoHeight, double badgeTop,
@@ -85,16 +82,17 @@ ReportBand pageHeader(std::string name, double height, double logoHeight, double
          0.0,
          101.9,
          logoHeight,
-         {c(u8"ЦЕНОСКОП"), c(u8"справочник цен"), c(u8"на транспортные средства")},
+         {cp(u8"ЦЕНОСКОП"), cp(u8"справочник цен"), cp(u8"на транспортные средства")},
          ruleTop + kEmblemBelowRuleTop});
-    band.pictures.push_back({"QRImageIssue",
-                             PictureKind::IssueBadge,
-                             160.1,
-                             badgeTop,
-                             24.9,
-                             24.9,
-                             {c(u8"№ 60"), c(u8"август"), c(u8"2011")},
-                             0.0});
+    band.pictures.push_back(
+        {"QRImageIssue",
+         PictureKind::IssueBadge,
+         160.1,
+         badgeTop,
+         24.9,
+         24.9,
+         {cp(u8"№ ") + std::to_string(IssueNumber), IssueMonth(), std::to_string(IssueYear)},
+         0.0});
     ReportText date;
     date.name = "QRSysData1";
     date.align = TextAlign::Right;
@@ -153,29 +151,30 @@ const ReportText* Report::text(std::string_view wanted) const {
 }
 
 const std::string& SourceCaptionText() {
-    static const std::string s = c(u8"Источник информации:");
+    static const std::string s = cp(u8"Источник информации:");
     return s;
 }
 const std::string& SourceLineText() {
-    static const std::string s =
-        c(u8"\"Ценоскоп\", печатная версия №60, по состоянию на 02.08.2011 года");
+    static const std::string s = cp(u8"\"Ценоскоп\", печатная версия №") +
+                                 std::to_string(IssueNumber) + cp(u8", по состоянию на ") +
+                                 IssuePriceDateText() + cp(u8" года");
     return s;
 }
 const std::string& CertificateText() {
     static const std::string s =
-        c(u8"Свидетельство о государственной регистрации серия КВ №13207-2191Р от 18.09.2007");
+        cp(u8"Свидетельство о государственной регистрации серия КВ №13207-2191Р от 18.09.2007");
     return s;
 }
 const std::string& AuthorityText() {
-    static const std::string s = c(u8"выдано Министерством юстиции Украины");
+    static const std::string s = cp(u8"выдано Министерством юстиции Украины");
     return s;
 }
 const std::string& ExchangeRateCaption() {
-    static const std::string s = c(u8"Курс доллара США по НБУ на 02.08.2011");
+    static const std::string s = cp(u8"Курс доллара США по НБУ на ") + IssuePriceDateText();
     return s;
 }
 const std::string& ExchangeRateValue() {
-    static const std::string s = "7.9712";
+    static const std::string s(IssueExchangeRate);
     return s;
 }
 
@@ -197,23 +196,24 @@ Report buildQR(const UsedExtractValues& v) {
     constexpr double kCaptions = 4.0;
     constexpr double kValues = 66.1;
     auto& t = d.texts;
-    t.push_back(label("capModel", kCaptions, 2.1, c(u8"Модель ТС:"), plain));
+    t.push_back(label("capModel", kCaptions, 2.1, cp(u8"Модель ТС:"), plain));
     ReportText model = label("lrModel", kValues, 2.4, v.lrModel, bold);
     model.width = 118.8;
     model.height = 10.8;
     model.stretch = true;  // a long name takes more lines; the rows below move down
     t.push_back(std::move(model));
-    t.push_back(label("capYear", kCaptions, 12.7, c(u8"Год изготовления выпуска:"), plain));
+    t.push_back(label("capYear", kCaptions, 12.7, cp(u8"Год изготовления выпуска:"), plain));
     t.push_back(label("lrYear", kValues, 12.7, v.lrYear, bold));
-    t.push_back(label("capPred", kCaptions, 18.5, c(u8"Цена предложения, у.е.:"), plain));
+    t.push_back(label("capPred", kCaptions, 18.5, cp(u8"Цена предложения, у.е.:"), plain));
     t.push_back(label("lrPred", kValues, 18.5, v.lrPred, plain));
-    t.push_back(label("capProd", kCaptions, 24.3, c(u8"Цена продажи, у.е.:"), plain));
+    t.push_back(label("capProd", kCaptions, 24.3, cp(u8"Цена продажи, у.е.:"), plain));
     t.push_back(label("lrProd", kValues, 24.3, v.lrProd, bold, kReportMaroon));
     t.push_back(wrapped("capAVG", kCaptions, 30.7, 57.7,
-                        c(u8"Среднегодовой нормативный пробег, тыс. км:"), plain, kCaptionOverrun));
+                        cp(u8"Среднегодовой нормативный пробег, тыс. км:"), plain,
+                        kCaptionOverrun));
     t.push_back(label("lrAVG", kValues, 33.9, v.lrAVG, bold));
     t.push_back(wrapped("capProb", kCaptions, 41.8, 47.1,
-                        c(u8"Среднестатистический пробег, тыс. км:"), plain, kCaptionOverrun));
+                        cp(u8"Среднестатистический пробег, тыс. км:"), plain, kCaptionOverrun));
     t.push_back(label("lrProb", kValues, 44.2, v.lrProb, plain));
     t.push_back(label("QRLabel13", kCaptions, 52.4, v.QRLabel13, plain));
     t.push_back(label("lrKZ", kValues, 52.4, v.lrKZ, plain));
@@ -254,17 +254,17 @@ Report buildQRNC(const NewExtractValues& v) {
     constexpr double kCaptions = 4.0;
     constexpr double kValues = 87.3;
     auto& t = d.texts;
-    t.push_back(label("capModelNC", kCaptions, 2.9, c(u8"Модель ТС:"), plain));
+    t.push_back(label("capModelNC", kCaptions, 2.9, cp(u8"Модель ТС:"), plain));
     ReportText model = label("lrModelNC", 31.8, 2.9, v.lrModelNC, bold);
     model.width = 154.8;
     model.height = 17.5;
     model.stretch = true;
     t.push_back(std::move(model));
-    t.push_back(label("capNCProd", kCaptions, 22.8, c(u8"Цена продажи:"), plain));
+    t.push_back(label("capNCProd", kCaptions, 22.8, cp(u8"Цена продажи:"), plain));
     t.push_back(label("lrNCProd", kValues, 22.8, v.lrNCProd, bold, kReportMaroon));
     t.push_back(label("capRateNC", kCaptions, 29.6, ExchangeRateCaption(), plain));
     t.push_back(label("lrRateNC", kValues, 29.6, ExchangeRateValue(), plain));
-    t.push_back(label("capSupplier", kCaptions, 37.0, c(u8"Поставщик информации: "), plain));
+    t.push_back(label("capSupplier", kCaptions, 37.0, cp(u8"Поставщик информации: "), plain));
     t.push_back(label("L_SupplierInfo", kValues, 37.0, v.L_SupplierInfo, plain));
     t.push_back(memo("QRMemo1", 4.0, 47.1, 32.0, 170.7, v.QRMemo1, 8, v.QRMemo1Color));
     ReportText descriptions =

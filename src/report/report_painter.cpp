@@ -18,20 +18,13 @@
 
 #include "data/cp1251.h"
 #include "data/errors.h"
+#include "qt/qt_text.h"
 
 namespace cenoskop {
 
 namespace {
 
 constexpr double kMmPerInch = 25.4;
-
-QString qstr(std::string_view cp1251) {
-    return QString::fromStdString(toUtf8(cp1251));
-}
-
-QColor qcolor(uint32_t rgb) {
-    return QColor::fromRgb(static_cast<QRgb>(rgb));
-}
 
 // Millimetres to the pixels of a device.
 struct Mm {
@@ -56,7 +49,7 @@ QFont fitted(QFont base, const QString& text, double width, const QPaintDevice* 
 }
 
 QString pictureLine(const ReportPicture& p, size_t i) {
-    return i < p.lines.size() ? qstr(p.lines[i]) : QString();
+    return i < p.lines.size() ? qs(p.lines[i]) : QString();
 }
 
 // The publication's logo: an emblem with a price tag, the title and two lines under it.
@@ -64,8 +57,8 @@ void drawLogo(QPainter& painter, const Mm& mm, const ReportPicture& p, double x,
     const QPaintDevice* device = painter.device();
     const EmblemBox box = logoEmblem(p);
     const double side = box.side;
-    const QColor navy = qcolor(kReportNavy);
-    const QColor maroon = qcolor(kReportMaroon);
+    const QColor navy = rgb(kReportNavy);
+    const QColor maroon = rgb(kReportMaroon);
 
     // Emblem: a navy rounded square holding a white price tag.
     const QRectF emblem = mm.rect(x + box.left, y + box.top, side, side);
@@ -100,7 +93,7 @@ void drawLogo(QPainter& painter, const Mm& mm, const ReportPicture& p, double x,
     painter.setFont(title);
     painter.setPen(navy);
     painter.drawText(titleBox, Qt::AlignLeft | Qt::AlignVCenter, pictureLine(p, 0));
-    painter.setPen(QPen(qcolor(kReportRed), 0.6 * mm.sy));
+    painter.setPen(QPen(rgb(kReportRed), 0.6 * mm.sy));
     painter.drawLine(mm.point(tx, y + p.height * 0.58), mm.point(x + p.width, y + p.height * 0.58));
     QFont sub = reportQFont({"Arial", 11, false, true});
     painter.setFont(sub);
@@ -117,9 +110,9 @@ void drawLogo(QPainter& painter, const Mm& mm, const ReportPicture& p, double x,
 void drawIssueBadge(QPainter& painter, const Mm& mm, const ReportPicture& p, double x, double y) {
     const QPaintDevice* device = painter.device();
     const QRectF box = mm.rect(x, y, p.width, p.height);
-    const QColor red = qcolor(kReportRed);
+    const QColor red = rgb(kReportRed);
     painter.setPen(QPen(red, 0.7 * mm.sx));
-    painter.setBrush(qcolor(kReportYellow));
+    painter.setBrush(rgb(kReportYellow));
     painter.drawRect(box.adjusted(0.35 * mm.sx, 0.35 * mm.sy, -0.35 * mm.sx, -0.35 * mm.sy));
     painter.setPen(red);
     const QRectF numberBox =
@@ -173,12 +166,12 @@ void drawText(QPainter& painter, const Mm& mm, const PlacedText& t, FaceCache& f
     const QFontMetricsF fm(font, painter.device());
     painter.save();
     painter.setFont(font);
-    painter.setPen(qcolor(t.color));
+    painter.setPen(rgb(t.color));
     if (t.clipWidth > 0) {
         painter.setClipRect(mm.rect(t.x, t.y, t.clipWidth, t.lineHeight));
     }
     const QPointF top = mm.point(t.x, t.y);
-    painter.drawText(QPointF(top.x(), top.y() + fm.ascent()), qstr(t.text));
+    painter.drawText(QPointF(top.x(), top.y() + fm.ascent()), qs(t.text));
     painter.restore();
 }
 
@@ -228,7 +221,7 @@ const QtTextMeasure::FontTable& QtTextMeasure::metrics(const ReportFont& font) c
     k.height = fm.height();
     for (int b = 0; b < 256; ++b) {
         const char c = static_cast<char>(b);
-        k.advance[static_cast<size_t>(b)] = fm.horizontalAdvance(qstr(std::string_view(&c, 1)));
+        k.advance[static_cast<size_t>(b)] = fm.horizontalAdvance(qs(std::string_view(&c, 1)));
     }
     fonts_->known.push_back(std::move(k));
     return fonts_->known.back();

@@ -12,15 +12,16 @@ namespace {
 constexpr int kUnknownDisplacement = 9999;
 }  // namespace
 
-void FillModelList(std::string_view makeCode, const Table& ModelData, const ModelFilterValues& f,
-                   Grid& gModel) {
-    static const std::string caption = cp(u8"Модель ТС");
-    gModel.clearCells();
-    gModel.setCell(kModelName, 0, caption);
+ModelFilterValues NoModelFilters() {
+    return {"", AnyItemText(), AnyItemText(), 0, 0};
+}
+
+void ForEachListedModel(std::string_view makeCode, const Table& ModelData,
+                        const ModelFilterValues& f,
+                        const std::function<void(const ListedModel&)>& each) {
     const std::string modelFilter = upperCase(f.model);
     const bool anyBody = f.body == AnyItemText();
     const bool anyEngine = f.engine == AnyItemText();
-    int n = 0;
     for (int r = 0; r < ModelData.rowCount(); ++r) {
         if (ModelData.cell(r, 0) != makeCode) continue;
         const std::string_view volumeText = ModelData.cell(r, 5);
@@ -31,13 +32,44 @@ void FillModelList(std::string_view makeCode, const Table& ModelData, const Mode
         if (!modelFilter.empty() && !upperBeginsWith(ModelData.cell(r, 2), modelFilter)) continue;
         if (f.volumeFrom != 0 && f.volumeFrom > volume) continue;
         if (f.volumeTo != 0 && f.volumeTo < volume) continue;
-        ++n;
-        gModel.setCell(kModelName, n, std::string(ModelData.cell(r, 2)));
-        gModel.setCell(kModelId, n, std::string(ModelData.cell(r, 1)));
-        gModel.setCell(kModelGroup, n, std::string(ModelData.cell(r, 18)));
-        gModel.setCell(kModelClass, n, std::string(ModelData.cell(r, 10)));
-        gModel.setCell(kModelSaleClass, n, std::string(ModelData.cell(r, 25)));
+        each({ModelData.cell(r, 2), ModelData.cell(r, 1), ModelData.cell(r, 18),
+              ModelData.cell(r, 10), ModelData.cell(r, 25)});
     }
+}
+
+std::vector<ListedModel> ListModels(std::string_view makeCode, const Table& ModelData,
+                                    const ModelFilterValues& f) {
+    std::vector<ListedModel> models;
+    ForEachListedModel(makeCode, ModelData, f, [&](const ListedModel& m) { models.push_back(m); });
+    return models;
+}
+
+std::optional<ModelOfMake> FindListedModel(const Table& ModelData, std::string_view modelId) {
+    for (int r = 0; r < ModelData.rowCount(); ++r) {
+        if (ModelData.cell(r, 1) != modelId) continue;
+        const std::string_view makeCode = ModelData.cell(r, 0);
+        for (const ListedModel& m : ListModels(makeCode, ModelData, NoModelFilters())) {
+            if (m.id == modelId) return ModelOfMake{std::string(makeCode), m};
+        }
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+void FillModelList(std::string_view makeCode, const Table& ModelData, const ModelFilterValues& f,
+                   Grid& gModel) {
+    static const std::string caption = cp(u8"Модель ТС");
+    gModel.clearCells();
+    gModel.setCell(kModelName, 0, caption);
+    int n = 0;
+    ForEachListedModel(makeCode, ModelData, f, [&](const ListedModel& m) {
+        ++n;
+        gModel.setCell(kModelName, n, std::string(m.name));
+        gModel.setCell(kModelId, n, std::string(m.id));
+        gModel.setCell(kModelGroup, n, std::string(m.group));
+        gModel.setCell(kModelClass, n, std::string(m.vehicleClass));
+        gModel.setCell(kModelSaleClass, n, std::string(m.saleClass));
+    });
     gModel.setRowCount(n + 1);
     if (gModel.rowCount() > 1) gModel.setFixedRows(1);
 }

@@ -77,6 +77,13 @@ std::optional<int64_t> SalePrice(int32_t asking, int32_t saleClass) {
     return 10 * RoundHalfEven(static_cast<long double>(rounded) / 10);
 }
 
+PriceInputs ValuationOf(const ModelOfMake& model, const Table& CostData, Date today,
+                        bool developerView) {
+    return {
+        model.model.id, model.model.saleClass, model.model.vehicleClass, model.makeCode, CostData,
+        today,          developerView};
+}
+
 void GetPriceFromCost(const PriceInputs& in, PriceResult& out) {
     TraceLog("procedure GetPriceFromCost;");
     out = PriceResult();

@@ -12,6 +12,7 @@
 
 #include "data/date.h"
 #include "data/table.h"
+#include "model_list.h"
 
 namespace cenoskop {
 
@@ -38,6 +39,10 @@ struct PriceInputs {
     Date today;
     bool developerView = false;
 };
+
+// The inputs of valuing this model of its make's list on this day (views into `model`).
+PriceInputs ValuationOf(const ModelOfMake& model, const Table& CostData, Date today,
+                        bool developerView);
 
 // What GetPriceFromCost writes. An empty optional is a label the computation leaves as it was
 // (LabelClear has emptied the screen labels before); a present one is written, "" included.

@@ -114,15 +114,18 @@ void UsedCarsForm::GetCharFromModel() {
     if (r.QRLabel18) extract.QRLabel18 = *r.QRLabel18;
 }
 
-void UsedCarsForm::GetPriceFromCost() {
+ModelOfMake UsedCarsForm::selectedModel() const {
     const int row = gModel.selectedRow();
-    // Copies of the keys: the grids are rewritten below.
-    const std::string modelId = gModel.cell(kModelId, row);
-    const std::string saleClass = gModel.cell(kModelSaleClass, row);
-    const std::string vehicleClass = gModel.cell(kModelClass, row);
-    const std::string makeCode = gMarka.cell(1, gMarka.selectedRow());
-    const PriceInputs in{modelId,        saleClass, vehicleClass, makeCode,
-                         store.CostData, clock(),   developerView};
+    return {
+        gMarka.cell(1, gMarka.selectedRow()),
+        {gModel.cell(kModelName, row), gModel.cell(kModelId, row), gModel.cell(kModelGroup, row),
+         gModel.cell(kModelClass, row), gModel.cell(kModelSaleClass, row)}};
+}
+
+void UsedCarsForm::GetPriceFromCost() {
+    // gCost alone is rewritten below; the keys stay in gModel and gMarka.
+    const ModelOfMake model = selectedModel();
+    const PriceInputs in = ValuationOf(model, store.CostData, clock(), developerView);
     PriceResult r;
     // Whatever the computation wrote before an error stays on screen.
     const auto show = [&] {

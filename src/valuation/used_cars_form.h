@@ -157,6 +157,9 @@ class UsedCarsForm {
     void typeVolume1Text(const std::string& text);
     void typeVolume2Text(const std::string& text);
 
+    // The model selected in gModel under the make selected in gMarka (views into the grids).
+    ModelOfMake selectedModel() const;
+
   private:
     ModelFilterValues filterValues() const;
     int measuredWidth(const std::string& text) const;

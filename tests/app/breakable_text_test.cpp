@@ -8,7 +8,7 @@
 #include <QElapsedTimer>
 #include <QPlainTextEdit>
 
-#include "app/qt_text.h"
+#include "qt/qt_text.h"
 
 namespace cenoskop {
 namespace {
@@ -66,10 +66,6 @@ double showSeconds(qsizetype n) {
 }
 
 TEST(BreakableText, AMemoShowsAWordFourTimesAsLongInAboutFourTimesTheTime) {
-    int argc = 1;
-    char name[] = "long_text_tests";
-    char* argv[] = {name, nullptr};
-    QApplication app(argc, argv);
     constexpr qsizetype kN = qsizetype{1} << 16;
     // The best of two runs each, against a busy machine.
     const double n = std::min(showSeconds(kN), showSeconds(kN));

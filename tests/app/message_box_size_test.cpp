@@ -4,10 +4,12 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QMessageBox>
 #include <QScreen>
 #include <QScrollArea>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 
 #include "app/error_box.h"
@@ -43,16 +45,21 @@ Seen boxDuring(const std::function<void()>& show) {
 }
 
 TEST(MessageBoxSize, ATallTextScrollsAndTheButtonStaysOnTheScreen) {
-    int argc = 1;
-    char name[] = "long_text_tests";
-    char* argv[] = {name, nullptr};
-    QApplication app(argc, argv);
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
 
     // An options text of 20,000 codes, one a line: before, a box 32,767 pixels high.
     std::string options;
     for (int i = 0; i < 20000; ++i) options += "ABS - antilock brakes\n\r";
     std::string longLine(200000, 'W');
+    // Lines each one and a half times the text's width, as many as fill 70 % of the half screen
+    // the text may take: wrapped, each takes two lines, and the text must scroll.
+    const QFontMetrics metrics(QApplication::font("QMessageBox"));
+    const int textWidth = std::max(screen.width() / 2, 200);
+    const int wrappedLines = static_cast<int>(0.7 * (screen.height() / 2) / metrics.lineSpacing());
+    const std::string wideLine(
+        static_cast<size_t>(1.5 * textWidth / metrics.horizontalAdvance(QLatin1Char('W'))), 'W');
+    std::string wideLines;
+    for (int i = 0; i < wrappedLines; ++i) wideLines += wideLine + "\n";
     const struct {
         const char* name;
         std::function<void()> show;
@@ -62,6 +69,8 @@ TEST(MessageBoxSize, ATallTextScrollsAndTheButtonStaysOnTheScreen) {
         {"question, one very long line", [&] { confirmBox(nullptr, longLine); }, true},
         {"error box, many lines", [&] { showErrorBox(nullptr, QString::fromStdString(options)); },
          true},
+        {"lines that wrap in two, filling the half screen only when wrapped",
+         [&] { informationBox(nullptr, wideLines); }, true},
         {"a short text", [&] { informationBox(nullptr, "ABS - antilock brakes"); }, false},
     };
     for (const auto& c : cases) {

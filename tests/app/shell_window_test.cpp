@@ -30,9 +30,10 @@
 #include "app/course_window.h"
 #include "app/message_boxes.h"
 #include "app/norm_hour_window.h"
-#include "app/qt_text.h"
 #include "data/cp1251.h"
 #include "data/errors.h"
+#include "qt/qt_text.h"
+#include "qt_environment.h"
 #include "test_issue.h"
 
 namespace cenoskop {
@@ -440,13 +441,10 @@ TEST(Program, StartsFromAnotherFolderAndFailsClearlyWithoutItsStartupTable) {
 }  // namespace
 }  // namespace cenoskop
 
-int main(int argc, char** argv) {
-    // Headless unless told otherwise (also when the test list is read at build time).
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    cenoskop::Application app(argc, argv);
-    cenoskop::setApplicationTitle(cenoskop::cp(u8"ЦС - 60"));
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}
+namespace {
+const auto* const kQt =
+    ::testing::AddGlobalTestEnvironment(new cenoskop::testing::QtEnvironment<cenoskop::Application>(
+        [] { cenoskop::setApplicationTitle(cenoskop::cp(u8"ЦС - 60")); }));
+}  // namespace
 
 #include "shell_window_test.moc"

@@ -29,9 +29,10 @@
 #include "app/grid_view.h"
 #include "app/message_boxes.h"
 #include "app/norm_hour_window.h"
-#include "app/qt_text.h"
 #include "data/cp1251.h"
 #include "equipment/comp_window.h"
+#include "qt/qt_text.h"
+#include "qt_environment.h"
 
 namespace cenoskop {
 namespace {
@@ -450,10 +451,8 @@ TEST_F(NormHourInput, OpensMaximisedAndCanBeRestoredAndResized) {
 }  // namespace
 }  // namespace cenoskop
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    cenoskop::Application app(argc, argv);
-    cenoskop::setApplicationTitle(cenoskop::cp(u8"ЦС - 60"));
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}
+namespace {
+const auto* const kQt =
+    ::testing::AddGlobalTestEnvironment(new cenoskop::testing::QtEnvironment<cenoskop::Application>(
+        [] { cenoskop::setApplicationTitle(cenoskop::cp(u8"ЦС - 60")); }));
+}  // namespace

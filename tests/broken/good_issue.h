@@ -15,9 +15,6 @@
 namespace cenoskop::testing {
 
 struct GoodIssue {
-    static constexpr int kModelFields = 26;
-    static constexpr int kCostFields = 44;
-
     // Plain records (cp1251) of 0.dat … 5.dat, fields ended by "#".
     std::array<std::vector<std::string>, 6> lines;
 
@@ -96,20 +93,11 @@ struct GoodIssue {
     }
 
   private:
-    static std::string record(int fields, const std::map<int, std::u8string>& cells) {
-        std::string line;
-        for (int c = 0; c < fields; ++c) {
-            const auto it = cells.find(c);
-            if (it != cells.end()) line += cp(it->second);
-            line += '#';
-        }
-        return line;
-    }
     static std::string model(const std::map<int, std::u8string>& cells) {
-        return record(kModelFields, cells);
+        return plainLine(kModelFields, cells);
     }
     static std::string cost(const std::map<int, std::u8string>& cells) {
-        return record(kCostFields, cells);
+        return plainLine(kCostFields, cells);
     }
 };
 

@@ -50,6 +50,18 @@ TEST(UnCryptString, AlternatesTheKeysByPositionInTheBody) {
     }
 }
 
+TEST(UnCryptString, AStoredLineOfTheSampleReadsAsItsPlainText) {
+    // The line "35#Богдан#" of the sample's Data/0.dat as it is stored: the keys pinned by
+    // bytes rather than by the constants the code uses.
+    const std::string stored = "\xD6\xD1\x36\x30\xA3\xA0\xB3\x54\x7E\x76\x74\x75\x7D\xB6";
+    const std::string plain = cp(u8"35#Богдан#");
+    EXPECT_EQ(decipher(stored), plain);
+    std::string inPlace = stored;
+    UnCryptInPlace(inPlace.data(), inPlace.size());
+    EXPECT_EQ(inPlace.substr(DataLineTag().size()), plain);
+    EXPECT_EQ(CryptString(plain), stored);
+}
+
 TEST(UnCryptString, RoundTripsEveryByteWithoutTheTag) {
     std::string plain;
     for (int b = 0; b < 256; ++b) plain += static_cast<char>(b);

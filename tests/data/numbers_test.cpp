@@ -116,23 +116,8 @@ TEST(Numbers, ReadsDecimalsInExtendedPrecision) {
     }
 }
 
-// Qt sets the C library's locale from the desktop's, whose decimal separator may be ",".
-TEST(Numbers, ReadingAndWritingKeepTheDotWhateverTheProcessLocale) {
-    int tried = 0;
-    for (const char* name : {"uk_UA.UTF-8", "ru_RU.UTF-8"}) {
-        if (!std::setlocale(LC_ALL, name)) continue;
-        ++tried;
-        SCOPED_TRACE(name);
-        EXPECT_EQ(FloatToStr(StrToFloat("18.7")), "18.7");
-        EXPECT_EQ(FloatToStr(StrToFloat("-1234.5")), "-1234.5");
-        EXPECT_EQ(FloatToStr(1.5e-7L), "1.5E-7");
-        EXPECT_THROW(StrToFloat("18,7"), EConvertError);
-    }
-    std::setlocale(LC_ALL, "C");
-    if (tried == 0) GTEST_SKIP() << "neither a Ukrainian nor a Russian locale is installed";
-}
-
-// A Ukrainian or Russian desktop gives the process a decimal comma; figures keep ".".
+// A Ukrainian or Russian desktop (Qt sets the C library's locale from it) gives the process a
+// decimal comma; figures keep ".".
 TEST(Numbers, ReadAndWriteWithAPointUnderACommaLocale) {
     const struct {
         const char* name;
@@ -157,6 +142,7 @@ TEST(Numbers, ReadAndWriteWithAPointUnderACommaLocale) {
         for (const auto& w : written) EXPECT_EQ(FloatToStr(w.in), w.out);
         EXPECT_EQ(FloatToStr(RoundTo1(18.75)), "18.7");
         EXPECT_EQ(StrToFloat("15.50"), 15.5L);
+        for (const char* text : {"18.7", "-1234.5"}) EXPECT_EQ(FloatToStr(StrToFloat(text)), text);
         EXPECT_EQ(StrToFloat("0.1"), 0.1L);
         EXPECT_THROW(StrToFloat("15,5"), EConvertError);
         EXPECT_EQ(StrToInt("1000"), 1000);

@@ -82,32 +82,16 @@ TEST(OptionTables, KeepTheirTrickyEntries) {
     }
 }
 
-TEST(OptionTables, KeepTheirLettersAndSigns) {
-    // The second letter of "Рoзетка" is the Latin o.
-    EXPECT_EQ(OptionDictionary()[24].second.substr(0, 3), "\xD0o\xE7");
-    // The accent of "AW`15" is the grave accent 0x60.
-    EXPECT_EQ(OptionDictionary()[161].first,
-              "AW\x60"
-              "15");
-    // Entry 36 holds one backslash.
-    EXPECT_EQ(std::count(OptionDictionary()[35].second.begin(), OptionDictionary()[35].second.end(),
-                         '\\'),
-              1);
-    // "5 АТ" is written in Cyrillic, "5 AT" in Latin; "ГБО" and "ТСУ" are Cyrillic.
-    EXPECT_EQ(IgnoredOptionCodes()[1], "5 \xC0\xD2");
-    EXPECT_EQ(IgnoredOptionCodes()[9], "5 AT");
-    EXPECT_EQ(OptionDictionary()[149].first, "\xC3\xC1\xCE");
-    EXPECT_EQ(OptionDictionary()[175].first, "\xD2\xD1\xD3");
-}
-
 TEST(OptionTables, ListTheIgnoredTextsInOrder) {
     const auto& ignored = IgnoredOptionCodes();
     const struct {
         int number;
         const char8_t* text;
-    } cases[] = {
-        {1, u8"склад"},          {5, u8"2009 г.в.2009 г.в."}, {11, u8"5 мест"}, {26, u8"Bose"},
-        {37, u8"-LexusPremium"}, {38, u8"Mark Levinson"},     {43, u8"акция"},  {44, u8"Люкс"}};
+    } cases[] = {// Entry 2 is written in Cyrillic letters, entry 10 in Latin ones.
+                 {1, u8"склад"},          {2, u8"5 АТ"},           {5, u8"2009 г.в.2009 г.в."},
+                 {10, u8"5 AT"},          {11, u8"5 мест"},        {26, u8"Bose"},
+                 {37, u8"-LexusPremium"}, {38, u8"Mark Levinson"}, {43, u8"акция"},
+                 {44, u8"Люкс"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.number);
         EXPECT_EQ(shown(ignored.at(c.number - 1)), utf8(c.text));

@@ -99,9 +99,9 @@ TEST_F(MainFormTest, CreationFillsBothTabsAndTheAbbreviations) {
     EXPECT_EQ(form.grid_Help.cell(0, 0), OptionDictionary()[0].first);
     EXPECT_EQ(form.grid_Help.cell(1, 175), OptionDictionary()[175].second);
     EXPECT_EQ(form.grid_Help.colWidth(0), 60);
-    size_t widest = 0;
-    for (const auto& e : OptionDictionary()) widest = std::max(widest, e.second.size());
-    EXPECT_EQ(form.grid_Help.colWidth(1), static_cast<int>(widest) * 6 + 5);
+    // The widest description, "Спорт-пакет (подвеска,спойлер,…,спортивный руль и д.р.)", has
+    // 77 characters: 6 pixels each here, and 5 more.
+    EXPECT_EQ(form.grid_Help.colWidth(1), 77 * 6 + 5);
 }
 
 TEST_F(MainFormTest, AMissingFileEndsCreationAndKeepsWhatWasFilled) {

@@ -18,9 +18,9 @@
 #include <set>
 
 #include "app/fonts.h"
-#include "app/qt_text.h"
 #include "data/cp1251.h"
 #include "desk.h"
+#include "qt/qt_text.h"
 
 namespace cenoskop {
 namespace {
@@ -246,22 +246,22 @@ const Case kCases[] = {
          EXPECT_EQ(listedModels(d), 14);
      }},
     {"Ctrl+C in gCost copies the selected year",
-     [](Desk& d) { d.key("gCost", Qt::Key_C, Qt::ControlModifier); },
      [](Desk& d) {
-         const Grid& g = d.used().gCost;
-         const std::string row =
-             g.cell(0, 1) + "\t" + g.cell(1, 1) + "\t" + g.cell(2, 1) + "\t" + g.cell(3, 1);
-         EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), toUtf8(row));
+         // The first Audi valued on the price date: its mileage is the sample's.
+         d.used().clock = [] { return Date{2011, 8, 2}; };
+         d.click("gModel", 1);
+         d.key("gCost", Qt::Key_C, Qt::ControlModifier);
+     },
+     [](Desk&) {
+         EXPECT_EQ(QGuiApplication::clipboard()->text(),
+                   QStringLiteral("2008\t24900\t23530\t48.7"));
      }},
     {"Ctrl+C in gMarka copies the make's name",
      [](Desk& d) { d.key("gMarka", Qt::Key_C, Qt::ControlModifier); },
      [](Desk&) { EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("Audi")); }},
     {"Ctrl+C in gChar copies caption and value",
      [](Desk& d) { d.key("gChar", Qt::Key_C, Qt::ControlModifier); },
-     [](Desk& d) {
-         EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(),
-                   toUtf8(d.used().gChar.cell(0, 0) + "\t" + d.used().gChar.cell(1, 0)));
-     }},
+     [](Desk&) { EXPECT_EQ(QGuiApplication::clipboard()->text(), u(u8"Тип кузова:\tСедан")); }},
     {"pcMain tab click opens the new vehicles", [](Desk& d) { turnToNewCars(d); },
      [](Desk& d) {
          EXPECT_EQ(d.form().activePage, 1);
@@ -305,11 +305,9 @@ const Case kCases[] = {
          d.click("gNCModel", 2);
      },
      [](Desk& d) {
-         const Grid& g = d.newCars().gNCModel;
-         EXPECT_EQ(g.selectedRow(), 2);
-         if (g.cell(1, 2) != "0") {
-             EXPECT_EQ(d.newCars().lPrice.caption, g.cell(1, 2) + " " + g.cell(2, 2));
-         }
+         // Row 2 of the Audi is the A4 1.8 TFSI MT Attraction.
+         EXPECT_EQ(d.newCars().gNCModel.selectedRow(), 2);
+         EXPECT_EQ(d.newCars().lPrice.caption, "31650 EUR");
      }},
     {"gNCModel letter does not search the list",
      [](Desk& d) {
@@ -331,10 +329,9 @@ const Case kCases[] = {
      [](Desk& d) {
          EXPECT_EQ(d.filters().e_FilterMarka2.text, "b");
          EXPECT_TRUE(d.filters().L_FilterMarka2.bold);
-         for (int r = 1; r < d.newCars().gNCMarka.rowCount(); ++r) {
-             EXPECT_EQ(toupper(static_cast<unsigned char>(d.newCars().gNCMarka.cell(0, r)[0])),
-                       'B');
-         }
+         // BMW alone of the sample's new-vehicle makes begins with B.
+         ASSERT_EQ(d.newCars().gNCMarka.rowCount(), 2);
+         EXPECT_EQ(d.newCars().gNCMarka.cell(0, 1), "BMW");
      }},
     {"e_FilterMarka2 Enter goes to the makes",
      [](Desk& d) {
@@ -350,10 +347,12 @@ const Case kCases[] = {
      [](Desk& d) {
          EXPECT_EQ(d.filters().e_FilterModel2.text, "a");
          EXPECT_TRUE(d.filters().L_FilterModel2.bold);
-         for (int r = 1; r < d.newCars().gNCModel.rowCount(); ++r) {
-             EXPECT_EQ(toupper(static_cast<unsigned char>(d.newCars().gNCModel.cell(0, r)[0])),
-                       'A');
-         }
+         // The Audi's models beginning with A: the A4 heading and its three, the A6 heading
+         // and its two.
+         const Grid& g = d.newCars().gNCModel;
+         ASSERT_EQ(g.rowCount(), 8);
+         EXPECT_EQ(g.cell(0, 1), "A4::");
+         EXPECT_EQ(g.cell(0, 5), "A6::");
      }},
     {"e_FilterModel2 Enter goes to the models",
      [](Desk& d) {
@@ -383,7 +382,7 @@ const Case kCases[] = {
     {"grid_Help click hints the description", [](Desk& d) { d.click("grid_Help", 5); },
      [](Desk& d) {
          EXPECT_EQ(d.form().grid_Help.selectedRow(), 5);
-         EXPECT_EQ(d.form().grid_Help.hint, d.form().grid_Help.cell(1, 5));
+         EXPECT_EQ(toUtf8(d.form().grid_Help.hint), "Подлокотник");
      }},
 };
 

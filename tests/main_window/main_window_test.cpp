@@ -14,42 +14,39 @@
 #include <QTimer>
 #include <QToolBar>
 #include <filesystem>
+#include <functional>
+#include <memory>
+#include <vector>
 
 #include "app/grid_view.h"
-#include "app/qt_text.h"
 #include "data/cp1251.h"
+#include "desk.h"
+#include "qt/qt_text.h"
+#include "qt_environment.h"
 #include "test_issue.h"
+#include "valuation/model_list.h"
+#include "valuation/price_table.h"
 
 namespace cenoskop {
 namespace {
 
 namespace fs = std::filesystem;
 
-// Copies the packed sample issue into a temporary folder, so that tests may break it.
-class SampleIssue : public testing::TempIssue {
-  public:
-    SampleIssue() {
-        for (const auto& e : fs::directory_iterator(fs::path(CENOSKOP_BIN_DIR) / "Data")) {
-            fs::copy_file(e.path(), dir() / "Data" / e.path().filename(),
-                          fs::copy_options::overwrite_existing);
-        }
-    }
-};
+using testing::SampleIssue;
 
-// Closes the next modal box as soon as it opens and keeps its texts.
-struct ModalCatcher {
-    QString text, title;
-    void arm() {
-        QTimer::singleShot(0, [this] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                text = box->text();
-                title = box->windowTitle();
-                EXPECT_EQ(box->textFormat(), Qt::PlainText);
-                box->accept();
-            }
-        });
-    }
+// The texts of the message boxes that open while `action` runs; each is closed.
+struct Boxes {
+    std::vector<QString> texts, titles;
 };
+Boxes boxesDuring(const std::function<void()>& action) {
+    Boxes seen;
+    testing::whileBoxesOpen(action, [&](QMessageBox* box) {
+        seen.texts.push_back(box->text());
+        seen.titles.push_back(box->windowTitle());
+        EXPECT_EQ(box->textFormat(), Qt::PlainText);
+    });
+    return seen;
+}
 
 class MainWindowTest : public ::testing::Test {
   protected:
@@ -101,10 +98,13 @@ TEST_F(MainWindowTest, FilterKeystrokesAndListKeysReachTheFormModel) {
 
     auto* gModel = find<GridView>(w, "gModel");
     gModel->setFocus();
-    const int row = w.form().used.gModel.selectedRow();
+    ASSERT_EQ(w.form().used.gModel.selectedRow(), 1);
     QTest::keyClick(gModel, Qt::Key_Down);
-    EXPECT_EQ(w.form().used.gModel.selectedRow(), row + 1);
-    EXPECT_EQ(w.form().used.gCost.selectedRow(), w.form().used.gCost.rowCount() > 1 ? 1 : 0);
+    // The BMW's second model, the 320d (E46) 2.0 MT, has prices: its first year is selected.
+    EXPECT_EQ(w.form().used.gModel.selectedRow(), 2);
+    EXPECT_EQ(w.form().used.gModel.cell(kModelName, 2), "320d (E46) 2.0 MT");
+    EXPECT_EQ(w.form().used.gCost.selectedRow(), 1);
+    EXPECT_EQ(w.form().used.gCost.cell(kCostYear, 1), "2005");
 
     // Choosing a body type raises its reaction; the caption is emphasised.
     auto* kuzov = find<QComboBox>(w, "e_FilterKuzov");
@@ -131,12 +131,13 @@ TEST_F(MainWindowTest, OnlyCtrlAltLeftOnTheSurfaceSwitchesTheDeveloperViewOn) {
 
 TEST_F(MainWindowTest, AMissingDataFileShowsOneErrorBoxAndTheWindowStillOpens) {
     fs::remove(issue.dir() / "Data" / "3.dat");
-    ModalCatcher box;
-    box.arm();
-    MainWindow w(store);
-    EXPECT_EQ(box.text, QStringLiteral("File not found.\n") +
-                            QString::fromStdString((issue.dir() / "Data" / "3.dat").string()));
-    EXPECT_EQ(box.title, QString::fromUtf8("ЦС - 60"));
+    std::unique_ptr<MainWindow> window;
+    const Boxes boxes = boxesDuring([&] { window = std::make_unique<MainWindow>(store); });
+    EXPECT_EQ(boxes.texts, std::vector<QString>{
+                               QStringLiteral("File not found.\n") +
+                               QString::fromStdString((issue.dir() / "Data" / "3.dat").string())});
+    EXPECT_EQ(boxes.titles, std::vector<QString>{QString::fromUtf8("ЦС - 60")});
+    MainWindow& w = *window;
     w.show();
     EXPECT_EQ(find<GridView>(w, "gMarka")->model()->rowCount(), 44);  // filled before the failure
     EXPECT_EQ(find<GridView>(w, "grid_Help")
@@ -161,10 +162,8 @@ TEST_F(MainWindowTest, DataTextIsShownAsPlainTextEverywhere) {
         EXPECT_EQ(label->text(), QString::fromStdString(markup));
         EXPECT_TRUE(label->toolTip().contains(QString::fromStdString(markup).toHtmlEscaped()));
         EXPECT_FALSE(label->toolTip().contains(QString::fromStdString(markup)));
-        ModalCatcher box;
-        box.arm();
-        w.form().dialogs.inform(markup);
-        EXPECT_EQ(box.text, QString::fromStdString(markup));
+        const Boxes boxes = boxesDuring([&] { w.form().dialogs.inform(markup); });
+        EXPECT_EQ(boxes.texts, std::vector<QString>{QString::fromStdString(markup)});
     }
 }
 
@@ -172,10 +171,7 @@ TEST_F(MainWindowTest, DataTextIsShownAsPlainTextEverywhere) {
 }  // namespace cenoskop
 
 // One application for every test, ended before the program's static objects go.
-int main(int argc, char** argv) {
-    // Headless unless told otherwise, also when CTest lists the tests.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}
+namespace {
+const auto* const kQt =
+    ::testing::AddGlobalTestEnvironment(new cenoskop::testing::QtEnvironment<QApplication>);
+}  // namespace

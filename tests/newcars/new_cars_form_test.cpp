@@ -10,17 +10,13 @@
 #include "data/cp1251.h"
 #include "data/errors.h"
 #include "data/trace_log.h"
-#include "nc_issue.h"
 #include "newcars/suppliers.h"
+#include "test_issue.h"
 
 namespace cenoskop {
 namespace {
 
-using newcars_testing::NCIssue;
-
-std::string u(std::u8string_view text) {
-    return cp(text);
-}
+using testing::TempIssue;
 
 // An ASCII description of exactly n characters, words separated by spaces.
 std::string longText(const std::string& start, size_t n) {
@@ -70,20 +66,22 @@ std::vector<std::string> column0(const Grid& g) {
 
 std::vector<std::string> cpList(std::initializer_list<std::u8string_view> texts) {
     std::vector<std::string> out;
-    for (auto t : texts) out.push_back(u(t));
+    for (auto t : texts) out.push_back(cp(t));
     return out;
 }
 
 class NewCarsFormTest : public ::testing::Test {
   public:
     NewCarsFormTest() {
-        issue.writePriceList(priceList());
+        // The other files empty: the tab reads the price list alone.
+        for (int f = 0; f < 5; ++f) issue.writeRaw("Data/" + std::to_string(f) + ".dat", "");
+        issue.write(5, priceList());
         store.folder = issue.dir();
     }
 
     int makeRow(std::u8string_view name) const {
         for (int r = 1; r < form.gNCMarka.rowCount(); ++r) {
-            if (form.gNCMarka.cell(0, r) == u(name)) return r;
+            if (form.gNCMarka.cell(0, r) == cp(name)) return r;
         }
         ADD_FAILURE() << "make not listed";
         return 1;
@@ -100,11 +98,11 @@ class NewCarsFormTest : public ::testing::Test {
     // Rebuilds the model list for a make and a model filter without any reaction.
     void listModels(std::u8string_view make, std::u8string_view filter) {
         form.gNCMarka.setSelectionSilently(makeRow(make));
-        filters.e_FilterModel2.text = u(filter);
+        filters.e_FilterModel2.text = cp(filter);
         form.GetNCModelFromMarka();
     }
 
-    NCIssue issue;
+    TempIssue issue;
     DataStore store;
     FilterControls filters;
     NewCarsForm form{store, filters};
@@ -122,7 +120,7 @@ TEST_F(NewCarsFormTest, CreationShowsTheFirstModelOfTheFirstMake) {
     // Creation shows the price without the model click, so no make before the description.
     EXPECT_EQ(form.lModel.caption, "MDX 3.7");
     EXPECT_EQ(form.lPrice.caption, "52000 USD");
-    EXPECT_EQ(form.e_SupplierInfo.caption, u(u8"Поставщик информации: Next Car"));
+    EXPECT_EQ(form.e_SupplierInfo.caption, cp(u8"Поставщик информации: Next Car"));
     EXPECT_EQ(form.e_SupplierInfo.hint, "Next Car");
     EXPECT_EQ(form.e_SupplierInfoWidth, 597 - 16);
     EXPECT_EQ(form.e_SupplierInfoHeight, 37);
@@ -156,7 +154,7 @@ TEST_F(NewCarsFormTest, ModelListByMakeAndModelFilter) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         listModels(c.make, c.filter);
-        std::vector<std::string> expected{u(u8"Модель ТС")};
+        std::vector<std::string> expected{cp(u8"Модель ТС")};
         expected.insert(expected.end(), c.models.begin(), c.models.end());
         EXPECT_EQ(column0(form.gNCModel), expected);
         EXPECT_EQ(form.gNCModel.fixedRows(), c.models.empty() ? 0 : 1);
@@ -207,7 +205,7 @@ TEST_F(NewCarsFormTest, RowHeightsFollowTheDefaultHeightRule) {
         {u8"Acura", {18, 18}, 18},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(toUtf8(u(c.make)));
+        SCOPED_TRACE(toUtf8(cp(c.make)));
         listModels(c.make, u8"");
         std::vector<int> heights;
         for (int r = 0; r < form.gNCModel.rowCount(); ++r) {
@@ -234,7 +232,7 @@ TEST_F(NewCarsFormTest, LongDescriptionsAreSplitAndShownWhole) {
 
 TEST_F(NewCarsFormTest, ModelClickFillsTheLabels) {
     form.CreateNewCarsLists();
-    const std::string prefix = u(u8"Поставщик информации: ");
+    const std::string prefix = cp(u8"Поставщик информации: ");
     const std::string audiDealer = GetSupplierFromCode("17");
     const std::string bus = GetSupplierFromCode("50");
     const struct {
@@ -252,14 +250,14 @@ TEST_F(NewCarsFormTest, ModelClickFillsTheLabels) {
         {"unknown supplier code", u8"Audi", 3, "Audi Q7 3.0 TDI", "78000 USD", prefix, ""},
         {"empty supplier code", u8"Audi", 4, "Audi 100 Avant", "26000 USD", prefix, ""},
         {"under a heading: the heading without its marks", u8"Автобусы", 2,
-         u(u8"Богдан А092 городской"), u(u8"350000 грн"), prefix + bus, bus},
+         cp(u8"Богдан А092 городской"), cp(u8"350000 грн"), prefix + bus, bus},
         {"empty price still joins price and currency", u8"Автобусы", 3,
-         u(u8"Богдан А144 междугородний"), u(u8" грн"), prefix + bus, bus},
-        {"the nearest heading counts", u8"Автобусы", 5, u(u8"Эталон Е-2 школьный; 2 двери"),
-         u(u8"280000 грн"), prefix + bus, bus},
-        {"a heading row itself, first in the list", u8"Автобусы", 1, u(u8"Автобусы Богдан::"), "",
+         cp(u8"Богдан А144 междугородний"), cp(u8" грн"), prefix + bus, bus},
+        {"the nearest heading counts", u8"Автобусы", 5, cp(u8"Эталон Е-2 школьный; 2 двери"),
+         cp(u8"280000 грн"), prefix + bus, bus},
+        {"a heading row itself, first in the list", u8"Автобусы", 1, cp(u8"Автобусы Богдан::"), "",
          "", ""},
-        {"a heading row under another heading", u8"Автобусы", 4, u(u8"Богдан Эталон::"), "", "",
+        {"a heading row under another heading", u8"Автобусы", 4, cp(u8"Богдан Эталон::"), "", "",
          ""},
     };
     for (const auto& c : cases) {
@@ -285,9 +283,9 @@ TEST_F(NewCarsFormTest, ListWithoutModelsShowsItsHeadingRow) {
     ASSERT_EQ(form.gNCModel.rowCount(), 1);
     form.gNCModelClick();
     EXPECT_EQ(form.gNCModel.selectedRow(), 0);
-    EXPECT_EQ(form.lModel.caption, u(u8"Audi Модель ТС"));
+    EXPECT_EQ(form.lModel.caption, cp(u8"Audi Модель ТС"));
     EXPECT_EQ(form.lPrice.caption, " ");
-    EXPECT_EQ(form.e_SupplierInfo.caption, u(u8"Поставщик информации: "));
+    EXPECT_EQ(form.e_SupplierInfo.caption, cp(u8"Поставщик информации: "));
     EXPECT_EQ(form.e_SupplierInfo.hint, "");
 }
 
@@ -324,10 +322,10 @@ TEST_F(NewCarsFormTest, KeysReleasedActAsClicks) {
     // An arrow key has moved the selection; the key-up reaction shows it.
     form.gNCMarka.setSelectionSilently(makeRow(u8"Автобусы"));
     form.gNCMarkaKeyUp();
-    EXPECT_EQ(form.lModel.caption, u(u8"Автобусы Богдан::"));
+    EXPECT_EQ(form.lModel.caption, cp(u8"Автобусы Богдан::"));
     form.gNCModel.setSelectionSilently(2);
     form.gNCModelKeyUp();
-    EXPECT_EQ(form.lModel.caption, u(u8"Богдан А092 городской"));
+    EXPECT_EQ(form.lModel.caption, cp(u8"Богдан А092 городской"));
 }
 
 TEST_F(NewCarsFormTest, EnterMovesTheFocus) {
@@ -360,11 +358,11 @@ TEST_F(NewCarsFormTest, EnterMovesTheFocus) {
 
 TEST_F(NewCarsFormTest, MakeFilterNarrowsBothListsAndEmphasisesItsCaption) {
     form.CreateNewCarsLists();
-    filters.e_FilterMarka2.setText(u(u8"а"));  // Cyrillic, lower case
+    filters.e_FilterMarka2.setText(cp(u8"а"));  // Cyrillic, lower case
     EXPECT_EQ(column0(form.gNCMarka), cpList({u8"Марка ТС", u8"Автобусы"}));
     EXPECT_EQ(form.gNCMarka.fixedRows(), 1);
     EXPECT_EQ(form.gNCMarka.selectedRow(), 1);
-    EXPECT_EQ(form.lModel.caption, u(u8"Автобусы Богдан::"));
+    EXPECT_EQ(form.lModel.caption, cp(u8"Автобусы Богдан::"));
     EXPECT_EQ(filters.L_FilterMarka2.color, kFilterRed);
     EXPECT_TRUE(filters.L_FilterMarka2.bold);
     EXPECT_EQ(filters.L_FilterModel2.color, kNavy);
@@ -404,7 +402,7 @@ TEST_F(NewCarsFormTest, FilterWithoutMatchesThenClear) {
     EXPECT_EQ(form.gNCMarka.rowCount(), 1);
     EXPECT_EQ(form.gNCMarka.fixedRows(), 0);
     EXPECT_EQ(form.gNCModel.rowCount(), 1);
-    EXPECT_EQ(form.lModel.caption, u(u8"Марка ТС Модель ТС"));
+    EXPECT_EQ(form.lModel.caption, cp(u8"Марка ТС Модель ТС"));
     EXPECT_EQ(form.lPrice.caption, " ");
 
     form.b_Clear2Click();
@@ -423,7 +421,7 @@ TEST_F(NewCarsFormTest, EveryFilterChangeRereadsThePriceList) {
     form.CreateNewCarsLists();
     auto records = priceList();
     records.insert(records.begin() + 2, u8"Aston Martin#DB9#200000#USD#84#");
-    issue.writePriceList(records);
+    issue.write(5, records);
     filters.e_FilterMarka2.setText("A");
     EXPECT_EQ(store.NCCount(), 19);
     EXPECT_EQ(column0(form.gNCMarka),
@@ -433,12 +431,12 @@ TEST_F(NewCarsFormTest, EveryFilterChangeRereadsThePriceList) {
 TEST_F(NewCarsFormTest, AFailedRereadKeepsListsAndTable) {
     form.CreateNewCarsLists();
     const auto makes = column0(form.gNCMarka);
-    std::filesystem::remove(issue.path(5));
+    std::filesystem::remove(issue.dir() / "Data" / "5.dat");
     EXPECT_THROW(filters.e_FilterMarka2.setText("A"), EInOutError);
     EXPECT_EQ(column0(form.gNCMarka), makes);
     EXPECT_EQ(store.NCCount(), 18);
 
-    issue.writeRaw(5, "not enciphered\r\n");
+    issue.writeRaw("Data/5.dat", "not enciphered\r\n");
     EXPECT_THROW(filters.e_FilterMarka2.setText("B"), ECryptError);
     EXPECT_EQ(column0(form.gNCMarka), makes);
     EXPECT_EQ(store.NCCount(), 18);
@@ -454,7 +452,7 @@ TEST_F(NewCarsFormTest, MakeWithMoreModelsThanThePreparedRows) {
         records.push_back(u8"Прицепы и полуприцепы#model " + u8of(n) + tail + u8"#" + u8of(n) +
                           u8"#грн#45#");
     }
-    issue.writePriceList(records);
+    issue.write(5, records);
     form.CreateNewCarsLists();
     ASSERT_EQ(form.gNCModel.rowCount(), 852);
     EXPECT_EQ(form.gNCModel.cell(0, 851), "model 850");
@@ -466,7 +464,7 @@ TEST_F(NewCarsFormTest, MakeWithMoreModelsThanThePreparedRows) {
     }
     clickModel(851);
     EXPECT_EQ(form.lModel.caption, "heading model 850");
-    EXPECT_EQ(form.lPrice.caption, u(u8"850 грн"));
+    EXPECT_EQ(form.lPrice.caption, cp(u8"850 грн"));
 }
 
 TEST_F(NewCarsFormTest, DrawCellDecisions) {
@@ -479,11 +477,11 @@ TEST_F(NewCarsFormTest, DrawCellDecisions) {
     EXPECT_TRUE(heading.addBold);
     const NCModelCellPaint ownSemicolon = form.gNCModelDrawCell(0, 5);
     EXPECT_FALSE(ownSemicolon.heading);
-    EXPECT_EQ(ownSemicolon.line1, u(u8"Е-2 школьный"));
-    EXPECT_EQ(ownSemicolon.line2, u(u8" 2 двери"));
+    EXPECT_EQ(ownSemicolon.line1, cp(u8"Е-2 школьный"));
+    EXPECT_EQ(ownSemicolon.line2, cp(u8" 2 двери"));
     EXPECT_EQ(form.gNCModel.rowHeight(5), 18);  // drawn on two lines, still 18 high
     const NCModelCellPaint caption = form.gNCModelDrawCell(0, 0);
-    EXPECT_EQ(caption.line1, u(u8"Модель ТС"));
+    EXPECT_EQ(caption.line1, cp(u8"Модель ТС"));
     EXPECT_FALSE(caption.heading);
 
     clickMake(u8"BMW");

@@ -9,6 +9,7 @@
 #include "data/cp1251.h"
 #include "equipment/option_codes.h"
 #include "pdf_reader.h"
+#include "qt/qt_text.h"
 #include "qt_environment.h"
 #include "report/report_form.h"
 #include "test_issue.h"
@@ -21,11 +22,7 @@ using report_testing::PdfReader;
 using testing::runCli;
 
 const auto* const kQt =
-    ::testing::AddGlobalTestEnvironment(new report_testing::QtEnvironment<QGuiApplication>);
-
-QString q(const char8_t* utf8) {
-    return QString::fromUtf8(reinterpret_cast<const char*>(utf8));
-}
+    ::testing::AddGlobalTestEnvironment(new testing::QtEnvironment<QGuiApplication>);
 
 class CliReport : public ::testing::Test {
   protected:
@@ -74,10 +71,10 @@ TEST_F(CliReport, ExtractWritesTheUsedVehicleExtract) {
         PdfReader reader(QString::fromStdString(file));
         ASSERT_EQ(reader.pages(), 1);
         const QString text = reader.text(0);
-        EXPECT_TRUE(text.contains(q(u8"Audi A4 2.0")));
-        EXPECT_TRUE(text.contains(q(c.year)));
-        EXPECT_EQ(text.contains(q(u8"Опции модификации:")), c.withOptions);
-        EXPECT_EQ(text.contains(q(u8"Программа электронной стабилизации движения")), c.withOptions);
+        EXPECT_TRUE(text.contains(u(u8"Audi A4 2.0")));
+        EXPECT_TRUE(text.contains(u(c.year)));
+        EXPECT_EQ(text.contains(u(u8"Опции модификации:")), c.withOptions);
+        EXPECT_EQ(text.contains(u(u8"Программа электронной стабилизации движения")), c.withOptions);
     }
 }
 
@@ -89,7 +86,7 @@ TEST_F(CliReport, ExtractNewWritesTheNewVehicleExtractOrNothingWithoutAPrice) {
     PdfReader reader(QString::fromStdString(file));
     ASSERT_EQ(reader.pages(), 1);
     EXPECT_TRUE(reader.contains(0, QStringLiteral("40000 $")));
-    EXPECT_TRUE(reader.contains(0, q(u8"Условные сокращения:")));
+    EXPECT_TRUE(reader.contains(0, u(u8"Условные сокращения:")));
 
     const std::string none = pdf("none.pdf");
     r = run({"extract-new", "--make", toUtf8(cp(u8"Автобусы")), "--row", "1", "--pdf", none});

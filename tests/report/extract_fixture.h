@@ -12,10 +12,6 @@
 
 namespace cenoskop::report_testing {
 
-inline std::string u(std::u8string_view s) {
-    return cp(s);
-}
-
 inline Table tableOf(const std::vector<std::u8string>& plainLines) {
     Table t;
     for (const auto& l : plainLines) t.appendLine(cp(l));
@@ -62,14 +58,14 @@ struct ExtractFixture {
         used.gCost.setRowCount(3);
         used.gCost.setFixedRows(1);
         used.gCost.setSelectionSilently(2);
-        used.gChar.setCell(0, 0, u(u8"Тип кузова:"));
-        used.gChar.setCell(1, 0, u(u8"Седан"));
-        used.gChar.setCell(0, 1, u(u8"Длина, мм:"));
+        used.gChar.setCell(0, 0, cp(u8"Тип кузова:"));
+        used.gChar.setCell(1, 0, cp(u8"Седан"));
+        used.gChar.setCell(0, 1, cp(u8"Длина, мм:"));
         used.gChar.setCell(1, 1, "4586");
         used.gChar.setRowCount(2);
         used.extract.lrAVG = "15";
-        setNew("Audi", u(u8"A4 1.8, седан, 4 дв. , ABS, ESP, нечто"), u(u8"Audi A4 1.8"),
-               "31650 EUR", u(u8"Ауди Центр"));
+        setNew("Audi", cp(u8"A4 1.8, седан, 4 дв. , ABS, ESP, нечто"), cp(u8"Audi A4 1.8"),
+               "31650 EUR", cp(u8"Ауди Центр"));
     }
 
     void setModel(const std::string& id) {
@@ -90,7 +86,7 @@ struct ExtractFixture {
         newCars.gNCModel.setSelectionSilently(1);
         newCars.lModel.caption = model;
         newCars.lPrice.caption = price;
-        newCars.e_SupplierInfo.caption = u(u8"Поставщик информации: ") + supplier;
+        newCars.e_SupplierInfo.caption = cp(u8"Поставщик информации: ") + supplier;
         newCars.e_SupplierInfo.hint = supplier;
     }
 

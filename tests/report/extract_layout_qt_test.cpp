@@ -23,7 +23,6 @@ namespace cenoskop {
 namespace {
 
 using report_testing::PdfReader;
-using report_testing::u;
 
 // The Qt application is the one report_pdf_test.cpp sets up for this test program.
 
@@ -95,7 +94,7 @@ TEST_F(ExtractLayout, TheLongModelTextsOfTheSampleIssuePrintWholeWithTheirCodesU
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        setNew(u(c.make), u(c.description), u(c.model), "96500 $", "Dealer");
+        setNew(cp(c.make), cp(c.description), cp(c.model), "96500 $", "Dealer");
         const auto report = print(1);
         ASSERT_TRUE(report);
         const LaidOutReport out = layOut(*report);
@@ -103,13 +102,13 @@ TEST_F(ExtractLayout, TheLongModelTextsOfTheSampleIssuePrintWholeWithTheirCodesU
         const auto lines = out.pages[0].linesOf("lrModelNC");
         EXPECT_GE(lines.size(), c.lines);
         // Every character printed (the check above), the last one on the last line.
-        const std::string model = u(c.model);
+        const std::string model = cp(c.model);
         EXPECT_EQ(lines.back()->text.back(), model.back());
         for (const char8_t* whole : c.wholeOnALine) {
             bool found = false;
             for (const PlacedText* t : lines)
-                found = found || t->text.find(u(whole)) != std::string::npos;
-            EXPECT_TRUE(found) << toUtf8(u(whole)) << " in " << toUtf8(texts(out, "lrModelNC"));
+                found = found || t->text.find(cp(whole)) != std::string::npos;
+            EXPECT_TRUE(found) << toUtf8(cp(whole)) << " in " << toUtf8(texts(out, "lrModelNC"));
         }
         // The price stands below the model text's last line.
         const auto price = out.pages[0].linesOf("lrNCProd");
@@ -122,15 +121,15 @@ TEST_F(ExtractLayout, AUsedModelNameOfThreeLinesPrintsWholeAndTheRowsBelowMoveDo
     const LaidOutReport plain = layOut(*print(0));
     const double yearBefore = plain.pages[0].linesOf("lrYear")[0]->y;
     used.gModel.setCell(0, 1,
-                        u(u8"A4 2.0 TFSI quattro Limousine Business Edition Ambition Plus "
-                          u8"S-line Sportpaket Navigationssystem Xenon Plus Panorama vorn"));
+                        cp(u8"A4 2.0 TFSI quattro Limousine Business Edition Ambition Plus "
+                           u8"S-line Sportpaket Navigationssystem Xenon Plus Panorama vorn"));
     const auto report = print(0);
     ASSERT_TRUE(report);
     const LaidOutReport out = layOut(*report);
     EXPECT_EQ(problems(checkLayout(*report, out, pdf.measure())), "");
     const auto model = out.pages[0].linesOf("lrModel");
     ASSERT_EQ(model.size(), 3u);
-    EXPECT_NE(model[2]->text.find(u(u8"vorn")), std::string::npos);
+    EXPECT_NE(model[2]->text.find(cp(u8"vorn")), std::string::npos);
     const auto year = out.pages[0].linesOf("lrYear");
     ASSERT_EQ(year.size(), 1u);
     EXPECT_NEAR(year[0]->y - yearBefore, model[0]->lineHeight, 1e-6);  // one line lower
@@ -170,7 +169,7 @@ TEST_F(ExtractLayout, TheTwoLineCaptionsPrintOnTwoLines) {
 
 TEST_F(ExtractLayout, ACodeWiderThanItsColumnWrapsInsideItAndItsDescriptionStaysLevel) {
     setNew("Lexus",
-           u(u8"LS 460, седан, 4 дв. , ABS, CD-ChangerMarkLevinson, AM-CD-MarcLevinso, ESP"),
+           cp(u8"LS 460, седан, 4 дв. , ABS, CD-ChangerMarkLevinson, AM-CD-MarcLevinso, ESP"),
            "Lexus LS 460", "90000 $", "Dealer");
     const auto report = print(1);
     ASSERT_TRUE(report);
@@ -266,7 +265,7 @@ TEST_F(ExtractLayout, ATextMeasuresAsTheSumOfItsCharactersAsTheFontDrawsIt) {
             const double whole =
                 fm.horizontalAdvance(QString::fromUtf8(reinterpret_cast<const char*>(text))) *
                 25.4 / writer.logicalDpiX();
-            EXPECT_NEAR(measure.textWidth(font, u(text)), whole, 0.01);
+            EXPECT_NEAR(measure.textWidth(font, cp(text)), whole, 0.01);
         }
     }
 }
@@ -276,7 +275,7 @@ double layoutSeconds(report_testing::ExtractFixture& f, const TextMeasure& measu
                      size_t* lines) {
     std::string name;
     name.reserve(n);
-    const std::string letters = u(u8"ABCDEFGHIJKLMNOPQRSTUVWXYZАБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЭЮЯ");
+    const std::string letters = cp(u8"ABCDEFGHIJKLMNOPQRSTUVWXYZАБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЭЮЯ");
     for (size_t i = 0; i < n; ++i) name += letters[(i * 7) % letters.size()];
     f.used.gModel.setCell(0, 1, name);
     const auto report = f.print(0);

@@ -141,6 +141,12 @@ TEST(LayoutReport, LabelsWrapAtTheirWidthOrTheBandEdgeAndFixedBoxesKeepWholeLine
     beyond.overrun = 0.02;
     detail(r).texts.push_back(beyond);
     detail(r).texts.push_back(text("exact", 4, 80, 49.5, 0, {"aaaaaaaaaaaa aaaaaaaaaaaa"}));
+    // A column wraps 1 mm short of the column level with it on its right (the codes beside
+    // their descriptions): up to 23 it would hold 9 characters and touch it, so 8.
+    detail(r).texts.push_back(text("codes", 4, 90, 20, 0, {"aaaa bbbb"}));
+    ReportText beside = text("beside", 22, 90, 20, 0, {"cccc"});
+    beside.levelWith = "codes";
+    detail(r).texts.push_back(beside);
     const LaidOutReport out = layoutReport(r, FixedMeasure());
     const LaidOutPage& page = out.pages[0];
     const auto texts = [&](const char* name) {
@@ -154,6 +160,12 @@ TEST(LayoutReport, LabelsWrapAtTheirWidthOrTheBandEdgeAndFixedBoxesKeepWholeLine
     EXPECT_EQ(texts("slack"), (Lines{"aaaaaaaaaaaa aaaaaaaaaaaa"}));
     EXPECT_EQ(texts("beyond"), (Lines{"aaaaaaaaaaaa", "aaaaaaaaaaaa"}));
     EXPECT_EQ(texts("exact"), (Lines{"aaaaaaaaaaaa", "aaaaaaaaaaaa"}));
+    EXPECT_EQ(texts("codes"), (Lines{"aaaa", "bbbb"}));
+    const PlacedText* besideLine = page.linesOf("beside").at(0);
+    for (const PlacedText* code : page.linesOf("codes")) {
+        EXPECT_LE(code->x + 2.0 * static_cast<double>(code->text.size()), besideLine->x - 1.0)
+            << code->text;
+    }
     const auto wraps = page.linesOf("wraps");
     EXPECT_DOUBLE_EQ(wraps[1]->y - wraps[0]->y, 4.0);
 }

@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <QString>
 #include <optional>
+#include <vector>
 
 namespace cenoskop::report_testing {
 
@@ -26,14 +27,23 @@ class PdfReader {
     // The bounds of the first occurrence of `needle` on the page, in millimetres from the
     // paper's top left corner.
     std::optional<QRectF> bounds(int page, const QString& needle) {
+        const std::vector<QRectF> all = everyBounds(page, needle);
+        if (all.empty()) return std::nullopt;
+        return all.front();
+    }
+
+    // The bounds of every occurrence, in the page text's order.
+    std::vector<QRectF> everyBounds(int page, const QString& needle) {
         const QString all = doc_.getAllText(page).text();
-        const int at = all.indexOf(needle);
-        if (at < 0) return std::nullopt;
-        const QRectF r =
-            doc_.getSelectionAtIndex(page, at, static_cast<int>(needle.size())).boundingRectangle();
+        std::vector<QRectF> found;
         constexpr double kMmPerPoint = 25.4 / 72.0;
-        return QRectF(r.x() * kMmPerPoint, r.y() * kMmPerPoint, r.width() * kMmPerPoint,
-                      r.height() * kMmPerPoint);
+        for (int at = all.indexOf(needle); at >= 0; at = all.indexOf(needle, at + 1)) {
+            const QRectF r = doc_.getSelectionAtIndex(page, at, static_cast<int>(needle.size()))
+                                 .boundingRectangle();
+            found.emplace_back(r.x() * kMmPerPoint, r.y() * kMmPerPoint, r.width() * kMmPerPoint,
+                               r.height() * kMmPerPoint);
+        }
+        return found;
     }
 
   private:

@@ -21,7 +21,7 @@ namespace cenoskop {
 namespace {
 
 const auto* const kQt =
-    ::testing::AddGlobalTestEnvironment(new report_testing::QtEnvironment<QApplication>);
+    ::testing::AddGlobalTestEnvironment(new testing::QtEnvironment<QApplication>);
 
 // What the preview showed when it opened.
 struct PreviewSeen {

@@ -11,8 +11,6 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-using report_testing::u;
-
 class BPrintClickTest : public ::testing::Test, public report_testing::ExtractFixture {};
 
 Lines linesOf(const Report& r, const char* name) {
@@ -41,13 +39,13 @@ TEST_F(BPrintClickTest, UsedVehicleCopiesTheSelectedYearAndTheCharacteristics) {
     EXPECT_EQ(linesOf(*report, "QRV"), kValues);
     EXPECT_EQ(report->text("QRSysData1")->date, (Date{2024, 5, 17}));
     EXPECT_EQ(boxes.questions, 1);
-    EXPECT_EQ(boxes.questionText, u(u8"Вы желаете включить в выписку опции модификации?"));
-    EXPECT_EQ(boxes.questionCaption, u(u8"Опции модификации"));
+    EXPECT_EQ(boxes.questionText, cp(u8"Вы желаете включить в выписку опции модификации?"));
+    EXPECT_EQ(boxes.questionCaption, cp(u8"Опции модификации"));
     EXPECT_TRUE(boxes.informed.empty());
 }
 
 TEST_F(BPrintClickTest, TheOptionsFollowTheCharacteristicsOnlyWhenTheAnswerIsYesAndThereAreAny) {
-    const Lines heading = {"", u(u8"   Опции модификации:")};
+    const Lines heading = {"", cp(u8"   Опции модификации:")};
     const struct {
         const char* name;
         const char* modelId;
@@ -57,15 +55,15 @@ TEST_F(BPrintClickTest, TheOptionsFollowTheCharacteristicsOnlyWhenTheAnswerIsYes
         {"yes: two rows of one model in table order under one heading",
          "101",
          true,
-         {"", u(u8"   Опции модификации:"), "ABS",
-          u(u8"Программа электронной стабилизации движения"), u(u8"Кондиционер")}},
+         {"", cp(u8"   Опции модификации:"), "ABS",
+          cp(u8"Программа электронной стабилизации движения"), cp(u8"Кондиционер")}},
         {"no", "101", false, {}},
         {"yes for a model without options", "999", true, {}},
         {"yes for options that are not equipment", "103", true, {}},
         {"yes: an unknown code stands as its own description",
          "104",
          true,
-         {"", u(u8"   Опции модификации:"), u(u8"нечто")}},
+         {"", cp(u8"   Опции модификации:"), cp(u8"нечто")}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -87,8 +85,8 @@ TEST_F(BPrintClickTest, KzAndReducedPriceLinesPrintWhatTheValuationLeft) {
     } cases[] = {
         {"no Kz, no reduced price", {"", "", "", "", "15", "", ""}},
         {"Kz with analog and reduced price",
-         {"0.85", u(u8"Значение Кз: "), "Neoplan N316", u(u8"Аналог: "), "80", "96720",
-          u(u8"Приведенная Цн: ")}},
+         {"0.85", cp(u8"Значение Кз: "), "Neoplan N316", cp(u8"Аналог: "), "80", "96720",
+          cp(u8"Приведенная Цн: ")}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -122,13 +120,13 @@ TEST_F(BPrintClickTest, NewVehicleWithAbbreviations) {
     const auto report = print(1);
     ASSERT_TRUE(report);
     EXPECT_EQ(report->name, "QRNC");
-    EXPECT_EQ(captionOf(*report, "lrModelNC"), u(u8"Audi A4 1.8"));
+    EXPECT_EQ(captionOf(*report, "lrModelNC"), cp(u8"Audi A4 1.8"));
     EXPECT_EQ(captionOf(*report, "lrNCProd"), "31650 EUR");
-    EXPECT_EQ(captionOf(*report, "L_SupplierInfo"), u(u8"Ауди Центр"));
+    EXPECT_EQ(captionOf(*report, "L_SupplierInfo"), cp(u8"Ауди Центр"));
     // Only dictionary codes (mode 1); "нечто" is left out.
-    EXPECT_EQ(linesOf(*report, "QRMemo1"), (Lines{u(u8"Условные сокращения:"), "", "ABS", "ESP"}));
+    EXPECT_EQ(linesOf(*report, "QRMemo1"), (Lines{cp(u8"Условные сокращения:"), "", "ABS", "ESP"}));
     EXPECT_EQ(linesOf(*report, "QRMemo2"),
-              (Lines{"", "", "ABS", u(u8"Программа электронной стабилизации движения")}));
+              (Lines{"", "", "ABS", cp(u8"Программа электронной стабилизации движения")}));
     EXPECT_EQ(report->text("QRMemo1")->color, kReportBlack);
     EXPECT_EQ(report->text("QRMemo2")->color, kReportBlack);
     EXPECT_EQ(boxes.questions, 0);
@@ -143,39 +141,39 @@ TEST_F(BPrintClickTest, TheSevenVehicleGroupsPrintTheirAbbreviationsWhite) {
     for (const char8_t* name :
          {u8"Автобусы", u8"Грузовые автомобили", u8"Кузова, фургоны", u8"Мотоциклы",
           u8"Прицепы и полуприцепы", u8"Сельхозтехника", u8"Спецтехника"}) {
-        const std::string group = u(name);
+        const std::string group = cp(name);
         SCOPED_TRACE(toUtf8(group));
-        setNew(group, u(u8"А092 городской, дв. Isuzu, ABS, AC"), u(u8"Богдан А092"), "455000 грн",
-               u(u8"Автодом"));
+        setNew(group, cp(u8"А092 городской, дв. Isuzu, ABS, AC"), cp(u8"Богдан А092"), "455000 грн",
+               cp(u8"Автодом"));
         const auto report = print(1);
         ASSERT_TRUE(report);
         EXPECT_EQ(report->text("QRMemo1")->color, kReportWhite);
         EXPECT_EQ(report->text("QRMemo2")->color, kReportWhite);
         EXPECT_EQ(linesOf(*report, "QRMemo1"), kept);  // texts not touched
-        EXPECT_EQ(captionOf(*report, "lrModelNC"), u(u8"Богдан А092"));
+        EXPECT_EQ(captionOf(*report, "lrModelNC"), cp(u8"Богдан А092"));
         EXPECT_EQ(captionOf(*report, "lrNCProd"), "455000 грн");
-        EXPECT_EQ(captionOf(*report, "L_SupplierInfo"), u(u8"Автодом"));
+        EXPECT_EQ(captionOf(*report, "L_SupplierInfo"), cp(u8"Автодом"));
     }
     EXPECT_EQ(WhiteAbbreviationGroups().size(), 7u);
 }
 
 TEST_F(BPrintClickTest, OtherMakesPrintBlackAgainAndNamesMatchExactly) {
     for (const char8_t* make : {u8"Автобус", u8"автобусы", u8"Автобусы ", u8"ГАЗ"}) {
-        SCOPED_TRACE(toUtf8(u(make)));
+        SCOPED_TRACE(toUtf8(cp(make)));
         rep.QRMemo1.color = kReportWhite;
         rep.QRMemo2.color = kReportWhite;
-        setNew(u(make), u(u8"Газель, дв. , ABS"), "M", "1 USD", "S");
+        setNew(cp(make), cp(u8"Газель, дв. , ABS"), "M", "1 USD", "S");
         const auto report = print(1);
         ASSERT_TRUE(report);
         EXPECT_EQ(report->text("QRMemo1")->color, kReportBlack);
         EXPECT_EQ(report->text("QRMemo2")->color, kReportBlack);
-        EXPECT_EQ(linesOf(*report, "QRMemo1"), (Lines{u(u8"Условные сокращения:"), "", "ABS"}));
+        EXPECT_EQ(linesOf(*report, "QRMemo1"), (Lines{cp(u8"Условные сокращения:"), "", "ABS"}));
     }
 }
 
 TEST_F(BPrintClickTest, WithoutAnyDictionaryCodeBothMemosAreEmptied) {
     ASSERT_TRUE(print(1));
-    setNew("Audi", u(u8"A4, седан, 4 дв. , нечто, склад"), "M", "1 EUR", "S");
+    setNew("Audi", cp(u8"A4, седан, 4 дв. , нечто, склад"), "M", "1 EUR", "S");
     const auto report = print(1);
     ASSERT_TRUE(report);
     EXPECT_TRUE(linesOf(*report, "QRMemo1").empty());
@@ -184,13 +182,13 @@ TEST_F(BPrintClickTest, WithoutAnyDictionaryCodeBothMemosAreEmptied) {
 
 TEST_F(BPrintClickTest, WithoutAPriceThereIsNoExtractButTheBlockAndSupplierAreRewritten) {
     rep.lrModelNC = "before";
-    setNew("Audi", u(u8"A6, дв. , AC"), "Audi A6", "", "");
+    setNew("Audi", cp(u8"A6, дв. , AC"), "Audi A6", "", "");
     EXPECT_FALSE(print(1));
     EXPECT_TRUE(boxes.informed.empty());
     EXPECT_EQ(boxes.questions, 0);
     EXPECT_EQ(rep.lrModelNC, "before");
     EXPECT_EQ(rep.L_SupplierInfo, "");
-    EXPECT_EQ(rep.QRMemo1.printedLines(), (Lines{u(u8"Условные сокращения:"), "", "AC"}));
+    EXPECT_EQ(rep.QRMemo1.printedLines(), (Lines{cp(u8"Условные сокращения:"), "", "AC"}));
 }
 
 TEST_F(BPrintClickTest, EachTabPrintsOnlyItsOwnExtract) {
@@ -198,7 +196,7 @@ TEST_F(BPrintClickTest, EachTabPrintsOnlyItsOwnExtract) {
     EXPECT_TRUE(rep.lrModel.empty());
     EXPECT_EQ(boxes.questions, 0);
     ASSERT_EQ(print(0)->name, "QR");
-    EXPECT_EQ(rep.lrModelNC, u(u8"Audi A4 1.8"));
+    EXPECT_EQ(rep.lrModelNC, cp(u8"Audi A4 1.8"));
 }
 
 TEST(AbbreviationSource, TheEngineMarkAndTheCharacterAfterItAreSkipped) {
@@ -207,15 +205,15 @@ TEST(AbbreviationSource, TheEngineMarkAndTheCharacterAfterItAreSkipped) {
         std::string description;
         std::string source;
     } cases[] = {
-        {"comma after the mark", u(u8"седан, 4 дв. , ABS, ESP"), "ABS, ESP"},
-        {"dash after the mark", u(u8"седан, 4 дв. - ABS, ESP"), "ABS, ESP"},
-        {"two spaces after the mark", u(u8"седан, 4 дв.  ABS"), "ABS"},
-        {"a letter right after the mark is lost", u(u8"4 дв. ABS, AC"), "BS, AC"},
-        {"only the first mark counts", u(u8"дв. , AC, дв. , PS"), u(u8"AC, дв. , PS")},
-        {"nothing after the mark", u(u8"А092, дв. "), ""},
-        {"one character after the mark", u(u8"А092, дв. ,"), ""},
-        {"no mark: the whole text", u(u8"А092 городской, ABS"), u(u8"А092 городской, ABS")},
-        {"mark without its space", u(u8"4 дв., ABS"), u(u8"4 дв., ABS")},
+        {"comma after the mark", cp(u8"седан, 4 дв. , ABS, ESP"), "ABS, ESP"},
+        {"dash after the mark", cp(u8"седан, 4 дв. - ABS, ESP"), "ABS, ESP"},
+        {"two spaces after the mark", cp(u8"седан, 4 дв.  ABS"), "ABS"},
+        {"a letter right after the mark is lost", cp(u8"4 дв. ABS, AC"), "BS, AC"},
+        {"only the first mark counts", cp(u8"дв. , AC, дв. , PS"), cp(u8"AC, дв. , PS")},
+        {"nothing after the mark", cp(u8"А092, дв. "), ""},
+        {"one character after the mark", cp(u8"А092, дв. ,"), ""},
+        {"no mark: the whole text", cp(u8"А092 городской, ABS"), cp(u8"А092 городской, ABS")},
+        {"mark without its space", cp(u8"4 дв., ABS"), cp(u8"4 дв., ABS")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

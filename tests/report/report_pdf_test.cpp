@@ -4,11 +4,14 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <cmath>
 
 #include "data/cp1251.h"
 #include "data/errors.h"
 #include "extract_fixture.h"
 #include "pdf_reader.h"
+#include "qt/qt_text.h"
 #include "qt_environment.h"
 #include "report/report_painter.h"
 
@@ -16,14 +19,9 @@ namespace cenoskop {
 namespace {
 
 using report_testing::PdfReader;
-using report_testing::u;
 
 const auto* const kQt =
-    ::testing::AddGlobalTestEnvironment(new report_testing::QtEnvironment<QGuiApplication>);
-
-QString q(const char8_t* utf8) {
-    return QString::fromUtf8(reinterpret_cast<const char*>(utf8));
-}
+    ::testing::AddGlobalTestEnvironment(new testing::QtEnvironment<QGuiApplication>);
 
 class ExtractPdf : public ::testing::Test, public report_testing::ExtractFixture {
   protected:
@@ -47,19 +45,27 @@ struct Expected {
     double ascentEm = 0.905;
 };
 
+// A short text such as "60" may stand elsewhere on the page too ("№ 60"): the occurrence
+// nearest to the expected place is the one checked.
 void expectAt(PdfReader& pdf, const Expected& e) {
-    SCOPED_TRACE(q(e.text).toStdString());
-    const auto box = pdf.bounds(0, q(e.text));
-    ASSERT_TRUE(box);
+    SCOPED_TRACE(u(e.text).toStdString());
     const double baseline = e.top + e.ascentEm * e.pointSize * 25.4 / 72.0;
-    EXPECT_NEAR(box->left(), e.left, 1.0);
-    EXPECT_NEAR(box->bottom(), baseline, 1.0);
-    EXPECT_GE(box->top(), e.top - 0.2);  // the glyphs stand inside the line
+    const std::vector<QRectF> boxes = pdf.everyBounds(0, u(e.text));
+    ASSERT_FALSE(boxes.empty());
+    const auto distance = [&](const QRectF& b) {
+        return std::abs(b.left() - e.left) + std::abs(b.bottom() - baseline);
+    };
+    const QRectF box = *std::min_element(
+        boxes.begin(), boxes.end(),
+        [&](const QRectF& a, const QRectF& b) { return distance(a) < distance(b); });
+    EXPECT_NEAR(box.left(), e.left, 1.0);
+    EXPECT_NEAR(box.bottom(), baseline, 1.0);
+    EXPECT_GE(box.top(), e.top - 0.2);  // the glyphs stand inside the line
 }
 
 TEST_F(ExtractPdf, TheUsedVehicleExtractIsOnePageWithItsTextsWhereTheLayoutPutsThem) {
-    used.extract = {"0.85",  u(u8"Значение Кз: "),   "Neoplan", u(u8"Аналог: "), "15",
-                    "96720", u(u8"Приведенная Цн: ")};
+    used.extract = {"0.85",  cp(u8"Значение Кз: "),   "Neoplan", cp(u8"Аналог: "), "15",
+                    "96720", cp(u8"Приведенная Цн: ")};
     const auto report = print(0);
     ASSERT_TRUE(report);
     PdfReader pdf = paint(*report);
@@ -76,9 +82,7 @@ TEST_F(ExtractPdf, TheUsedVehicleExtractIsOnePageWithItsTextsWhereTheLayoutPutsT
                              u8"Цена продажи, у.е.:",
                              u8"7900",
                              u8"Среднегодовой нормативный пробег, тыс. км:",
-                             u8"15",
                              u8"Среднестатистический пробег, тыс. км:",
-                             u8"60",
                              u8"Значение Кз: 0.85",
                              u8"Аналог: Neoplan",
                              u8"Приведенная Цн: 96720",
@@ -96,11 +100,11 @@ TEST_F(ExtractPdf, TheUsedVehicleExtractIsOnePageWithItsTextsWhereTheLayoutPutsT
                              u8"Источник информации:",
                              u8"\"Ценоскоп\", печатная версия №60, по состоянию на 02.08.2011 года",
                              u8"№ 60"}) {
-        EXPECT_TRUE(text.contains(q(t))) << q(t).toStdString();
+        EXPECT_TRUE(text.contains(u(t))) << u(t).toStdString();
     }
     EXPECT_TRUE(text.contains(systemShortDate(Date{2024, 5, 17})));
-    EXPECT_TRUE(text.contains(QString::fromStdString(toUtf8(CertificateText()))));
-    EXPECT_TRUE(text.contains(QString::fromStdString(toUtf8(AuthorityText()))));
+    EXPECT_TRUE(text.contains(qs(CertificateText())));
+    EXPECT_TRUE(text.contains(qs(AuthorityText())));
 
     // QR: top margin 7, page header 33.3, left margin 15; the page footer starts at
     // 297 - 7 - 22.2 = 267.8.
@@ -110,6 +114,8 @@ TEST_F(ExtractPdf, TheUsedVehicleExtractIsOnePageWithItsTextsWhereTheLayoutPutsT
         {u8"Audi A4 2.0", 15 + 66.1, detail + 2.4, 12},
         {u8"2007", 15 + 66.1, detail + 12.7, 12},
         {u8"7900", 15 + 66.1, detail + 24.3, 12},
+        {u8"15", 15 + 66.1, detail + 33.9, 12},  // the normative annual mileage
+        {u8"60", 15 + 66.1, detail + 44.2, 12},  // the mileage expected today
         {u8"7.9712", 15 + 66.1, detail + 72.2, 12},
         {u8"Технические", 15 + 4.0 + 3 * 0.55, detail + 77.3 + line7, 7},
         {u8"Седан", 15 + 156.6, detail + 77.3 + 2 * line7, 7},
@@ -131,16 +137,16 @@ TEST_F(ExtractPdf, AnsweringNoAndBlankKzLeaveTheirLinesOut) {
     PdfReader pdf = paint(*report);
     ASSERT_EQ(pdf.pages(), 1);
     const QString text = pdf.text(0);
-    EXPECT_TRUE(text.contains(q(u8"Технические характеристики ТС:")));
-    EXPECT_TRUE(text.contains(q(u8"Длина, мм:")));
+    EXPECT_TRUE(text.contains(u(u8"Технические характеристики ТС:")));
+    EXPECT_TRUE(text.contains(u(u8"Длина, мм:")));
     for (const char8_t* absent : {u8"Опции модификации", u8"Программа электронной", u8"Значение Кз",
                                   u8"Аналог", u8"Приведенная Цн"}) {
-        EXPECT_FALSE(text.contains(q(absent))) << q(absent).toStdString();
+        EXPECT_FALSE(text.contains(u(absent))) << u(absent).toStdString();
     }
 }
 
 TEST_F(ExtractPdf, TheNewVehicleExtractWithItsAbbreviations) {
-    setNew("Audi", u(u8"A4 1.8, седан, 4 дв. , ABS, ESP"), "Audi A4 1.8 TFSI", "31650 EUR",
+    setNew("Audi", cp(u8"A4 1.8, седан, 4 дв. , ABS, ESP"), "Audi A4 1.8 TFSI", "31650 EUR",
            "ABC Motors");
     const auto report = print(1);
     ASSERT_TRUE(report);
@@ -152,7 +158,7 @@ TEST_F(ExtractPdf, TheNewVehicleExtractWithItsAbbreviations) {
           u8"Курс доллара США по НБУ на 02.08.2011", u8"7.9712", u8"Поставщик информации:",
           u8"ABC Motors", u8"Условные сокращения:", u8"ESP",
           u8"Программа электронной стабилизации движения", u8"Источник информации:"}) {
-        EXPECT_TRUE(text.contains(q(t))) << q(t).toStdString();
+        EXPECT_TRUE(text.contains(u(t))) << u(t).toStdString();
     }
     // QRNC: top margin 10, page header 35.2; the abbreviations start at 47.1, the codes'
     // heading and an empty line above the first code; the footer starts at 297 - 10 - 22.
@@ -173,18 +179,18 @@ TEST_F(ExtractPdf, TheNewVehicleExtractWithItsAbbreviations) {
 
 TEST_F(ExtractPdf, ANewBusPrintsItsModelPriceAndSupplierButNoVisibleAbbreviations) {
     ASSERT_TRUE(print(1));  // an Audi first: its abbreviations stay in the memos
-    setNew(u(u8"Автобусы"), u(u8"А092 городской, дв. Isuzu, ABS, AC"), u(u8"Богдан А092"),
-           u(u8"455000 грн"), u(u8"Автодом"));
+    setNew(cp(u8"Автобусы"), cp(u8"А092 городской, дв. Isuzu, ABS, AC"), cp(u8"Богдан А092"),
+           cp(u8"455000 грн"), cp(u8"Автодом"));
     const auto report = print(1);
     ASSERT_TRUE(report);
     PdfReader pdf = paint(*report);
     ASSERT_EQ(pdf.pages(), 1);
     const QString text = pdf.text(0);
     for (const char8_t* t : {u8"Богдан А092", u8"455000 грн", u8"Автодом", u8"7.9712"}) {
-        EXPECT_TRUE(text.contains(q(t))) << q(t).toStdString();
+        EXPECT_TRUE(text.contains(u(t))) << u(t).toStdString();
     }
     for (const char8_t* t : {u8"Условные сокращения", u8"ESP", u8"Программа электронной"}) {
-        EXPECT_FALSE(text.contains(q(t))) << q(t).toStdString();
+        EXPECT_FALSE(text.contains(u(t))) << u(t).toStdString();
     }
 }
 
@@ -196,13 +202,13 @@ TEST_F(ExtractPdf, OptionsBeyondThePageGoOnToASecondPageWithTheFooterAtItsBottom
     PdfReader pdf = paint(*report);
     ASSERT_EQ(pdf.pages(), 2);
     EXPECT_EQ(pagesWritten, 2);
-    EXPECT_TRUE(pdf.contains(0, q(u8"Модель ТС:")));
-    EXPECT_TRUE(pdf.contains(0, q(u8"ЦЕНОСКОП")));
-    EXPECT_FALSE(pdf.contains(0, q(u8"Источник информации:")));
-    EXPECT_FALSE(pdf.contains(1, q(u8"ЦЕНОСКОП")));
-    EXPECT_TRUE(pdf.contains(1, q(u8"Кондиционер")));
-    EXPECT_TRUE(pdf.contains(1, q(u8"Источник информации:")));
-    const auto source = pdf.bounds(1, q(u8"Источник"));
+    EXPECT_TRUE(pdf.contains(0, u(u8"Модель ТС:")));
+    EXPECT_TRUE(pdf.contains(0, u(u8"ЦЕНОСКОП")));
+    EXPECT_FALSE(pdf.contains(0, u(u8"Источник информации:")));
+    EXPECT_FALSE(pdf.contains(1, u(u8"ЦЕНОСКОП")));
+    EXPECT_TRUE(pdf.contains(1, u(u8"Кондиционер")));
+    EXPECT_TRUE(pdf.contains(1, u(u8"Источник информации:")));
+    const auto source = pdf.bounds(1, u(u8"Источник"));
     ASSERT_TRUE(source);
     EXPECT_NEAR(source->bottom(), 267.8 + 4.8 + 0.905 * 10 * 25.4 / 72, 1.0);
 }

@@ -93,8 +93,9 @@ TEST(CheckScale, TimeAndMemoryGrowWithTheFileAndTheReportStaysReadable) {
     EXPECT_LT(n4.cpuSeconds, 6 * n.cpuSeconds + 0.05);
     // Memory beyond the sample's: a few bytes a line, not a report of millions of problems.
     EXPECT_LT(n4.peakKb - sample.peakKb, 4 * (n.peakKb - sample.peakKb) + 8 * 1024);
+    // Time is judged by the ratio alone: on a machine shared with other builds the seconds
+    // themselves say little. Memory does not depend on the load.
     if (!kSanitized) {
-        EXPECT_LT(n4.cpuSeconds, 1.0);
         EXPECT_LT(n4.peakKb - sample.peakKb, 64 * 1024);
     }
 

@@ -374,8 +374,14 @@ TEST(CliCheck, CountsEveryLineAndTheUsualFieldCount) {
 }
 
 TEST(CliCheck, TakesNoArguments) {
-    EXPECT_EQ(runCli({"check", "extra"}).exitCode, 2);
-    EXPECT_EQ(runCli({"check", "--fast"}).exitCode, 2);
+    const auto extra = runCli({"check", "extra"});
+    EXPECT_EQ(extra.exitCode, 2);
+    EXPECT_EQ(extra.err.substr(0, extra.err.find('\n')),
+              "cenoskop-cli: check: check takes no positional arguments");
+    const auto option = runCli({"check", "--fast"});
+    EXPECT_EQ(option.exitCode, 2);
+    EXPECT_EQ(option.err.substr(0, option.err.find('\n')),
+              "cenoskop-cli: check: unknown option '--fast'");
 }
 
 }  // namespace

@@ -26,26 +26,14 @@ TEST(CliPack, PackThenUnpackGivesTheSampleBackByteForByte) {
     for (const char* name : {"0.txt", "1.txt", "2.txt", "3.txt", "4.txt", "5.txt", "VINCode.dat"}) {
         SCOPED_TRACE(name);
         const fs::path original = fs::path(CENOSKOP_SAMPLE_DIR) / name;
-        if (!fs::exists(original)) continue;
+        ASSERT_TRUE(fs::exists(original));
         EXPECT_EQ(readWholeFile(unpacked / name), readWholeFile(original));
     }
     // The packed files carry the tag on every line and CR LF line ends.
     const std::string dat = readWholeFile(packed / "0.dat");
-    if (!dat.empty()) {
-        EXPECT_EQ(dat.substr(0, 4), "\xD6\xD1\x36\x30");  // ЦС60
-        EXPECT_EQ(dat.substr(dat.size() - 2), "\r\n");
-    }
-}
-
-TEST(CliPack, ACharacterOutsideTheCodePageWritesNothing) {
-    TempIssue src;
-    for (int f = 0; f < 6; ++f) src.writeRaw(std::to_string(f) + ".txt", "1#ok#\n");
-    src.writeRaw("3.txt", "1#ok#\n2#\xE4\xB8\xAD#\n");  // 中 on line 2
-    const fs::path dst = src.dir() / "out";
-    const auto r = runCli({"pack", src.dir().string(), dst.string()});
-    EXPECT_EQ(r.exitCode, 1);
-    EXPECT_NE(r.err.find("3.txt, line 2"), std::string::npos) << r.err;
-    EXPECT_FALSE(fs::exists(dst));
+    ASSERT_GE(dat.size(), 6u);
+    EXPECT_EQ(dat.substr(0, 4), "\xD6\xD1\x36\x30");  // ЦС60
+    EXPECT_EQ(dat.substr(dat.size() - 2), "\r\n");
 }
 
 TEST(CliPack, UsageAndDataErrors) {

@@ -64,6 +64,8 @@ TEST(CliPackRecords, ARecordTheDataFilesCannotHoldIsRefusedWithFileAndLine) {
          "0.txt, line 2: a character that cannot be enciphered at position 4.\n"},
         {"a character cp1251 lacks", 5, "Audi#A4#100#\xE2\x82\xBD#17#\n",
          "5.txt, line 1: a character that cp1251 lacks.\n"},
+        {"a character cp1251 lacks on a later line", 3, "G1#SR##S#\nG2#\xE4\xB8\xAD#\n",  // 中
+         "3.txt, line 2: a character that cp1251 lacks.\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

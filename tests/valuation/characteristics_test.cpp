@@ -10,16 +10,13 @@ namespace cenoskop {
 namespace {
 
 using valuation_testing::modelLine;
+using valuation_testing::shown;
 using valuation_testing::tableOf;
 
 std::vector<std::pair<std::string, std::string>> rowsOf(const CharResult& r) {
     std::vector<std::pair<std::string, std::string>> out;
     for (const auto& row : r.rows) out.emplace_back(toUtf8(row.caption), toUtf8(row.value));
     return out;
-}
-
-std::string u(const std::optional<std::string>& s) {
-    return s ? toUtf8(*s) : "<unset>";
 }
 
 TEST(GetCharFromModel, ListsEveryCharacteristicInOrder) {
@@ -64,7 +61,7 @@ TEST(GetCharFromModel, ListsEveryCharacteristicInOrder) {
     };
     EXPECT_EQ(rowsOf(r), expected);
     EXPECT_EQ(r.rowCount, 17);
-    EXPECT_EQ(u(r.comment), "Комментарий");
+    EXPECT_EQ(shown(r.comment), "Комментарий");
 }
 
 TEST(GetCharFromModel, ZeroOrEmptyCellsLeaveTheirRowsOutAndTheRestMoveUp) {
@@ -142,28 +139,59 @@ TEST(GetCharFromModel, KzValueAndAnalogueOnScreenAndExtract) {
         const char* QRLabel18;
     };
     const Case cases[] = {
-        {"value and analogue", u8"1.15", u8"Audi A6 2.4 (C5) 1997-2004", "Значение Кз: \t\t1.15",
-         "Аналог: Audi A6 2.4 (C5) 1997-2004", "Audi A6 2.4 (C5) 1997-2004", "1.15",
-         "Значение Кз: ", "Audi A6 2.4 (C5) 1997-2004", "Аналог: "},
-        {"value without analogue", u8"0.9", u8"", "Значение Кз: \t\t0.9", "Аналог: ", "", "0.9",
-         "Значение Кз: ", "", "Аналог: "},
-        {"zero: nothing on screen or extract", u8"0", u8"VW Passat", "<unset>", "<unset>", "", "",
-         "", "", ""},
-        {"empty: nothing on screen or extract", u8"", u8"VW Passat", "<unset>", "<unset>", "", "",
-         "", "", ""},
+        {.name = "value and analogue",
+         .kz = u8"1.15",
+         .analog = u8"Audi A6 2.4 (C5) 1997-2004",
+         .lKZValue = "Значение Кз: \t\t1.15",
+         .lKZAnalog = "Аналог: Audi A6 2.4 (C5) 1997-2004",
+         .hint = "Audi A6 2.4 (C5) 1997-2004",
+         .lrKZ = "1.15",
+         .QRLabel13 = "Значение Кз: ",
+         .lrKZA = "Audi A6 2.4 (C5) 1997-2004",
+         .QRLabel18 = "Аналог: "},
+        {.name = "value without analogue",
+         .kz = u8"0.9",
+         .analog = u8"",
+         .lKZValue = "Значение Кз: \t\t0.9",
+         .lKZAnalog = "Аналог: ",
+         .hint = "",
+         .lrKZ = "0.9",
+         .QRLabel13 = "Значение Кз: ",
+         .lrKZA = "",
+         .QRLabel18 = "Аналог: "},
+        {.name = "zero: nothing on screen or extract",
+         .kz = u8"0",
+         .analog = u8"VW Passat",
+         .lKZValue = "<unset>",
+         .lKZAnalog = "<unset>",
+         .hint = "",
+         .lrKZ = "",
+         .QRLabel13 = "",
+         .lrKZA = "",
+         .QRLabel18 = ""},
+        {.name = "empty: nothing on screen or extract",
+         .kz = u8"",
+         .analog = u8"VW Passat",
+         .lKZValue = "<unset>",
+         .lKZAnalog = "<unset>",
+         .hint = "",
+         .lrKZ = "",
+         .QRLabel13 = "",
+         .lrKZA = "",
+         .QRLabel18 = ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const Table models =
             tableOf({modelLine(u8"1", u8"5", u8"M", {{19, c.analog}, {20, c.kz}})});
         const CharResult r = GetCharFromModel("5", models);
-        EXPECT_EQ(u(r.lKZValue), c.lKZValue);
-        EXPECT_EQ(u(r.lKZAnalog), c.lKZAnalog);
-        EXPECT_EQ(u(r.lKZAnalogHint), c.hint);
-        EXPECT_EQ(u(r.lrKZ), c.lrKZ);
-        EXPECT_EQ(u(r.QRLabel13), c.QRLabel13);
-        EXPECT_EQ(u(r.lrKZA), c.lrKZA);
-        EXPECT_EQ(u(r.QRLabel18), c.QRLabel18);
+        EXPECT_EQ(shown(r.lKZValue), c.lKZValue);
+        EXPECT_EQ(shown(r.lKZAnalog), c.lKZAnalog);
+        EXPECT_EQ(shown(r.lKZAnalogHint), c.hint);
+        EXPECT_EQ(shown(r.lrKZ), c.lrKZ);
+        EXPECT_EQ(shown(r.QRLabel13), c.QRLabel13);
+        EXPECT_EQ(shown(r.lrKZA), c.lrKZA);
+        EXPECT_EQ(shown(r.QRLabel18), c.QRLabel18);
     }
 }
 
@@ -198,10 +226,10 @@ TEST(GetCharFromModel, AnUnknownIdShowsNoOtherModelsFigures) {
         EXPECT_FALSE(r.lKZValue);
         EXPECT_FALSE(r.lKZAnalog);
         // The extract must not keep the previous model's Kz either.
-        EXPECT_EQ(u(r.lrKZ), "");
-        EXPECT_EQ(u(r.QRLabel13), "");
-        EXPECT_EQ(u(r.lrKZA), "");
-        EXPECT_EQ(u(r.QRLabel18), "");
+        EXPECT_EQ(shown(r.lrKZ), "");
+        EXPECT_EQ(shown(r.QRLabel13), "");
+        EXPECT_EQ(shown(r.lrKZA), "");
+        EXPECT_EQ(shown(r.QRLabel18), "");
     }
 }
 

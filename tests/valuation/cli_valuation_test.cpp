@@ -111,15 +111,31 @@ TEST_F(CliValuation, Errors) {
         args.insert(args.begin(), base.begin(), base.end());
         return runCli(args);
     };
-    EXPECT_EQ(with({"value", "--model", "999"}).exitCode, 2);
-    EXPECT_EQ(with({"value"}).exitCode, 2);
-    EXPECT_EQ(with({"models"}).exitCode, 2);
-    EXPECT_EQ(with({"models", "--make", "1", "--from", "x"}).exitCode, 2);
-    // The model list of make 41 meets a displacement that is not a whole number.
-    const auto bad = with({"value", "--model", "402"});
-    EXPECT_EQ(bad.exitCode, 1);
-    EXPECT_EQ(bad.err, "'7,2' is not a valid integer value.\n");
-    EXPECT_EQ(with({"models", "--make", "41"}).exitCode, 1);
+    const struct {
+        std::vector<std::string> args;
+        int exitCode;
+        std::string firstLine;  // of standard error
+    } cases[] = {
+        {{"value", "--model", "999"},
+         2,
+         "cenoskop-cli: value: no model with id 999 in Data\\1.dat"},
+        {{"value"}, 2, "cenoskop-cli: value: --model is required"},
+        {{"models"}, 2, "cenoskop-cli: models: --make is required"},
+        {{"models", "--make", "1", "--from", "x"},
+         2,
+         "cenoskop-cli: models: --from takes a whole number"},
+        {{"chars", "extra"}, 2, "cenoskop-cli: chars: chars takes no positional arguments"},
+        // The model list of make 41 meets a displacement that is not a whole number.
+        {{"value", "--model", "402"}, 1, "'7,2' is not a valid integer value."},
+        {{"models", "--make", "41"}, 1, "'7,2' is not a valid integer value."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args[0] + (c.args.size() > 1 ? " " + c.args[1] : ""));
+        const auto r = with(c.args);
+        EXPECT_EQ(r.exitCode, c.exitCode);
+        EXPECT_EQ(r.err.substr(0, r.err.find('\n')), c.firstLine);
+        EXPECT_EQ(r.out, "");
+    }
 }
 
 }  // namespace

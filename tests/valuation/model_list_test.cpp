@@ -33,53 +33,48 @@ std::vector<std::string> listedIds(const Grid& g) {
     return ids;
 }
 
-ModelFilterValues neutral() {
-    ModelFilterValues f;
-    f.body = AnyItemText();
-    f.engine = AnyItemText();
-    return f;
-}
-
 TEST(FillModelList, FiltersByBodyEngineNameAndDisplacement) {
+    // Unnamed fields filter nothing.
     struct Case {
         const char* name;
-        const char8_t* model;
-        const char8_t* body;
-        const char8_t* engine;
-        int from;
-        int to;
+        const char8_t* model = u8"";
+        const char8_t* body = nullptr;
+        const char8_t* engine = nullptr;
+        int from = 0;
+        int to = 0;
         std::vector<std::string> ids;
     };
     const Case cases[] = {
-        {"no filter", u8"", nullptr, nullptr, 0, 0, {"11", "12", "13", "14", "15", "16"}},
-        {"Седан: Latin C and Cyrillic С, not c", u8"", u8"Седан", nullptr, 0, 0, {"11", "12"}},
-        {"Хетчбек: Cyrillic Х and Latin X", u8"", u8"Хетчбек", nullptr, 0, 0, {"14", "15"}},
-        {"Автобус: Latin B", u8"", u8"Автобус", nullptr, 0, 0, {"16"}},
-        {"a typed body text lists nothing", u8"", u8"Седа", nullptr, 0, 0, {}},
-        {"Бензин: exactly Б", u8"", nullptr, u8"Бензин", 0, 0, {"11", "13"}},
-        {"Дизель", u8"", nullptr, u8"Дизель", 0, 0, {"12", "16"}},
-        {"a typed engine text lists nothing", u8"", nullptr, u8"Газ", 0, 0, {}},
-        {"lower-case name filter", u8"sed", nullptr, nullptr, 0, 0, {"11", "13"}},
-        {"Cyrillic name filter", u8"хЕТ", nullptr, nullptr, 0, 0, {"14"}},
-        {"Latin letters do not match Cyrillic", u8"CЕДАН", nullptr, nullptr, 0, 0, {}},
-        {"lower bound inclusive", u8"", nullptr, nullptr, 1600, 0, {"11", "12", "14", "15", "16"}},
-        {"upper bound inclusive", u8"", nullptr, nullptr, 0, 2000, {"11", "12", "13"}},
-        {"both bounds", u8"", nullptr, nullptr, 1600, 2000, {"11", "12"}},
-        {"no displacement counts as 9999 (upper)",
-         u8"",
-         nullptr,
-         nullptr,
-         0,
-         9998,
-         {"11", "12", "13", "14", "16"}},
-        {"no displacement counts as 9999 (lower)", u8"", nullptr, nullptr, 9999, 0, {"15"}},
-        {"lower above upper lists nothing", u8"", nullptr, nullptr, 2000, 1600, {}},
-        {"filters combine", u8"s", u8"Седан", u8"Бензин", 1600, 0, {"11"}},
+        {.name = "no filter", .ids = {"11", "12", "13", "14", "15", "16"}},
+        {.name = "Седан: Latin C and Cyrillic С, not c", .body = u8"Седан", .ids = {"11", "12"}},
+        {.name = "Хетчбек: Cyrillic Х and Latin X", .body = u8"Хетчбек", .ids = {"14", "15"}},
+        {.name = "Автобус: Latin B", .body = u8"Автобус", .ids = {"16"}},
+        {.name = "a typed body text lists nothing", .body = u8"Седа", .ids = {}},
+        {.name = "Бензин: exactly Б", .engine = u8"Бензин", .ids = {"11", "13"}},
+        {.name = "Дизель", .engine = u8"Дизель", .ids = {"12", "16"}},
+        {.name = "a typed engine text lists nothing", .engine = u8"Газ", .ids = {}},
+        {.name = "lower-case name filter", .model = u8"sed", .ids = {"11", "13"}},
+        {.name = "Cyrillic name filter", .model = u8"хЕТ", .ids = {"14"}},
+        {.name = "Latin letters do not match Cyrillic", .model = u8"CЕДАН", .ids = {}},
+        {.name = "lower bound inclusive", .from = 1600, .ids = {"11", "12", "14", "15", "16"}},
+        {.name = "upper bound inclusive", .to = 2000, .ids = {"11", "12", "13"}},
+        {.name = "both bounds", .from = 1600, .to = 2000, .ids = {"11", "12"}},
+        {.name = "no displacement counts as 9999 (upper)",
+         .to = 9998,
+         .ids = {"11", "12", "13", "14", "16"}},
+        {.name = "no displacement counts as 9999 (lower)", .from = 9999, .ids = {"15"}},
+        {.name = "lower above upper lists nothing", .from = 2000, .to = 1600, .ids = {}},
+        {.name = "filters combine",
+         .model = u8"s",
+         .body = u8"Седан",
+         .engine = u8"Бензин",
+         .from = 1600,
+         .ids = {"11"}},
     };
     const Table models = catalogue();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ModelFilterValues f = neutral();
+        ModelFilterValues f = NoModelFilters();
         f.model = cp(c.model);
         if (c.body) f.body = cp(c.body);
         if (c.engine) f.engine = cp(c.engine);
@@ -95,7 +90,7 @@ TEST(FillModelList, FiltersByBodyEngineNameAndDisplacement) {
 
 TEST(FillModelList, CarriesTheKeysInTheHiddenColumns) {
     Grid g(kModelColumns);
-    ModelFilterValues f = neutral();
+    ModelFilterValues f = NoModelFilters();
     f.model = cp(u8"bus");
     FillModelList("1", catalogue(), f, g);
     ASSERT_EQ(g.rowCount(), 2);
@@ -108,8 +103,8 @@ TEST(FillModelList, CarriesTheKeysInTheHiddenColumns) {
 
 TEST(FillModelList, RebuildingEmptiesTheRowsOfTheLongerList) {
     Grid g(kModelColumns);
-    FillModelList("1", catalogue(), neutral(), g);
-    FillModelList("2", catalogue(), neutral(), g);
+    FillModelList("1", catalogue(), NoModelFilters(), g);
+    FillModelList("2", catalogue(), NoModelFilters(), g);
     EXPECT_EQ(listedIds(g), std::vector<std::string>{"21"});
     EXPECT_EQ(g.cell(kModelId, 2), "") << "cells of the earlier list are emptied";
 }
@@ -122,7 +117,7 @@ TEST(FillModelList, ABadDisplacementFailsWhateverTheFiltersAndKeepsTheRowsListed
         modelLine(u8"1", u8"3", u8"third", {{5, u8"2000"}, {7, u8"C"}}),
     });
     Grid g(kModelColumns, 7);
-    ModelFilterValues f = neutral();
+    ModelFilterValues f = NoModelFilters();
     f.body = cp(u8"Седан");  // would reject the bad row anyway
     try {
         FillModelList("1", models, f, g);
@@ -133,6 +128,25 @@ TEST(FillModelList, ABadDisplacementFailsWhateverTheFiltersAndKeepsTheRowsListed
     EXPECT_EQ(g.cell(kModelId, 1), "1");
     EXPECT_EQ(g.cell(kModelId, 2), "");
     EXPECT_EQ(g.rowCount(), 7) << "the row count is left as it was";
+}
+
+TEST(FindListedModel, TheFirstRowOfTheIdUnderItsOwnMakeOrNothing) {
+    Table models = catalogue();
+    models.appendLine(modelLine(u8"2", u8"16", u8"Bus of another make"));
+    const auto bus = FindListedModel(models, "16");
+    ASSERT_TRUE(bus);
+    EXPECT_EQ(bus->makeCode, "1");
+    EXPECT_EQ(bus->model.name, "Bus");
+    EXPECT_EQ(bus->model.group, "G7");
+    EXPECT_EQ(bus->model.vehicleClass, "15");
+    EXPECT_EQ(bus->model.saleClass, "3");
+    EXPECT_FALSE(FindListedModel(models, "99"));
+    EXPECT_FALSE(FindListedModel(models, ""));
+
+    // Found through its make's list: a bad displacement of that make fails as the list does.
+    models.appendLine(modelLine(u8"1", u8"17", u8"Broken", {{5, u8"x"}}));
+    EXPECT_THROW(FindListedModel(models, "11"), EConvertError);
+    EXPECT_EQ(FindListedModel(models, "21")->model.name, "Other make");
 }
 
 }  // namespace

@@ -11,14 +11,11 @@ namespace cenoskop {
 namespace {
 
 using valuation_testing::costLine;
+using valuation_testing::shown;
 using valuation_testing::tableOf;
 
 constexpr Date kAugust2011{2011, 8, 2};
 constexpr Date kMay2011{2011, 5, 20};
-
-std::string u(const std::optional<std::string>& s) {
-    return s ? toUtf8(*s) : "<unset>";
-}
 
 // The inputs of one computation over `cost`, model "1", with overridable keys.
 struct Call {
@@ -93,17 +90,42 @@ void expectMileageFigures() {
         const char* lrAVG;
     };
     const Case cases[] = {
-        {"August 2011: 15 months", u8"15", kAugust2011, "18.7",
-         "Среднегодовой норм.пробег, тыс.км: \t15", "15"},
-        {"May 2011: 12 months", u8"15", kMay2011, "15", "Среднегодовой норм.пробег, тыс.км: \t15",
-         "15"},
-        {"current year before May: -2 months", u8"15", Date{2010, 3, 1}, "-2.5",
-         "Среднегодовой норм.пробег, тыс.км: \t15", "15"},
-        {"15.50 is written 15.5", u8"15.50", kMay2011, "15.5",
-         "Среднегодовой норм.пробег, тыс.км: \t15.5", "15.5"},
-        {"normative rounded to one decimal first", u8"15.55", kMay2011, "15.5",
-         "Среднегодовой норм.пробег, тыс.км: \t15.5", "15.5"},
-        {"zero: labels empty, mileage 0", u8"0", kAugust2011, "0", "", ""},
+        {.name = "August 2011: 15 months",
+         .normative = u8"15",
+         .today = kAugust2011,
+         .mileage2010 = "18.7",
+         .lAVGProbeg = "Среднегодовой норм.пробег, тыс.км: \t15",
+         .lrAVG = "15"},
+        {.name = "May 2011: 12 months",
+         .normative = u8"15",
+         .today = kMay2011,
+         .mileage2010 = "15",
+         .lAVGProbeg = "Среднегодовой норм.пробег, тыс.км: \t15",
+         .lrAVG = "15"},
+        {.name = "current year before May: -2 months",
+         .normative = u8"15",
+         .today = Date{2010, 3, 1},
+         .mileage2010 = "-2.5",
+         .lAVGProbeg = "Среднегодовой норм.пробег, тыс.км: \t15",
+         .lrAVG = "15"},
+        {.name = "15.50 is written 15.5",
+         .normative = u8"15.50",
+         .today = kMay2011,
+         .mileage2010 = "15.5",
+         .lAVGProbeg = "Среднегодовой норм.пробег, тыс.км: \t15.5",
+         .lrAVG = "15.5"},
+        {.name = "normative rounded to one decimal first",
+         .normative = u8"15.55",
+         .today = kMay2011,
+         .mileage2010 = "15.5",
+         .lAVGProbeg = "Среднегодовой норм.пробег, тыс.км: \t15.5",
+         .lrAVG = "15.5"},
+        {.name = "zero: labels empty, mileage 0",
+         .normative = u8"0",
+         .today = kAugust2011,
+         .mileage2010 = "0",
+         .lAVGProbeg = "",
+         .lrAVG = ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -112,8 +134,8 @@ void expectMileageFigures() {
         call.today = c.today;
         const PriceResult r = call.run();
         EXPECT_EQ(column(r, kCostMileage), (std::vector<std::string>{c.mileage2010}));
-        EXPECT_EQ(u(r.lAVGProbeg), c.lAVGProbeg);
-        EXPECT_EQ(u(r.lrAVG), c.lrAVG);
+        EXPECT_EQ(shown(r.lAVGProbeg), c.lAVGProbeg);
+        EXPECT_EQ(shown(r.lrAVG), c.lrAVG);
     }
 }
 
@@ -160,12 +182,42 @@ TEST(GetPriceFromCost, DeclineColumnInTheDeveloperView) {
         bool error;
     };
     const Case cases[] = {
-        {"940 of 1000", u8"1000", u8"1000", "2", "6", false},
-        {"1250 of 2000: 62.5 rounds to 62", u8"2000", u8"1344", "1", "38", false},
-        {"no reduced new price", u8"0", u8"1000", "2", "-", false},
-        {"sale equal to the new price", u8"940", u8"1000", "2", "0", true},
-        {"sale above the new price", u8"900", u8"1000", "2", "-4", true},
-        {"no sale price: empty cell, no error", u8"900", u8"1000", "7", "", false},
+        {.name = "940 of 1000",
+         .newPrice = u8"1000",
+         .asking = u8"1000",
+         .saleClass = "2",
+         .decline = "6",
+         .error = false},
+        {.name = "1250 of 2000: 62.5 rounds to 62",
+         .newPrice = u8"2000",
+         .asking = u8"1344",
+         .saleClass = "1",
+         .decline = "38",
+         .error = false},
+        {.name = "no reduced new price",
+         .newPrice = u8"0",
+         .asking = u8"1000",
+         .saleClass = "2",
+         .decline = "-",
+         .error = false},
+        {.name = "sale equal to the new price",
+         .newPrice = u8"940",
+         .asking = u8"1000",
+         .saleClass = "2",
+         .decline = "0",
+         .error = true},
+        {.name = "sale above the new price",
+         .newPrice = u8"900",
+         .asking = u8"1000",
+         .saleClass = "2",
+         .decline = "-4",
+         .error = true},
+        {.name = "no sale price: empty cell, no error",
+         .newPrice = u8"900",
+         .asking = u8"1000",
+         .saleClass = "7",
+         .decline = "",
+         .error = false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -201,9 +253,9 @@ TEST(GetPriceFromCost, ReducedNewPriceOnScreenAndExtract) {
         SCOPED_TRACE(reinterpret_cast<const char*>(c.stored));
         const Table cost = tableOf({costLine(u8"1", u8"15", c.stored, {{2010, u8"1000"}})});
         const PriceResult r = Call{cost}.run();
-        EXPECT_EQ(u(r.lPriceNew), c.lPriceNew);
-        EXPECT_EQ(u(r.lrCN), c.lrCN);
-        EXPECT_EQ(u(r.QRLabel15), c.QRLabel15);
+        EXPECT_EQ(shown(r.lPriceNew), c.lPriceNew);
+        EXPECT_EQ(shown(r.lrCN), c.lrCN);
+        EXPECT_EQ(shown(r.QRLabel15), c.QRLabel15);
     }
 }
 
@@ -230,7 +282,7 @@ TEST(GetPriceFromCost, MileageCategoryOnlyForMakes35To45) {
         Call call{cost};
         call.makeCode = c.make;
         call.vehicleClass = c.vehicleClass;
-        EXPECT_EQ(u(call.run().lBusGruz), c.lBusGruz);
+        EXPECT_EQ(shown(call.run().lBusGruz), c.lBusGruz);
     }
 }
 
@@ -313,8 +365,8 @@ TEST(GetPriceFromCost, AModelWithoutPricedYears) {
     const PriceResult r = call.run();
     EXPECT_TRUE(r.rows.empty());
     EXPECT_EQ(r.rowCount, 1);
-    EXPECT_EQ(u(r.lBusGruz), "<unset>") << "no priced year, no category";
-    EXPECT_EQ(u(r.lAVGProbeg), "Среднегодовой норм.пробег, тыс.км: \t15");
+    EXPECT_EQ(shown(r.lBusGruz), "<unset>") << "no priced year, no category";
+    EXPECT_EQ(shown(r.lAVGProbeg), "Среднегодовой норм.пробег, тыс.км: \t15");
 }
 
 TEST(GetPriceFromCost, TheLastRowOfADuplicatedIdIsUsed) {
@@ -345,12 +397,12 @@ TEST(GetPriceFromCost, AModelWithoutACostRowShowsNoOtherModelsPrices) {
         const PriceResult r = call.run();
         EXPECT_TRUE(r.rows.empty());
         EXPECT_EQ(r.rowCount, 1);
-        EXPECT_EQ(u(r.lAVGProbeg), "");
-        EXPECT_EQ(u(r.lPriceNew), "<unset>");
-        EXPECT_EQ(u(r.lBusGruz), "<unset>");
-        EXPECT_EQ(u(r.lrAVG), "");
-        EXPECT_EQ(u(r.lrCN), "");
-        EXPECT_EQ(u(r.QRLabel15), "");
+        EXPECT_EQ(shown(r.lAVGProbeg), "");
+        EXPECT_EQ(shown(r.lPriceNew), "<unset>");
+        EXPECT_EQ(shown(r.lBusGruz), "<unset>");
+        EXPECT_EQ(shown(r.lrAVG), "");
+        EXPECT_EQ(shown(r.lrCN), "");
+        EXPECT_EQ(shown(r.QRLabel15), "");
     }
 }
 

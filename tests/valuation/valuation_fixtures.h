@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -21,19 +22,9 @@
 
 namespace cenoskop::valuation_testing {
 
-inline constexpr int kModelFields = 26;
-inline constexpr int kCostFields = 44;
-
-// A plain data line (cp1251) of `count` fields, each ended by "#", from the given cells.
-inline std::string plainLine(int count, const std::map<int, std::u8string>& cells) {
-    std::string line;
-    for (int c = 0; c < count; ++c) {
-        const auto it = cells.find(c);
-        if (it != cells.end()) line += cp(it->second);
-        line += '#';
-    }
-    return line;
-}
+using testing::kCostFields;
+using testing::kModelFields;
+using testing::plainLine;
 
 // A ModelData line: make code, id, name and any further cells by column.
 inline std::string modelLine(const std::u8string& make, const std::u8string& id,
@@ -51,6 +42,11 @@ inline std::string costLine(const std::u8string& id, const std::u8string& normat
     std::map<int, std::u8string> cells{{0, id}, {1, normative}, {2, newPrice}};
     for (const auto& [year, price] : pricesByYear) cells[2013 - year] = price;
     return plainLine(kCostFields, cells);
+}
+
+// A label the computation wrote, in UTF-8, or "<unset>" for one it left as it was.
+inline std::string shown(const std::optional<std::string>& s) {
+    return s ? toUtf8(*s) : "<unset>";
 }
 
 inline Table tableOf(const std::vector<std::string>& lines) {

@@ -5,7 +5,7 @@
 
 #include "data/cp1251.h"
 #include "data/files.h"
-#include "issue.h"
+#include "data/issue.h"
 #include "path_text.h"
 
 namespace cenoskop {

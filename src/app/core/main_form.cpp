@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/core/issue.h"
 #include "data/cp1251.h"
+#include "data/issue.h"
 #include "data/trace_log.h"
 #include "equipment/option_codes.h"
 

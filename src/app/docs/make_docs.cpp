@@ -15,21 +15,15 @@
 #include <vector>
 
 #include "app/core/course_form.h"
-#include "app/core/issue.h"
 #include "app/core/norm_hour.h"
 #include "data/cp1251.h"
+#include "data/issue.h"
 #include "equipment/option_codes.h"
+#include "qt/qt_text.h"
 
 namespace {
 
 using namespace cenoskop;
-
-QString u(const char8_t* text) {
-    return QString::fromUtf8(text);
-}
-QString q(const std::string& cp1251) {
-    return QString::fromStdString(toUtf8(cp1251));
-}
 
 const QString kSampleNote =
     u(u8"Образец документа для демонстрационного выпуска программы «Ценоскоп». "
@@ -56,18 +50,22 @@ QString section(const char8_t* heading, std::initializer_list<const char8_t*> te
 QString editorial() {
     return page(
         u(u8"От редактора"),
-        paragraphs({
-            u8"Перед вами 60-й выпуск электронной версии справочника «Ценоскоп» с ценами "
-            u8"по состоянию на 2 августа 2011 года.",
-            u8"В выпуске собраны средние цены предложения подержанных легковых автомобилей, "
-            u8"автобусов и грузовых транспортных средств по годам выпуска, цены продажи, "
-            u8"ожидаемые пробеги, технические характеристики моделей, а также цены "
-            u8"официальных дилеров на новые автомобили с указанием поставщика.",
-            u8"Как и прежде, к выпуску приложены справочные документы: методика "
-            u8"корректировки стоимости по комплектности, условные обозначения оборудования "
-            u8"и стоимость нормо-часа ремонтно-восстановительных работ по регионам.",
-            u8"Редакция благодарит читателей за замечания к прошлым выпускам.",
-        }));
+        QStringLiteral("<p>%1</p>")
+                .arg(u(u8"Перед вами %1-й выпуск электронной версии справочника «Ценоскоп» с "
+                       u8"ценами по состоянию на %2.")
+                         .arg(IssueNumber)
+                         .arg(qs(IssuePriceDateWords()))
+                         .toHtmlEscaped()) +
+            paragraphs({
+                u8"В выпуске собраны средние цены предложения подержанных легковых автомобилей, "
+                u8"автобусов и грузовых транспортных средств по годам выпуска, цены продажи, "
+                u8"ожидаемые пробеги, технические характеристики моделей, а также цены "
+                u8"официальных дилеров на новые автомобили с указанием поставщика.",
+                u8"Как и прежде, к выпуску приложены справочные документы: методика "
+                u8"корректировки стоимости по комплектности, условные обозначения оборудования "
+                u8"и стоимость нормо-часа ремонтно-восстановительных работ по регионам.",
+                u8"Редакция благодарит читателей за замечания к прошлым выпускам.",
+            }));
 }
 
 QString science() {
@@ -160,7 +158,7 @@ QString optionDictionary() {
     QString rows;
     for (const auto& option : OptionDictionary()) {
         rows += QStringLiteral("<tr><td><b>%1</b></td><td>%2</td></tr>")
-                    .arg(q(option.first).toHtmlEscaped(), q(option.second).toHtmlEscaped());
+                    .arg(qs(option.first).toHtmlEscaped(), qs(option.second).toHtmlEscaped());
     }
     return page(u(u8"Условные обозначения оборудования"),
                 paragraphs({u8"Обозначения, которыми в справочнике записана комплектация "
@@ -320,7 +318,7 @@ class NormHourWriter {
         p.setFont(font(18));
         int y = 330;
         for (const auto& r : RegionPages()) {
-            p.drawText(QRect(60, y, width_ - 220, 28), Qt::AlignLeft, q(r.region));
+            p.drawText(QRect(60, y, width_ - 220, 28), Qt::AlignLeft, qs(r.region));
             p.drawText(QRect(width_ - 160, y, 100, 28), Qt::AlignRight, QString::number(r.page));
             y += 30;
         }
@@ -331,7 +329,7 @@ class NormHourWriter {
         const auto& r = RegionPages()[static_cast<size_t>(region)];
         p.setPen(QColor(0, 0, 128));
         p.setFont(font(30, true));
-        QString heading = q(r.region);
+        QString heading = qs(r.region);
         if (continued) heading += u(u8" (продолжение)");
         p.drawText(QRect(40, top, width_ - 80, 44), Qt::AlignLeft | Qt::AlignVCenter, heading);
         const QString columns[] = {u(u8"Исполнитель"), u(u8"Слесарные"), u(u8"Кузовные"),
@@ -386,11 +384,11 @@ int main(int argc, char** argv) {
     }
     for (const auto& b : CourseButtons()) {
         if (b.document.empty()) continue;
-        QString file = q(b.document);
+        QString file = qs(b.document);
         file.remove(0, file.indexOf(u'\\') + 1);
-        writeHtml(out + u'/' + file, file.chopped(4), documentHtml(b.name, q(b.caption)));
+        writeHtml(out + u'/' + file, file.chopped(4), documentHtml(b.name, qs(b.caption)));
     }
-    QString normHour = q(NormHourDocument());
+    QString normHour = qs(NormHourDocument());
     normHour.remove(0, normHour.indexOf(u'\\') + 1);
     NormHourWriter(out + u'/' + normHour).write();
     return 0;
