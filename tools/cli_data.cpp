@@ -90,8 +90,9 @@ std::pair<fs::path, fs::path> sourceAndDestination(const Options& o, const char*
     if (o.positional().size() != 2) throw UsageError(std::string(command) + " SRC DST");
     const std::string& src = o.positional()[0];
     const std::string& dst = o.positional()[1];
-    if (src.empty()) throw UsageError(std::string(command) + ": SRC is empty");
-    if (dst.empty()) throw UsageError(std::string(command) + ": DST is empty");
+    // The command's name goes before the message where the usage error is printed.
+    if (src.empty()) throw UsageError("SRC is empty");
+    if (dst.empty()) throw UsageError("DST is empty");
     return {src, dst};
 }
 
