@@ -60,6 +60,11 @@ std::string normHourMissingText(const fs::path& path) {
     return cp(u8"Файл с нормо-часами не найден \n\r(") + pathText(path) + ")";
 }
 
+std::string normHourDamagedText(const fs::path& path) {
+    return cp(u8"Файл с нормо-часами повреждён и не может быть показан \n\r(") + pathText(path) +
+           ")";
+}
+
 const std::string& ViewerLoadFailedText() {
     static const std::string text =
         cp(u8"Для просмотра данного файла необходимо установить Adobe Acrobat Reader 7.0");
@@ -79,6 +84,9 @@ void OpenNormHourViewer(const NormHourHost& host) {
     } catch (const PdfViewerAbsent&) {
         // No PDF component: the operating system's viewer shows the document; its errors go on up.
         host.showDocument(NormHourDocument());
+    } catch (const DocumentDamaged& e) {
+        // Another viewer would not read it either; asking to install one would mislead.
+        host.dialogs.inform(e.what());
     } catch (const std::exception& first) {
         try {
             host.showDocument(NormHourDocument());
@@ -99,7 +107,7 @@ void NormHourForm::FormCreate() {
     if (!viewer_.available()) throw PdfViewerAbsent();
     const fs::path path = documentPath();
     if (fileExists(path) && !viewer_.canRead(path)) {
-        throw Exception(cp(u8"Встроенный просмотр не может открыть файл ") + pathText(path));
+        throw DocumentDamaged(normHourDamagedText(path));
     }
 }
 
