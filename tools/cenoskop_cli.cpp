@@ -80,11 +80,19 @@ std::vector<CommandInfo>& registry() {
 
 namespace {
 
+// Exactly YYYY-MM-DD: four, two and two digits, no sign, space or shorter field.
 Date parseDate(const std::string& s) {
+    const auto digits = [&](size_t from, size_t count) {
+        int value = 0;
+        for (size_t k = from; k < from + count; ++k) {
+            if (s[k] < '0' || s[k] > '9') return -1;
+            value = value * 10 + (s[k] - '0');
+        }
+        return value;
+    };
     Date d;
-    char extra = 0;
-    if (std::sscanf(s.c_str(), "%4d-%2d-%2d%c", &d.year, &d.month, &d.day, &extra) != 3 ||
-        !isCalendarDate(d)) {
+    if (s.size() != 10 || s[4] != '-' || s[7] != '-' || (d.year = digits(0, 4)) < 0 ||
+        (d.month = digits(5, 2)) < 0 || (d.day = digits(8, 2)) < 0 || !isCalendarDate(d)) {
         throw UsageError("--today takes a date as YYYY-MM-DD");
     }
     return d;
@@ -123,7 +131,11 @@ void useLanguage(const std::string& code) {
 // The global options that take a value, before the command, each with what it sets.
 using GlobalOption = void (*)(Context&, const std::string& value);
 const std::map<std::string, GlobalOption> kGlobalOptions = {
-    {"--issue", [](Context& ctx, const std::string& v) { ctx.store.folder = v; }},
+    {"--issue",
+     [](Context& ctx, const std::string& v) {
+         if (v.empty()) throw UsageError("--issue takes a folder");
+         ctx.store.folder = v;
+     }},
     {"--today", [](Context& ctx, const std::string& v) { ctx.today = parseDate(v); }},
     // The language of the texts printed; without it, the printed guide's Russian.
     {"--lang", [](Context&, const std::string& v) { useLanguage(v); }},

@@ -11,11 +11,13 @@
 // the files, not with the number of problems. Exit 0 when there is no problem, 1 otherwise.
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <new>
 #include <optional>
 #include <queue>
 #include <set>
 
+#include "app/core/vin_table.h"
 #include "cli.h"
 #include "data/cp1251.h"
 #include "data/crypt.h"
@@ -26,6 +28,8 @@
 
 namespace cenoskop::cli {
 namespace {
+
+namespace fs = std::filesystem;
 
 constexpr int kFileCount = 6;
 constexpr TableShape kShapes[kFileCount] = {kMarkaShape, kModelShape, kCostShape,
@@ -133,8 +137,11 @@ struct CheckedFile {
     std::vector<int> lineOfRow;
 };
 
+// The start-up table's file is checked after the six data files.
+constexpr int kVinCodeSlot = kFileCount;
+
 std::string fileName(int file) {
-    return std::to_string(file) + ".dat";
+    return file == kVinCodeSlot ? "VINCode.dat" : std::to_string(file) + ".dat";
 }
 
 // A cell's text for a message: UTF-8 in single quotes, a long text cut short.
@@ -182,6 +189,7 @@ class IssueCheck {
         checkCorrections();
         checkOptions();
         checkNewVehicles();
+        checkVinCode();
         return report();
     }
 
@@ -198,55 +206,29 @@ class IssueCheck {
 
     void readFile(int f) {
         CheckedFile& cf = files_[f];
-        const TableShape& shape = kShapes[f];
-        std::string bytes;
         try {
-            bytes = readIssueFile(store_, shape.file);
+            const auto file = openIssueFile(store_, kShapes[f].file);
+            cf.readable = true;
+            // A piece at a time: memory is the table's text and one piece, whatever the size.
+            LineReader lines(*file, true, DataLineTag());
+            std::string_view stored;
+            std::string plain;
+            while (lines.next(stored)) readLine(f, lines.lineNumber(), stored, plain);
+            // A 0x1A byte ends the file; anything but line breaks after it is never read.
+            if (lines.endMarkHidesText()) {
+                add(f, lines.endMarkLine(), [&] {
+                    return "byte 0x1A ends the file here; the " +
+                           counted(static_cast<size_t>(lines.bytesAfterEndMark()), "byte") +
+                           " after it are not read";
+                });
+            }
         } catch (const Exception& e) {
-            add(f, 0, [&] { return std::string("cannot be read: ") + e.what(); });
-            return;
+            // The run time's text without the file's path below it: the report names the file.
+            const std::string message = e.what();
+            add(f, 0,
+                [&] { return "cannot be read: " + toUtf8(message.substr(0, message.find('\n'))); });
+            if (!cf.readable) return;
         }
-        cf.readable = true;
-        checkEndOfFileByte(f, bytes);
-
-        std::string plain;
-        forEachStoredLine(bytes, [&](std::string_view stored) {
-            const int line = ++cf.lines;
-            if (line == shape.rows + 1) {
-                add(f, line, [&] {
-                    return "more lines than the " + std::to_string(shape.rows) +
-                           " rows the table holds";
-                });
-            }
-            if (stored.find('\r') != std::string_view::npos) {
-                add(f, line,
-                    [&] { return "carriage return inside the line (lines end with LF or CR LF)"; });
-            }
-            try {
-                UnCryptLine(stored, plain);
-            } catch (const ECryptError&) {
-                add(f, line, [&] { return decipherFault(stored); });
-                return;
-            }
-            // A carriage return inside the stored line is reported above already.
-            if (stored.find('\r') == std::string_view::npos) {
-                if (std::string fault = recordTextFault(plain); !fault.empty()) {
-                    add(f, line, [&] {
-                        return std::move(fault) + "; unpack cannot write the record as text";
-                    });
-                }
-            }
-            cf.table.appendLine(plain);
-            cf.lineOfRow.push_back(line);
-            const int fields = cf.table.fieldCount(cf.table.rowCount() - 1);
-            // A make line has its own rule below.
-            if (f != 0 && fields > shape.columns) {
-                add(f, line, [&] {
-                    return fieldCount(fields) + ", more than the " + std::to_string(shape.columns) +
-                           " columns the table holds";
-                });
-            }
-        });
         cf.usualFields = mostCommon(cf.table);
         // Every make line has exactly a code and a name; elsewhere the lines must agree.
         for (int r = 0; r < cf.table.rowCount(); ++r) {
@@ -263,17 +245,43 @@ class IssueCheck {
         }
     }
 
-    // A 0x1A byte ends the file; anything but line breaks after it is never read.
-    void checkEndOfFileByte(int f, std::string_view bytes) {
-        const size_t eof = bytes.find('\x1A');
-        if (eof == std::string_view::npos) return;
-        const std::string_view rest = bytes.substr(eof);
-        if (rest.find_first_not_of("\r\n\x1A") == std::string_view::npos) return;
-        const int line = 1 + static_cast<int>(std::count(bytes.begin(), bytes.begin() + eof, '\n'));
-        add(f, line, [&] {
-            return "byte 0x1A ends the file here; the " + counted(rest.size() - 1, "byte") +
-                   " after it are not read";
-        });
+    void readLine(int f, int line, std::string_view stored, std::string& plain) {
+        CheckedFile& cf = files_[f];
+        const TableShape& shape = kShapes[f];
+        cf.lines = line;
+        if (line == shape.rows + 1) {
+            add(f, line, [&] {
+                return "more lines than the " + std::to_string(shape.rows) +
+                       " rows the table holds";
+            });
+        }
+        if (stored.find('\r') != std::string_view::npos) {
+            add(f, line,
+                [&] { return "carriage return inside the line (lines end with LF or CR LF)"; });
+        }
+        try {
+            UnCryptLine(stored, plain);
+        } catch (const ECryptError&) {
+            add(f, line, [&] { return decipherFault(stored); });
+            return;
+        }
+        // A carriage return inside the stored line is reported above already.
+        if (stored.find('\r') == std::string_view::npos) {
+            if (std::string fault = recordTextFault(plain); !fault.empty()) {
+                add(f, line,
+                    [&] { return std::move(fault) + "; unpack cannot write the record as text"; });
+            }
+        }
+        cf.table.appendLine(plain);
+        cf.lineOfRow.push_back(line);
+        const int fields = cf.table.fieldCount(cf.table.rowCount() - 1);
+        // A make line has its own rule below.
+        if (f != 0 && fields > shape.columns) {
+            add(f, line, [&] {
+                return fieldCount(fields) + ", more than the " + std::to_string(shape.columns) +
+                       " columns the table holds";
+            });
+        }
     }
 
     static std::string decipherFault(std::string_view stored) {
@@ -325,6 +333,8 @@ class IssueCheck {
 
     void checkMakes() {
         const CheckedFile& makes = files_[0];
+        // Two makes of one code would both list that code's models.
+        checkUnique(0, 0, ColumnIndex(makes.table, 0), "make code");
         for (int r = 0; r < makes.table.rowCount(); ++r) {
             const int n = makes.table.fieldCount(r);
             // The loader takes the code from the last-but-one field.
@@ -379,15 +389,10 @@ class IssueCheck {
         const CheckedFile& prices = files_[2];
         if (!prices.readable) return;
         checkUnique(2, kCostId, pricedIds(), "model id");
-        const ColumnIndex& models = modelIds();
         const Table& t = prices.table;
         for (int r = 0; r < t.rowCount(); ++r) {
-            const std::string_view id = t.cell(r, kCostId);
-            if (files_[1].readable && !models.contains(id)) {
-                addAtRow(2, r, [&] {
-                    return "prices of model id " + quoted(id) + ", which 1.dat does not list";
-                });
-            }
+            // Rows of ids 1.dat does not list are read by nothing: the issue holds more price
+            // rows than models. A model left without prices is reported on its own line.
             const std::string_view mileage = t.cell(r, kCostMileage);
             if (const std::string fault =
                     decimalFault(mileage, [](long double v) { RoundTo1(static_cast<double>(v)); });
@@ -408,10 +413,18 @@ class IssueCheck {
             const int lastYear = std::min(kLastYearColumn, t.fieldCount(r) - 1);
             for (int c = kFirstYearColumn; c <= lastYear; ++c) {
                 const std::string_view price = t.cell(r, c);
-                if (price.empty() || price == "0" || isWhole(price)) continue;
+                if (price.empty() || price == "0") continue;
+                // The run time also reads "-5", "$10" and "0x10" (16); the price table would
+                // show them as they are written.
+                const char* fault = !isWhole(price) ? "is not a whole number"
+                                    : price.find_first_not_of("0123456789") != std::string::npos
+                                        ? "is not written in decimal digits alone"
+                                    : price[0] == '0' ? "has a leading zero"
+                                                      : nullptr;
+                if (!fault) continue;
                 addAtRow(2, r, [&] {
                     return "price for " + std::to_string(kYearOfColumnZero - c) + " " +
-                           quoted(price) + " is not a whole number";
+                           quoted(price) + " " + fault;
                 });
             }
         }
@@ -479,12 +492,28 @@ class IssueCheck {
         }
     }
 
+    // The program reads "DATA\\VINCode.dat" before its first window and does not start
+    // without a whole one.
+    void checkVinCode() {
+        const fs::path path = resolveIssuePath(store_.folder, "Data\\VINCode.dat");
+        std::error_code ec;
+        if (!fs::exists(fs::symlink_status(path, ec))) {
+            add(kVinCodeSlot, 0, [] { return "missing; the program does not start without it"; });
+            return;
+        }
+        try {
+            readVinCodeFile(path);
+        } catch (const Exception& e) {
+            add(kVinCodeSlot, 0, [&] { return "the program does not start: " + toUtf8(e.what()); });
+        }
+    }
+
     nlohmann::json report() {
         nlohmann::json files = nlohmann::json::object();
         nlohmann::json list = nlohmann::json::array();
         bool ok = true;
-        for (int f = 0; f < kFileCount; ++f) {
-            if (files_[f].readable) {
+        for (int f = 0; f <= kVinCodeSlot; ++f) {
+            if (f < kFileCount && files_[f].readable) {
                 files[fileName(f)] = {{"lines", files_[f].lines},
                                       {"fields", files_[f].usualFields}};
             }
@@ -505,7 +534,7 @@ class IssueCheck {
     const DataStore& store_;
     CheckedFile files_[kFileCount];
     std::vector<std::string_view> makeCodes_;  // sorted
-    FileProblems problems_[kFileCount];
+    FileProblems problems_[kFileCount + 1];
     std::optional<ColumnIndex> modelIds_, pricedIds_;
 };
 

@@ -1,6 +1,10 @@
 // Commands over the issue's files: pack, unpack, makes, new-makes.
+#include <csignal>
+#include <cstdlib>
 #include <filesystem>
+#include <memory>
 
+#include "app/core/vin_table.h"
 #include "cli.h"
 #include "data/crypt.h"
 #include "data/errors.h"
@@ -15,45 +19,114 @@ namespace {
 
 constexpr int kFileCount = 6;
 
-std::string fileText(const fs::path& path) {
+// A file's name for a message (UTF-8).
+std::string utf8Text(const fs::path& name) {
+    const std::u8string u8 = name.u8string();
+    return std::string(u8.begin(), u8.end());
+}
+
+// A source file opened for reading, its name matched as the program matches the issue's names
+// (without regard to letter case). An error names the file.
+struct SourceFile {
+    fs::path path;
+    std::unique_ptr<ReadOnlyFile> file;
+    SourceFile(const fs::path& folder, const std::string& name)
+        : path(resolveIssuePath(folder, name)) {
+        try {
+            file = std::make_unique<ReadOnlyFile>(path);
+        } catch (const EInOutError& e) {
+            throw CliError(path.string() + ": " + e.what());
+        }
+    }
+};
+
+// Reading errors in the middle of a file name it too.
+template <typename Read>
+void readingNamed(const fs::path& path, Read&& read) {
     try {
-        return readWholeFile(path);
+        read();
     } catch (const EInOutError& e) {
         throw CliError(path.string() + ": " + e.what());
     }
 }
 
-// VINCode.dat goes along unchanged when the source has one.
+// A test stops the tool at the Nth step of writing its folder (CENOSKOP_KILL_AT_STEP=N), as a
+// crash or a power cut would, to see the folder wholly old or wholly new afterwards.
+void killAtStepWhenAsked() {
+    const char* at = std::getenv("CENOSKOP_KILL_AT_STEP");
+    if (!at) return;
+    FolderUpdate::setStepHook([n = std::atoi(at), count = 0](const std::string&) mutable {
+        if (++count != n) return;
+#ifdef SIGKILL
+        std::raise(SIGKILL);
+#endif
+        std::_Exit(137);
+    });
+}
+
+// VINCode.dat goes along unchanged when the source has one, once it is known to hold the table
+// the program starts from; it is copied a piece at a time.
 void copyVinCodeFile(const fs::path& src, FolderUpdate& update) {
+    const fs::path path = resolveIssuePath(src, "VINCode.dat");
     std::error_code ec;
-    if (fs::exists(fs::symlink_status(src / "VINCode.dat", ec))) {
-        update.add("VINCode.dat", fileText(src / "VINCode.dat"));
+    if (!fs::exists(fs::symlink_status(path, ec))) return;
+    try {
+        readVinCodeFile(path);
+    } catch (const Exception& e) {
+        throw CliError(toUtf8(e.what()));
     }
+    SourceFile source(src, "VINCode.dat");
+    update.add("VINCode.dat", [&](FileSink& sink) {
+        std::string piece(LineReader::kPiece, '\0');
+        readingNamed(source.path, [&] {
+            for (size_t n; (n = source.file->read(piece.data(), piece.size())) > 0;) {
+                sink.write(std::string_view(piece).substr(0, n));
+            }
+        });
+    });
+}
+
+std::pair<fs::path, fs::path> sourceAndDestination(const Options& o, const char* command) {
+    if (o.positional().size() != 2) throw UsageError(std::string(command) + " SRC DST");
+    const std::string& src = o.positional()[0];
+    const std::string& dst = o.positional()[1];
+    // The command's name goes before the message where the usage error is printed.
+    if (src.empty()) throw UsageError("SRC is empty");
+    if (dst.empty()) throw UsageError("DST is empty");
+    return {src, dst};
 }
 
 nlohmann::json pack(Context& ctx) {
     const Options o(ctx.args, {}, {});
-    if (o.positional().size() != 2) throw UsageError("pack SRC DST");
-    const fs::path src = o.positional()[0], dst = o.positional()[1];
-    // Everything is converted and checked before anything is written: all or nothing.
+    const auto [src, dst] = sourceAndDestination(o, "pack");
+    killAtStepWhenAsked();
+    // Each file is converted and checked as it is written beside the destination, which
+    // changes only once every file is whole: all or nothing.
     FolderUpdate update(dst);
     nlohmann::json counts = nlohmann::json::object();
     for (int f = 0; f < kFileCount; ++f) {
         const std::string name = std::to_string(f);
-        std::string packed;
+        SourceFile source(src, name + ".txt");
+        const std::string shown = utf8Text(source.path.filename());
         int lineNo = 0;
-        forEachTextLine(fileText(src / (name + ".txt")), [&](std::string_view line) {
-            ++lineNo;
-            const auto where = name + ".txt, line " + std::to_string(lineNo) + ": ";
-            const auto plain = fromUtf8(line);
-            if (!plain) throw CliError(where + "a character that cp1251 lacks");
-            if (const std::string fault = recordTextFault(*plain); !fault.empty()) {
-                throw CliError(where + fault);
-            }
-            packed += CryptString(*plain) + "\r\n";
+        update.add(name + ".dat", [&](FileSink& sink) {
+            LineReader lines(*source.file, false);
+            std::string_view line;
+            readingNamed(source.path, [&] {
+                while (lines.next(line)) {
+                    lineNo = lines.lineNumber();
+                    const auto where = shown + ", line " + std::to_string(lineNo) + ": ";
+                    const auto plain = fromUtf8(line);
+                    if (!plain) throw CliError(where + "a character that cp1251 lacks");
+                    if (const std::string fault = recordTextFault(*plain); !fault.empty()) {
+                        throw CliError(where + fault);
+                    }
+                    sink.write(CryptString(*plain));
+                    sink.write("\r\n");
+                }
+            });
         });
         counts[name + ".dat"] = lineNo;
-        update.add(name + ".dat", std::move(packed));
     }
     copyVinCodeFile(src, update);
     update.commit();
@@ -62,26 +135,46 @@ nlohmann::json pack(Context& ctx) {
 
 nlohmann::json unpack(Context& ctx) {
     const Options o(ctx.args, {}, {});
-    if (o.positional().size() != 2) throw UsageError("unpack SRC DST");
-    const fs::path src = o.positional()[0], dst = o.positional()[1];
+    const auto [src, dst] = sourceAndDestination(o, "unpack");
+    killAtStepWhenAsked();
     FolderUpdate update(dst);
     nlohmann::json counts = nlohmann::json::object();
     for (int f = 0; f < kFileCount; ++f) {
         const std::string name = std::to_string(f);
-        std::string text, plain;
+        SourceFile source(src, name + ".dat");
+        const std::string shown = utf8Text(source.path.filename());
         int lines = 0;
-        forEachStoredLine(fileText(src / (name + ".dat")), [&](std::string_view stored) {
-            ++lines;
-            UnCryptString(std::string(stored), plain);
-            // A record whose text would not pack back to it is refused, not written changed.
-            if (const std::string fault = recordTextFault(plain); !fault.empty()) {
-                throw CliError(name + ".dat, line " + std::to_string(lines) + ": " + fault +
-                               "; its text would not pack back to it");
-            }
-            text += toUtf8(plain) + "\n";
+        update.add(name + ".txt", [&](FileSink& sink) {
+            LineReader reader(*source.file, true, DataLineTag());
+            std::string_view stored;
+            std::string plain;
+            readingNamed(source.path, [&] {
+                while (reader.next(stored)) {
+                    lines = reader.lineNumber();
+                    const auto where = shown + ", line " + std::to_string(lines) + ": ";
+                    try {
+                        UnCryptLine(stored, plain);
+                    } catch (const ECryptError& e) {
+                        throw CliError(where + e.what());
+                    }
+                    // A record whose text would not pack back to it is refused, not written
+                    // changed.
+                    if (const std::string fault = recordTextFault(plain); !fault.empty()) {
+                        throw CliError(where + fault + "; its text would not pack back to it");
+                    }
+                    sink.write(toUtf8(plain));
+                    sink.write("\n");
+                }
+                // What a 0x1A hides from the program would be lost from the text.
+                if (reader.endMarkHidesText()) {
+                    throw CliError(shown + ", line " + std::to_string(reader.endMarkLine()) +
+                                   ": byte 0x1A ends the file here; the " +
+                                   std::to_string(reader.bytesAfterEndMark()) +
+                                   " bytes after it would be lost");
+                }
+            });
         });
         counts[name + ".txt"] = lines;
-        update.add(name + ".txt", std::move(text));
     }
     copyVinCodeFile(src, update);
     update.commit();

@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QPdfWriter>
 #include <QString>
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -24,6 +25,19 @@ namespace cenoskop::cli {
 
 namespace {
 
+// Qt's note that XDG_RUNTIME_DIR is not set (it takes a folder of its own then) tells a user of
+// the tool nothing; standard error is for the tool's own errors. Other messages go on.
+QtMessageHandler qtMessages = nullptr;
+void withoutRuntimeFolderNote(QtMsgType type, const QMessageLogContext& context,
+                              const QString& message) {
+    if (message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set"))) return;
+    if (qtMessages) {
+        qtMessages(type, context, message);
+    } else {
+        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+    }
+}
+
 // The fonts need a Gui application; without a display platform chosen, the offscreen one.
 class GuiSession {
   public:
@@ -32,6 +46,7 @@ class GuiSession {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
             qputenv("QT_QPA_PLATFORM", "offscreen");
         }
+        qtMessages = qInstallMessageHandler(withoutRuntimeFolderNote);
         app_ = std::make_unique<QGuiApplication>(argc_, argv_);
     }
 

@@ -240,28 +240,28 @@ prices, specifications, equipment, repair labour rates.</translation>
         <translation>Equipment abbreviations</translation>
     </message>
     <message>
-        <source>Запуск "Ценоскоп"</source>
-        <translation>Start "Cenoskop"</translation>
+        <source>Запуск &quot;Ценоскоп&quot;</source>
+        <translation>Start &quot;Cenoskop&quot;</translation>
     </message>
     <message>
-        <source>О программе "Ценоскоп-Архив"</source>
-        <translation>About "Cenoskop-Archive"</translation>
+        <source>О программе &quot;Ценоскоп-Архив&quot;</source>
+        <translation>About &quot;Cenoskop-Archive&quot;</translation>
     </message>
     <message>
-        <source>О программе "Ценоскоп-Мото"</source>
-        <translation>About "Cenoskop-Moto"</translation>
+        <source>О программе &quot;Ценоскоп-Мото&quot;</source>
+        <translation>About &quot;Cenoskop-Moto&quot;</translation>
     </message>
     <message>
-        <source>О программе "Ценоскоп-Спецтехника"</source>
-        <translation>About "Cenoskop-Special Vehicles"</translation>
+        <source>О программе &quot;Ценоскоп-Спецтехника&quot;</source>
+        <translation>About &quot;Cenoskop-Special Vehicles&quot;</translation>
     </message>
     <message>
-        <source>О программе "Калькулятор ремонта"</source>
-        <translation>About "Repair Calculator"</translation>
+        <source>О программе &quot;Калькулятор ремонта&quot;</source>
+        <translation>About &quot;Repair Calculator&quot;</translation>
     </message>
     <message>
-        <source>О программе "Отчёт оценщика"</source>
-        <translation>About "Appraiser's Report"</translation>
+        <source>О программе &quot;Отчёт оценщика&quot;</source>
+        <translation>About &quot;Appraiser&apos;s Report&quot;</translation>
     </message>
     <message>
         <source>Как заказать продукцию</source>
@@ -280,7 +280,7 @@ prices, specifications, equipment, repair labour rates.</translation>
         <translation>Exit</translation>
     </message>
     <message>
-        <source>Электронная версия "Ценоскоп"</source>
+        <source>Электронная версия &quot;Ценоскоп&quot;</source>
         <translation>Cenoskop electronic edition</translation>
     </message>
     <message>
@@ -412,12 +412,12 @@ prices, specifications, equipment, repair labour rates.</translation>
         <translation>I/O error </translation>
     </message>
     <message>
-        <source>' is not a valid integer value</source>
-        <translation>' is not a valid integer value</translation>
+        <source>&apos; is not a valid integer value</source>
+        <translation>&apos; is not a valid integer value</translation>
     </message>
     <message>
-        <source>' is not a valid floating point value</source>
-        <translation>' is not a valid floating point value</translation>
+        <source>&apos; is not a valid floating point value</source>
+        <translation>&apos; is not a valid floating point value</translation>
     </message>
     <message>
         <source>UnCryptString failed</source>
@@ -519,8 +519,8 @@ prices, specifications, equipment, repair labour rates.</translation>
         <translation>Abbreviations:</translation>
     </message>
     <message>
-        <source>"Ценоскоп", печатная версия №</source>
-        <translation>"Cenoskop", printed edition No.</translation>
+        <source>&quot;Ценоскоп&quot;, печатная версия №</source>
+        <translation>&quot;Cenoskop&quot;, printed edition No.</translation>
     </message>
     <message>
         <source>, по состоянию на </source>
@@ -735,7 +735,7 @@ prices, specifications, equipment, repair labour rates.</translation>
         <translation>New vehicles</translation>
     </message>
     <message>
-        <source>Электронная версия "Ценоскоп"</source>
+        <source>Электронная версия &quot;Ценоскоп&quot;</source>
         <translation>Cenoskop electronic edition</translation>
     </message>
     <message>
@@ -889,12 +889,12 @@ prices, specifications, equipment, repair labour rates.</translation>
         <translation>Labour rates (norm-hour) for repair and restoration work</translation>
     </message>
     <message>
-        <source>Встроенный просмотр не может открыть файл </source>
-        <translation>The built-in viewer cannot open the file </translation>
-    </message>
-    <message>
         <source>Файл с нормо-часами не найден </source>
         <translation>The labour-rate file was not found </translation>
+    </message>
+    <message>
+        <source>Файл с нормо-часами повреждён и не может быть показан </source>
+        <translation>The labour-rate file is damaged and cannot be shown </translation>
     </message>
 </context>
 <context>
@@ -1028,7 +1028,7 @@ prices, specifications, equipment, repair labour rates.</translation>
         <translation>Special wheel covers</translation>
     </message>
     <message>
-        <source>Пластиковые "молдинги"</source>
+        <source>Пластиковые &quot;молдинги&quot;</source>
         <translation>Plastic mouldings</translation>
     </message>
     <message>
@@ -1284,11 +1284,11 @@ prices, specifications, equipment, repair labour rates.</translation>
         <translation>Individual (exclusive) paint or lacquer</translation>
     </message>
     <message>
-        <source>Окраска эмалью "металлик"</source>
+        <source>Окраска эмалью &quot;металлик&quot;</source>
         <translation>Metallic paint</translation>
     </message>
     <message>
-        <source>Окраска эмалью "перламутр"</source>
+        <source>Окраска эмалью &quot;перламутр&quot;</source>
         <translation>Pearlescent paint</translation>
     </message>
     <message>
@@ -1492,32 +1492,32 @@ prices, specifications, equipment, repair labour rates.</translation>
         <translation>9 airbags</translation>
     </message>
     <message>
-        <source>Легкосплавные диски 14"</source>
-        <translation>14" alloy wheels</translation>
+        <source>Легкосплавные диски 14&quot;</source>
+        <translation>14&quot; alloy wheels</translation>
     </message>
     <message>
-        <source>Легкосплавные диски 15"</source>
-        <translation>15" alloy wheels</translation>
+        <source>Легкосплавные диски 15&quot;</source>
+        <translation>15&quot; alloy wheels</translation>
     </message>
     <message>
-        <source>Легкосплавные диски 16"</source>
-        <translation>16" alloy wheels</translation>
+        <source>Легкосплавные диски 16&quot;</source>
+        <translation>16&quot; alloy wheels</translation>
     </message>
     <message>
-        <source>Легкосплавные диски 17"</source>
-        <translation>17" alloy wheels</translation>
+        <source>Легкосплавные диски 17&quot;</source>
+        <translation>17&quot; alloy wheels</translation>
     </message>
     <message>
-        <source>Легкосплавные диски 18"</source>
-        <translation>18" alloy wheels</translation>
+        <source>Легкосплавные диски 18&quot;</source>
+        <translation>18&quot; alloy wheels</translation>
     </message>
     <message>
-        <source>Легкосплавные диски 19"</source>
-        <translation>19" alloy wheels</translation>
+        <source>Легкосплавные диски 19&quot;</source>
+        <translation>19&quot; alloy wheels</translation>
     </message>
     <message>
-        <source>Легкосплавные диски 20"</source>
-        <translation>20" alloy wheels</translation>
+        <source>Легкосплавные диски 20&quot;</source>
+        <translation>20&quot; alloy wheels</translation>
     </message>
     <message>
         <source>Компьютер</source>

@@ -240,28 +240,28 @@
         <translation>Умовні позначення обладнання</translation>
     </message>
     <message>
-        <source>Запуск "Ценоскоп"</source>
-        <translation>Запуск "Ціноскоп"</translation>
+        <source>Запуск &quot;Ценоскоп&quot;</source>
+        <translation>Запуск &quot;Ціноскоп&quot;</translation>
     </message>
     <message>
-        <source>О программе "Ценоскоп-Архив"</source>
-        <translation>Про програму "Ціноскоп-Архів"</translation>
+        <source>О программе &quot;Ценоскоп-Архив&quot;</source>
+        <translation>Про програму &quot;Ціноскоп-Архів&quot;</translation>
     </message>
     <message>
-        <source>О программе "Ценоскоп-Мото"</source>
-        <translation>Про програму "Ціноскоп-Мото"</translation>
+        <source>О программе &quot;Ценоскоп-Мото&quot;</source>
+        <translation>Про програму &quot;Ціноскоп-Мото&quot;</translation>
     </message>
     <message>
-        <source>О программе "Ценоскоп-Спецтехника"</source>
-        <translation>Про програму "Ціноскоп-Спецтехніка"</translation>
+        <source>О программе &quot;Ценоскоп-Спецтехника&quot;</source>
+        <translation>Про програму &quot;Ціноскоп-Спецтехніка&quot;</translation>
     </message>
     <message>
-        <source>О программе "Калькулятор ремонта"</source>
-        <translation>Про програму "Калькулятор ремонту"</translation>
+        <source>О программе &quot;Калькулятор ремонта&quot;</source>
+        <translation>Про програму &quot;Калькулятор ремонту&quot;</translation>
     </message>
     <message>
-        <source>О программе "Отчёт оценщика"</source>
-        <translation>Про програму "Звіт оцінювача"</translation>
+        <source>О программе &quot;Отчёт оценщика&quot;</source>
+        <translation>Про програму &quot;Звіт оцінювача&quot;</translation>
     </message>
     <message>
         <source>Как заказать продукцию</source>
@@ -280,8 +280,8 @@
         <translation>Вихід</translation>
     </message>
     <message>
-        <source>Электронная версия "Ценоскоп"</source>
-        <translation>Електронна версія "Ціноскоп"</translation>
+        <source>Электронная версия &quot;Ценоскоп&quot;</source>
+        <translation>Електронна версія &quot;Ціноскоп&quot;</translation>
     </message>
     <message>
         <source>Оглавление:</source>
@@ -412,12 +412,12 @@
         <translation>Помилка введення-виведення </translation>
     </message>
     <message>
-        <source>' is not a valid integer value</source>
-        <translation>' не є допустимим цілим числом</translation>
+        <source>&apos; is not a valid integer value</source>
+        <translation>&apos; не є допустимим цілим числом</translation>
     </message>
     <message>
-        <source>' is not a valid floating point value</source>
-        <translation>' не є допустимим дробовим числом</translation>
+        <source>&apos; is not a valid floating point value</source>
+        <translation>&apos; не є допустимим дробовим числом</translation>
     </message>
     <message>
         <source>UnCryptString failed</source>
@@ -519,8 +519,8 @@
         <translation>Умовні скорочення:</translation>
     </message>
     <message>
-        <source>"Ценоскоп", печатная версия №</source>
-        <translation>"Ціноскоп", друкована версія №</translation>
+        <source>&quot;Ценоскоп&quot;, печатная версия №</source>
+        <translation>&quot;Ціноскоп&quot;, друкована версія №</translation>
     </message>
     <message>
         <source>, по состоянию на </source>
@@ -735,8 +735,8 @@
         <translation>Нові КТЗ</translation>
     </message>
     <message>
-        <source>Электронная версия "Ценоскоп"</source>
-        <translation>Електронна версія "Ціноскоп"</translation>
+        <source>Электронная версия &quot;Ценоскоп&quot;</source>
+        <translation>Електронна версія &quot;Ціноскоп&quot;</translation>
     </message>
     <message>
         <source>версия </source>
@@ -889,12 +889,12 @@
         <translation>Вартість нормогодини ремонтно-відновлювальних робіт</translation>
     </message>
     <message>
-        <source>Встроенный просмотр не может открыть файл </source>
-        <translation>Вбудований перегляд не може відкрити файл </translation>
-    </message>
-    <message>
         <source>Файл с нормо-часами не найден </source>
         <translation>Файл з нормогодинами не знайдено </translation>
+    </message>
+    <message>
+        <source>Файл с нормо-часами повреждён и не может быть показан </source>
+        <translation>Файл із нормогодинами пошкоджено, його не можна показати </translation>
     </message>
 </context>
 <context>
@@ -1028,7 +1028,7 @@
         <translation>Спеціальні ковпаки на колесах</translation>
     </message>
     <message>
-        <source>Пластиковые "молдинги"</source>
+        <source>Пластиковые &quot;молдинги&quot;</source>
         <translation>Пластикові молдинги</translation>
     </message>
     <message>
@@ -1284,11 +1284,11 @@
         <translation>Фарбування індивідуальною (ексклюзивною) емаллю або лаком</translation>
     </message>
     <message>
-        <source>Окраска эмалью "металлик"</source>
+        <source>Окраска эмалью &quot;металлик&quot;</source>
         <translation>Фарбування емаллю «металік»</translation>
     </message>
     <message>
-        <source>Окраска эмалью "перламутр"</source>
+        <source>Окраска эмалью &quot;перламутр&quot;</source>
         <translation>Фарбування емаллю «перламутр»</translation>
     </message>
     <message>
@@ -1492,32 +1492,32 @@
         <translation>9 подушок безпеки</translation>
     </message>
     <message>
-        <source>Легкосплавные диски 14"</source>
-        <translation>Легкосплавні диски 14"</translation>
+        <source>Легкосплавные диски 14&quot;</source>
+        <translation>Легкосплавні диски 14&quot;</translation>
     </message>
     <message>
-        <source>Легкосплавные диски 15"</source>
-        <translation>Легкосплавні диски 15"</translation>
+        <source>Легкосплавные диски 15&quot;</source>
+        <translation>Легкосплавні диски 15&quot;</translation>
     </message>
     <message>
-        <source>Легкосплавные диски 16"</source>
-        <translation>Легкосплавні диски 16"</translation>
+        <source>Легкосплавные диски 16&quot;</source>
+        <translation>Легкосплавні диски 16&quot;</translation>
     </message>
     <message>
-        <source>Легкосплавные диски 17"</source>
-        <translation>Легкосплавні диски 17"</translation>
+        <source>Легкосплавные диски 17&quot;</source>
+        <translation>Легкосплавні диски 17&quot;</translation>
     </message>
     <message>
-        <source>Легкосплавные диски 18"</source>
-        <translation>Легкосплавні диски 18"</translation>
+        <source>Легкосплавные диски 18&quot;</source>
+        <translation>Легкосплавні диски 18&quot;</translation>
     </message>
     <message>
-        <source>Легкосплавные диски 19"</source>
-        <translation>Легкосплавні диски 19"</translation>
+        <source>Легкосплавные диски 19&quot;</source>
+        <translation>Легкосплавні диски 19&quot;</translation>
     </message>
     <message>
-        <source>Легкосплавные диски 20"</source>
-        <translation>Легкосплавні диски 20"</translation>
+        <source>Легкосплавные диски 20&quot;</source>
+        <translation>Легкосплавні диски 20&quot;</translation>
     </message>
     <message>
         <source>Компьютер</source>

@@ -10,8 +10,7 @@
 namespace cenoskop {
 
 void showErrorBox(QWidget* parent, const QString& message) {
-    QString text = message;
-    if (text.isEmpty() || !text.endsWith(u'.')) text += u'.';
+    const QString text = QString::fromStdString(errorBoxText(message.toStdString()));
     QMessageBox box(QMessageBox::Critical, qs(applicationTitle()), text, QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
     keepWithinScreen(box);

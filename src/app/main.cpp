@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <QLocale>
+#include <QMessageBox>
 #include <QTimer>
 #include <charconv>
 #include <chrono>
@@ -27,6 +28,7 @@
 #include "data/files.h"
 #include "data/trace_log.h"
 #include "data/ui_text.h"
+#include "error_box.h"
 #include "i18n/catalogues.h"
 #include "language_chooser.h"
 #include "main_window.h"
@@ -66,6 +68,19 @@ long long millisecondsSinceStart() {
         .count();
 }
 
+// Smoke run: a message box is reported on standard output ("box: TEXT") and closed.
+void closeBoxesOnceShown() {
+    QTimer::singleShot(0, [] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
+                std::printf("box: %s\n", box->text().toUtf8().constData());
+                std::fflush(stdout);
+                box->accept();
+            }
+        }
+    });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -90,13 +105,13 @@ int main(int argc, char** argv) {
 
     // 1. The start-up table, before any window. A missing or malformed file ends the program.
     std::optional<VinCodeTable> startupTable;
+    std::string startupError;
     try {
         std::error_code ec;
         const auto current = std::filesystem::current_path(ec);
         startupTable = loadVinCodeTable(vinCodeCandidates(programFolder(), current));
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "cenoskop: %s\n", toUtf8(e.what()).c_str());
-        return 1;
+        startupError = e.what();
     }
 
     // 2. The application and its title.
@@ -105,6 +120,13 @@ int main(int argc, char** argv) {
     // Desktops match the windows to the menu entry (its icon, its name) by this.
     QGuiApplication::setDesktopFileName(QStringLiteral(CENOSKOP_APP_ID));
     setApplicationTitle(uiText("Contents", "Ценоскоп"));
+    if (!startupTable) {
+        // Started from the desktop's menu, nobody reads standard error: the reason is shown.
+        std::fprintf(stderr, "cenoskop: %s\n", toUtf8(startupError).c_str());
+        if (options.exitAfterShow) closeBoxesOnceShown();
+        showErrorBox(nullptr, qs(startupError));
+        return 1;
+    }
     const std::filesystem::path folder = pathFromQs(QCoreApplication::applicationDirPath());
 
     // The launch creates the main window here; it lives until the program ends.

@@ -1,6 +1,7 @@
 #include "data_store.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "cp1251.h"
 #include "crypt.h"
@@ -10,6 +11,7 @@
 #include "trace_log.h"
 
 namespace cenoskop {
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -28,48 +30,106 @@ std::vector<std::string_view> codesWithModel(const Table& modelData, std::string
     return codes;
 }
 
-// Deciphers every line of a data file where it lies, the file's bytes becoming the table's
-// buffer: no copy of the text, and no second buffer as large as the file.
-Table parseOwnedDataFile(std::string bytes, const TableShape& shape) {
-    const size_t size = bytes.size();
+// Deciphers one stored line where it lies and cuts it into a row of the table, whose loading
+// buffer holds it at [start, start + size). A line that does not decipher names its file and
+// line on a second line under the run time's text.
+void appendStoredLine(Table& table, size_t start, size_t size, const fs::path& path, int number) {
+    try {
+        UnCryptInPlace(table.loadingBuffer().data() + start, size);
+    } catch (const ECryptError& e) {
+        throw ECryptError(withFileLine(e.what(), path, number));
+    }
+    table.appendLineAt(start + 4, size - 4);
+}
+
+// Reads and deciphers a data file a piece at a time into the table's own buffer: no copy of the
+// text, memory the size of the file, and a file that is not the issue's stops at its first bad
+// line without being read further. `bytes`, when given, is the file's content in memory.
+Table readDataTable(ReadOnlyFile* file, std::string_view bytes, const TableShape& shape,
+                    const fs::path& path) {
+    const uint64_t size = file ? file->size() : bytes.size();
     Table table;
-    table.reserve(static_cast<size_t>(shape.rows), static_cast<size_t>(shape.columns), 0);
-    table.takeBuffer(std::move(bytes));
-    char* const base = table.buffer();
-    forEachStoredLine(std::string_view(base, size), [&](std::string_view line) {
-        const size_t offset = static_cast<size_t>(line.data() - base);
-        UnCryptInPlace(base + offset, line.size());
-        table.appendLineAt(offset + 4, line.size() - 4);
-    });
+    table.reserve(static_cast<size_t>(shape.rows), static_cast<size_t>(shape.columns),
+                  static_cast<size_t>(size));
+    std::string& text = table.loadingBuffer();
+    size_t lineStart = 0;
+    int number = 0;
+    bool ended = false;
+    while (!ended) {
+        const size_t had = text.size();
+        const size_t room = static_cast<size_t>(std::min<uint64_t>(LineReader::kPiece, size - had));
+        size_t n = 0;
+        if (file) {
+            text.resize(had + room);
+            n = file->read(text.data() + had, room);
+            text.resize(had + n);
+        } else {
+            text.append(bytes.substr(had, room));
+            n = room;
+        }
+        if (n == 0) break;
+        // A byte 0x1A ends the file.
+        if (const size_t mark = text.find('\x1A', had); mark != std::string::npos) {
+            text.resize(mark);
+            ended = true;
+        }
+        for (size_t end; (end = text.find('\n', std::max(had, lineStart))) != std::string::npos;) {
+            size_t length = end - lineStart;
+            if (length > 0 && text[end - 1] == '\r') --length;
+            appendStoredLine(table, lineStart, length, path, ++number);
+            lineStart = end + 1;
+        }
+        // A line that does not begin with the tag fails at its first bytes, before the rest of
+        // it is read.
+        if (text.size() - lineStart >= 4 && text.compare(lineStart, 4, DataLineTag()) != 0) {
+            appendStoredLine(table, lineStart, text.size() - lineStart, path, number + 1);
+        }
+    }
+    // The last line, without a line break after it.
+    if (lineStart < text.size()) {
+        appendStoredLine(table, lineStart, text.size() - lineStart, path, ++number);
+    }
     return table;
 }
 
 }  // namespace
 
-std::string readIssueFile(const DataStore& store, const char* name) {
-    ReadOnlyFile file(resolveIssuePath(store.folder, name));
-    return readIssueFile(file, name);
+std::string withFileLine(const std::string& message, const fs::path& path, int line) {
+    return message + "\n" + pathText(path) + cp(u8", строка ") + std::to_string(line);
 }
 
-std::string readIssueFile(ReadOnlyFile& file, const char* name) {
-    if (file.size() > kMaxDataFileBytes) {
-        throw Exception(std::string(name) + " is too large: " + std::to_string(file.size()) +
+std::unique_ptr<ReadOnlyFile> openIssueFile(const DataStore& store, const char* name) {
+    const fs::path path = resolveIssuePath(store.folder, name);
+    std::unique_ptr<ReadOnlyFile> file;
+    try {
+        file = std::make_unique<ReadOnlyFile>(path);
+    } catch (const EInOutError& e) {
+        // The run time's text, and the file looked for below it.
+        throw EInOutError(e.errorCode, std::string(e.what()) + "\n" + pathText(path));
+    }
+    if (file->size() > kMaxDataFileBytes) {
+        throw Exception(std::string(name) + " is too large: " + std::to_string(file->size()) +
                         " bytes, more than the " + std::to_string(kMaxDataFileBytes) +
                         " a data file can hold");
     }
-    return file.readAll();
+    return file;
+}
+
+std::string readIssueFile(const DataStore& store, const char* name) {
+    return openIssueFile(store, name)->readAll();
 }
 
 Table parseDataFile(std::string_view bytes, const TableShape& shape) {
-    return parseOwnedDataFile(std::string(bytes), shape);
+    return readDataTable(nullptr, bytes, shape, fs::path(toUtf8(shape.file)));
 }
 
 Table loadDataFile(const DataStore& store, const TableShape& shape) {
-    return parseOwnedDataFile(readIssueFile(store, shape.file), shape);
+    const auto file = openIssueFile(store, shape.file);
+    return readDataTable(file.get(), {}, shape, file->path());
 }
 
 Table filterMakes(std::string_view bytes, const Table& modelData, const std::string& makeFilter,
-                  const std::string& modelFilter) {
+                  const std::string& modelFilter, const fs::path& path) {
     Table makes;
     makes.reserve(static_cast<size_t>(kMarkaShape.rows), 2, bytes.size());
     std::vector<std::string_view> codes;
@@ -79,7 +139,11 @@ Table filterMakes(std::string_view bytes, const Table& modelData, const std::str
     int lineNumber = 0;
     forEachStoredLine(bytes, [&](std::string_view stored) {
         ++lineNumber;
-        UnCryptLine(stored, plain);
+        try {
+            UnCryptLine(stored, plain);
+        } catch (const ECryptError& e) {
+            throw ECryptError(withFileLine(e.what(), path, lineNumber));
+        }
         line = Table();
         line.appendLine(plain);
         const int fields = line.fieldCount(0);
@@ -128,10 +192,10 @@ void GetMarka(DataStore& store, const std::string& filterMarka, const std::strin
     // The caption is written once the file is open, before a line of it is read. The new list
     // is built completely before anything else visible changes, so that a failing reload
     // leaves the table, its count and the list as they were.
-    ReadOnlyFile file(resolveIssuePath(store.folder, kMarkaShape.file));
+    const auto file = openIssueFile(store, kMarkaShape.file);
     gMarka.setCell(0, 0, kCaption);
-    Table makes = filterMakes(readIssueFile(file, kMarkaShape.file), store.ModelData,
-                              upperCase(filterMarka), upperCase(filterModel));
+    Table makes = filterMakes(file->readAll(), store.ModelData, upperCase(filterMarka),
+                              upperCase(filterModel), file->path());
     store.MarkaData = std::move(makes);
 
     const int count = store.MarkaCount();

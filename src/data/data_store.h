@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -51,12 +52,16 @@ inline constexpr TableShape kNCShape{"Data\\5.dat", 3940, 5};
 // most this many bytes; a larger one would show garbage where its cells lie.
 inline constexpr uint64_t kMaxDataFileBytes = UINT32_MAX;
 
-// The bytes of one data file of the issue ("Data\\1.dat"). Raises EInOutError, or Exception for
-// a file larger than kMaxDataFileBytes, which is refused before it is read.
-std::string readIssueFile(const DataStore& store, const char* name);
-// The same for a file already open.
+// One data file of the issue ("Data\\1.dat") opened for reading. Raises EInOutError whose
+// message names the file on a second line under the run time's text ("File not found\n…"), or
+// Exception for a file larger than kMaxDataFileBytes, which is refused before it is read.
 class ReadOnlyFile;
-std::string readIssueFile(ReadOnlyFile& file, const char* name);
+std::unique_ptr<ReadOnlyFile> openIssueFile(const DataStore& store, const char* name);
+// Its bytes.
+std::string readIssueFile(const DataStore& store, const char* name);
+
+// A message with the file and line it concerns on a second line (cp1251).
+std::string withFileLine(const std::string& message, const std::filesystem::path& path, int line);
 
 // Splits the bytes of a data file into its stored lines: a line ends at LF or CR LF, a line
 // break at the very end starts no further line, and a byte 0x1A ends the file.
@@ -76,7 +81,8 @@ void forEachStoredLine(std::string_view bytes, Visit&& visit) {
     }
 }
 
-// Deciphers every line of a data file's bytes into a new table. Raises ECryptError.
+// Deciphers every line of a data file's bytes into a new table. Raises ECryptError, naming the
+// file and line on a second line.
 Table parseDataFile(std::string_view bytes, const TableShape& shape);
 
 // Reads and deciphers one data file of the issue. Raises EInOutError or ECryptError.
@@ -87,7 +93,7 @@ Table loadDataFile(const DataStore& store, const TableShape& shape);
 // ModelData whose upper-cased name begins with it. Each row holds the code and the name, the
 // last-but-one and the last field of its line.
 Table filterMakes(std::string_view bytes, const Table& modelData, const std::string& makeFilter,
-                  const std::string& modelFilter);
+                  const std::string& modelFilter, const std::filesystem::path& path = "Data/0.dat");
 
 // Loaders. Each writes its trace line on entry.
 void GetModel(DataStore& store, Grid& gModel);

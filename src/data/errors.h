@@ -38,10 +38,15 @@ class EInvalidOp : public Exception {
     using Exception::Exception;
 };
 
-// The text the error box shows: the message with a full stop added when it has none.
+// The text the error box shows: the message with a full stop added when it has none. A message
+// may name what it concerns (a file, a line) on further lines below it; the full stop then ends
+// its first line, the message itself.
 inline std::string errorBoxText(const std::string& message) {
-    if (!message.empty() && message.back() == '.') return message;
-    return message + ".";
+    const size_t lineEnd = message.find('\n');
+    std::string text = message.substr(0, lineEnd);
+    if (text.empty() || text.back() != '.') text += '.';
+    if (lineEnd != std::string::npos) text += message.substr(lineEnd);
+    return text;
 }
 
 }  // namespace cenoskop

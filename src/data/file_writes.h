@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -29,24 +30,61 @@ void replaceFile(const std::filesystem::path& target,
                  const std::function<void(const std::filesystem::path& temporary)>& write,
                  const std::function<bool(const std::filesystem::path& temporary)>& complete = {});
 
-// Writes several files into one folder, all of them or none: the folder (and its parents) are
-// created when missing, each file is written beside its target first, and the targets are
-// replaced only once every file is written. When a replacement fails the ones already made are
-// undone and a folder the update created is removed. Raises FileWriteError.
 // A PDF file written to its end: its last line is "%%EOF".
 bool isWholePdf(const std::filesystem::path& path);
 
+// Where a new file's bytes go, written through a buffer, every write checked.
+class FileSink {
+  public:
+    virtual ~FileSink() = default;
+    virtual void write(std::string_view bytes) = 0;
+};
+
+// Replaces files of one folder all at once, even when the process dies on the way: the folder
+// is at every moment either wholly as it was or wholly updated.
+//
+// The new state of the folder is built beside it, in a hidden staging folder of the same parent
+// (".NAME.cenoskop-new-N"): the new files are written there, each flushed to the disc, and
+// every other entry of the folder is linked in. Then the two folders change places at once
+// (Linux renameat2 with RENAME_EXCHANGE), and the old one, now under the staging name, is
+// removed. A folder that does not exist yet comes into being by one rename of its staging
+// folder. Where the exchange is not available (Windows, a file system without it) the folder
+// steps aside under ".NAME.cenoskop-old-N" and the staging folder is renamed into its place:
+// for the moment between the two renames the folder is missing, never mixed.
+//
+// Each update first finishes or undoes one that was interrupted: with the folder missing and a
+// staging folder beside its old version it finishes the move; otherwise it removes what was
+// left behind (the hidden folders above, and the ".N.dat.new-…" files of earlier versions of
+// this tool). Raises FileWriteError; an update not committed leaves nothing behind.
 class FolderUpdate {
   public:
-    explicit FolderUpdate(std::filesystem::path folder) : folder_(std::move(folder)) {}
-    void add(std::string name, std::string bytes) {
-        files_.emplace_back(std::move(name), std::move(bytes));
-    }
+    explicit FolderUpdate(std::filesystem::path folder);
+    ~FolderUpdate();
+    FolderUpdate(const FolderUpdate&) = delete;
+    FolderUpdate& operator=(const FolderUpdate&) = delete;
+
+    // Writes the folder's new file `name` at once. An existing file whose name differs only in
+    // the letter case of ASCII letters ("0.DAT") is the one replaced, under its own name. A
+    // folder, link, device or read-only file in its place is refused.
+    void add(const std::string& name, std::string_view bytes);
+    void add(const std::string& name, const std::function<void(FileSink&)>& write);
     void commit();
 
+    // For tests: called with the name of each step of an update before it is taken ("write
+    // 0.dat", "exchange" …); a hook that throws fails that step, one that ends the process
+    // kills it there. An empty hook removes it.
+    static void setStepHook(std::function<void(const std::string& step)> hook);
+    // For tests: take the way without the exchange, as on Windows.
+    static void setExchangeAvailable(bool available);
+
   private:
-    std::filesystem::path folder_;
-    std::vector<std::pair<std::string, std::string>> files_;
+    std::filesystem::path folder_;      // the folder updated (absolute)
+    std::filesystem::path stagingTop_;  // the hidden folder that becomes the first missing one
+    std::filesystem::path moved_;       // what the rename moves into place (folder_ or higher)
+    std::filesystem::path staging_;     // the new folder's contents, inside stagingTop_
+    std::vector<std::string> written_;  // names in staging_
+    bool existed_ = false;              // the folder was there before the update
+    bool done_ = false;
 };
 
 }  // namespace cenoskop

@@ -13,10 +13,12 @@
 #include <unistd.h>
 #endif
 
+#include <algorithm>
 #include <cerrno>
 #include <system_error>
 #include <vector>
 
+#include "cp1251.h"
 #include "data/ui_text.h"
 #include "errors.h"
 
@@ -64,6 +66,14 @@ long long regularFileSize(int fd) {
 }
 #endif
 
+// Length of the UTF-8 sequence a lead byte starts (1 for a stray byte).
+size_t sequenceLength(unsigned char lead) {
+    if (lead >= 0xF0 && lead < 0xF8) return 4;
+    if (lead >= 0xE0) return lead < 0xF0 ? 3 : 1;
+    if (lead >= 0xC0) return 2;
+    return 1;
+}
+
 bool sameIgnoringAsciiCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (size_t k = 0; k < a.size(); ++k) {
@@ -73,6 +83,26 @@ bool sameIgnoringAsciiCase(std::string_view a, std::string_view b) {
 }
 
 }  // namespace
+
+std::string pathText(const fs::path& path) {
+    const std::u8string u8 = path.u8string();
+    const std::string utf8(u8.begin(), u8.end());
+    std::string out;
+    out.reserve(utf8.size());
+    for (size_t i = 0; i < utf8.size();) {
+        const size_t n =
+            std::min(sequenceLength(static_cast<unsigned char>(utf8[i])), utf8.size() - i);
+        const auto one = fromUtf8(std::string_view(utf8).substr(i, n));
+        if (one && one->size() == 1) {
+            out += *one;
+            i += n;
+        } else {
+            out += '?';
+            i += one ? n : 1;
+        }
+    }
+    return out;
+}
 
 fs::path programFolder() {
 #ifdef _WIN32
@@ -184,7 +214,130 @@ std::string ReadOnlyFile::readAll() {
         filled += static_cast<size_t>(n);
     }
     data.resize(filled);
+    done_ = size_;
     return data;
+}
+
+size_t ReadOnlyFile::read(char* buffer, size_t capacity) {
+    const uint64_t left = size_ - done_;
+    const size_t want = static_cast<size_t>(std::min<uint64_t>(capacity, left));
+    for (;;) {
+        if (want == 0) return 0;
+        const long long n = readSome(fd_, buffer, want);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            throw inOutError(errno, path_);
+        }
+        // A file that shrank meanwhile ends at its new end.
+        if (n == 0) done_ = size_;
+        done_ += static_cast<uint64_t>(n);
+        return static_cast<size_t>(n);
+    }
+}
+
+LineReader::LineReader(ReadOnlyFile& file, bool endMark, std::string_view head)
+    : file_(file), endMark_(endMark), head_(head) {}
+
+bool LineReader::fill() {
+    if (atEnd_) return false;
+    // What was returned already goes, so the buffer holds one line and one piece at most.
+    buffer_.erase(0, start_);
+    start_ = 0;
+    const size_t had = buffer_.size();
+    buffer_.resize(had + kPiece);
+    const size_t n = file_.read(buffer_.data() + had, kPiece);
+    buffer_.resize(had + n);
+    if (n == 0) {
+        atEnd_ = true;
+        return false;
+    }
+    if (endMark_) {
+        const size_t mark = buffer_.find('\x1A', had);
+        if (mark != std::string::npos) {
+            markSeen_ = true;
+            markAt_ = mark;
+            atEnd_ = true;
+        }
+    }
+    return true;
+}
+
+bool LineReader::next(std::string_view& line) {
+    // Bytes of the buffer before `scanned` hold no line end.
+    size_t scanned = start_;
+    for (;;) {
+        const size_t stop = markSeen_ ? markAt_ : buffer_.size();
+        const size_t end = buffer_.find('\n', scanned);
+        if (skipping_) {
+            // The rest of a line returned cut short.
+            if (end != std::string::npos && end < stop) {
+                skipping_ = false;
+                start_ = scanned = end + 1;
+                ++breaks_;
+                continue;
+            }
+            start_ = scanned = stop;
+            if (!fill()) return false;
+            scanned = start_;
+            continue;
+        }
+        if (!head_.empty() && (end == std::string::npos || end >= stop) &&
+            stop - start_ >= head_.size() &&
+            std::string_view(buffer_).substr(start_, head_.size()) != head_) {
+            // A bad line, known from its first bytes: what is there of it, and no more.
+            line = std::string_view(buffer_).substr(start_, stop - start_);
+            start_ = stop;
+            skipping_ = true;
+            ++lineNumber_;
+            return true;
+        }
+        if (end != std::string::npos && end < stop) {
+            line = std::string_view(buffer_).substr(start_, end - start_);
+            if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+            start_ = end + 1;
+            ++lineNumber_;
+            ++breaks_;
+            return true;
+        }
+        const size_t pending = stop - start_;
+        if (!fill()) {
+            const size_t last = markSeen_ ? markAt_ : buffer_.size();
+            if (start_ >= last) return false;
+            // The last line, without a line break after it.
+            line = std::string_view(buffer_).substr(start_, last - start_);
+            start_ = last;
+            ++lineNumber_;
+            return true;
+        }
+        scanned = start_ + pending;
+    }
+}
+
+void LineReader::readPastEndMark() {
+    std::string_view line;
+    while (next(line)) {
+    }
+    if (pastMarkRead_ || !markSeen_) return;
+    pastMarkRead_ = true;
+    const auto look = [&](std::string_view bytes) {
+        bytesAfterMark_ += bytes.size();
+        if (bytes.find_first_not_of("\r\n\x1A") != std::string_view::npos) textAfterMark_ = true;
+    };
+    look(std::string_view(buffer_).substr(markAt_ + 1));
+    std::string piece(kPiece, '\0');
+    for (size_t n; (n = file_.read(piece.data(), piece.size())) > 0;) {
+        look(std::string_view(piece).substr(0, n));
+    }
+}
+
+bool LineReader::endMarkHidesText() {
+    readPastEndMark();
+    return textAfterMark_;
+}
+
+uint64_t LineReader::bytesAfterEndMark() {
+    readPastEndMark();
+    return bytesAfterMark_;
 }
 
 std::string readWholeFile(const fs::path& path) {

@@ -18,6 +18,9 @@ std::filesystem::path programFolder();
 std::filesystem::path resolveIssuePath(const std::filesystem::path& base,
                                        std::string_view relativeName);
 
+// The path's characters in cp1251 for a message; a character the code page lacks becomes "?".
+std::string pathText(const std::filesystem::path& path);
+
 // The run time's input/output error for an errno value met while opening or reading `path`:
 // "File not found", "Invalid filename" (its folder is missing), "File access denied",
 // or "I/O error N". Returns the exception, does not throw.
@@ -34,15 +37,65 @@ class ReadOnlyFile {
     ReadOnlyFile(const ReadOnlyFile&) = delete;
     ReadOnlyFile& operator=(const ReadOnlyFile&) = delete;
 
+    const std::filesystem::path& path() const { return path_; }
     // The file's size when it was opened.
     uint64_t size() const { return size_; }
     // Its bytes, never more than size(). Raises EInOutError.
     std::string readAll();
+    // The next bytes, at most `capacity` of them, into `buffer`; 0 at the end (never past
+    // size()). Raises EInOutError.
+    size_t read(char* buffer, size_t capacity);
 
   private:
     std::filesystem::path path_;
     int fd_ = -1;
     uint64_t size_ = 0;
+    uint64_t done_ = 0;
+};
+
+// The lines of a file read a piece at a time, so that memory stays at the longest line and one
+// piece whatever the file's size. A line ends at LF or CR LF and a line break at the very end
+// starts no further line, as in a data file; with `endMark`, a byte 0x1A ends the file too.
+class LineReader {
+  public:
+    static constexpr size_t kPiece = size_t{1} << 20;
+
+    // With `head`, a line that does not begin with it is known to be bad from its first bytes:
+    // it is returned as far as it was read (at least the length of `head`, at most about a
+    // piece) and the rest of it is passed over unkept, so a file of one endless bad line costs
+    // no more memory than a good one.
+    LineReader(ReadOnlyFile& file, bool endMark, std::string_view head = {});
+    // The next line without its break (valid until the next call); false at the end. Raises
+    // EInOutError.
+    bool next(std::string_view& line);
+    // The number of the line last returned, from 1.
+    int lineNumber() const { return lineNumber_; }
+    // After the end: whether a 0x1A ended the file with something other than line breaks after
+    // it, and how many bytes follow the 0x1A (the rest of the file is read to count them).
+    bool endMarkHidesText();
+    uint64_t bytesAfterEndMark();
+    // The line the 0x1A stands on, from 1.
+    int endMarkLine() const { return breaks_ + 1; }
+
+  private:
+    bool fill();
+    void readPastEndMark();
+
+    ReadOnlyFile& file_;
+    bool endMark_;
+    std::string head_;
+    bool skipping_ = false;  // passing over the rest of a line returned cut short
+    std::string buffer_;
+    size_t start_ = 0;
+    bool atEnd_ = false;
+    int lineNumber_ = 0;
+    int breaks_ = 0;
+    // The 0x1A that ended the file, when one did: where in buffer_, and what follows it.
+    bool markSeen_ = false;
+    size_t markAt_ = 0;
+    bool pastMarkRead_ = false;
+    bool textAfterMark_ = false;
+    uint64_t bytesAfterMark_ = 0;
 };
 
 // The bytes of a whole file as ReadOnlyFile reads them. Raises EInOutError.

@@ -52,6 +52,9 @@ class Table {
     void takeBuffer(std::string bytes) { text_ = std::move(bytes); }
     char* buffer() { return text_.data(); }
     void appendLineAt(size_t offset, size_t length);
+    // The same a piece at a time: the loader appends the file's bytes to this buffer (room for
+    // them reserved by reserve(), so views never move) and cuts each line as it is complete.
+    std::string& loadingBuffer() { return text_; }
 
   private:
     // Adds a row whose text begins at text_ offset `base`: the fields of the plain text

@@ -292,9 +292,10 @@ TEST(NormHourForm, CreationFailsWithoutAComponentOrWhenItCannotReadTheDocument) 
             ADD_FAILURE() << "no error";
         } catch (const PdfViewerAbsent&) {
             ADD_FAILURE() << "an unreadable document is not a missing component";
-        } catch (const Exception& e) {
-            EXPECT_EQ(toUtf8(e.what()),
-                      u8s(u8"Встроенный просмотр не может открыть файл ") + utf8(kDocument));
+        } catch (const DocumentDamaged& e) {
+            EXPECT_EQ(toUtf8(e.what()), u8s(u8"Файл с нормо-часами повреждён и не может быть "
+                                            u8"показан \n\r(") +
+                                            utf8(kDocument) + ")");
         }
     }
     {
@@ -309,7 +310,7 @@ TEST(NormHourForm, CreationFailsWithoutAComponentOrWhenItCannotReadTheDocument) 
 // OpenNormHourViewer's steps, recorded in order.
 struct HostRecorder {
     bool documentExists = true;
-    enum class Viewer { Runs, Absent, OtherError } viewer = Viewer::Runs;
+    enum class Viewer { Runs, Absent, Damaged, OtherError } viewer = Viewer::Runs;
     bool showDocumentFails = false;
     std::vector<std::string> log;
 
@@ -324,6 +325,7 @@ struct HostRecorder {
             log.push_back("viewer");
             if (viewer == Viewer::Absent) throw PdfViewerAbsent();
             if (viewer == Viewer::OtherError) throw Exception("first error");
+            if (viewer == Viewer::Damaged) throw DocumentDamaged("damaged");
         };
         h.showDocument = [this](const std::string& name) {
             log.push_back("ShowDocument " + toUtf8(name));
@@ -358,6 +360,9 @@ TEST(OpenNormHourViewer, FallsBackToTheSystemViewerWhenTheViewerCannotBeCreated)
          true,
          {"viewer", show},
          true},
+        // Before, the system's viewer failed on it as well and the user was asked to install
+        // a PDF reader.
+        {"document damaged", true, V::Damaged, false, {"viewer", "inform damaged"}, false},
         {"other error", true, V::OtherError, false, {"viewer", show}, false},
         {"other error, system viewer fails too",
          true,

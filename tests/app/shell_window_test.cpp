@@ -460,19 +460,22 @@ TEST(NormHourWindow, MissingDocumentIsReportedAndTheViewerStaysEmpty) {
     EXPECT_EQ(pdfView(viewer)->pageNavigator()->currentPage(), 0);
 }
 
-TEST(NormHourWindow, AnUnreadableDocumentGoesToTheSystemViewer) {
+// A damaged document (here not a PDF at all) is said to be damaged; before, it went to the
+// system's viewer, and with none the user was asked to install a PDF reader.
+TEST(NormHourWindow, ADamagedDocumentIsSaidToBeDamaged) {
     testing::TempIssue issue;
     issue.writeRaw(u(u8"Doc/Стоимость нормо-часа.pdf").toStdString(), "not a PDF at all");
-    EXPECT_THROW(NormHourWindow(issue.dir(), nullptr), Exception);
+    EXPECT_THROW(NormHourWindow(issue.dir(), nullptr), DocumentDamaged);
     UrlCatcher catcher;
     CourseWindow window(
         issue.dir(), [] {}, [] {});
     window.show();
     const auto boxes = boxesDuring([&] { child<QPushButton>(&window, "bDoc8")->click(); });
-    EXPECT_TRUE(boxes.empty());
-    ASSERT_EQ(catcher.opened.size(), 1);
-    EXPECT_EQ(catcher.opened[0].toLocalFile(),
-              QString::fromStdString(issue.dir().string()) + u(u8"/Doc/Стоимость нормо-часа.pdf"));
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, u(u8"Файл с нормо-часами повреждён и не может быть показан \n(") +
+                                 QString::fromStdString(issue.dir().string()) +
+                                 u(u8"/Doc/Стоимость нормо-часа.pdf)"));
+    EXPECT_TRUE(catcher.opened.empty());
 }
 
 #endif
@@ -491,7 +494,8 @@ TEST(Program, StartsFromAnotherFolderAndFailsClearlyWithoutItsStartupTable) {
     EXPECT_TRUE(run.readAllStandardOutput().startsWith("main window shown after "));
 
     // A copy of the program in a folder without Data, started there: it stops before any
-    // window with a message naming the file.
+    // window with a message naming the file, on standard error and in a box (reported and
+    // closed by the smoke run).
     testing::TempIssue bare;
     const fs::path copy = bare.dir() / "cenoskop";
     fs::copy_file(kBin / "cenoskop", copy);
@@ -500,10 +504,14 @@ TEST(Program, StartsFromAnotherFolderAndFailsClearlyWithoutItsStartupTable) {
     // No language remembered from another run; the printed Russian chosen for this one.
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), QString::fromStdString(bare.dir().string()));
     failing.setProcessEnvironment(env);
-    failing.start(QString::fromStdString(copy.string()),
-                  {QStringLiteral("--lang"), QStringLiteral("ru")});
+    failing.start(
+        QString::fromStdString(copy.string()),
+        {QStringLiteral("--exit-after-show"), QStringLiteral("--lang"), QStringLiteral("ru")});
     ASSERT_TRUE(failing.waitForFinished(60000));
-    EXPECT_NE(failing.exitCode(), 0);
+    EXPECT_EQ(failing.exitCode(), 1);
+    const QString box = QString::fromUtf8(failing.readAllStandardOutput());
+    EXPECT_TRUE(box.startsWith(u(u8"box: Не найден файл DATA\\VINCode.dat (")))
+        << box.toStdString();
     const QString err = QString::fromUtf8(failing.readAllStandardError());
     EXPECT_TRUE(err.contains(u(u8"Не найден файл DATA\\VINCode.dat"))) << err.toStdString();
     EXPECT_TRUE(err.contains(QString::fromStdString((bare.dir() / "Data").string())))
@@ -513,7 +521,7 @@ TEST(Program, StartsFromAnotherFolderAndFailsClearlyWithoutItsStartupTable) {
     env.remove(QStringLiteral("LANGUAGE"));
     env.insert(QStringLiteral("LC_ALL"), QStringLiteral("uk_UA.UTF-8"));
     failing.setProcessEnvironment(env);
-    failing.start(QString::fromStdString(copy.string()), {});
+    failing.start(QString::fromStdString(copy.string()), {QStringLiteral("--exit-after-show")});
     ASSERT_TRUE(failing.waitForFinished(60000));
     EXPECT_NE(failing.exitCode(), 0);
     EXPECT_TRUE(QString::fromUtf8(failing.readAllStandardError())

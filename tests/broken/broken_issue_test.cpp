@@ -8,6 +8,7 @@
 
 #include <array>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -16,6 +17,7 @@
 #include "broken_session.h"
 #include "data/crypt.h"
 #include "data/errors.h"
+#include "data/files.h"
 #include "folder_watch.h"
 #include "good_issue.h"
 #include "tools/cli_runner.h"
@@ -113,10 +115,10 @@ std::vector<BrokenCase> corpus() {
                 [](FileBytes& f) {
                     for (auto& file : f) file.reset();
                 },
-            .creationBox = u8"Invalid filename.",
+            .creationBox = u8"Invalid filename.\n@/Data/1.dat",
             .afterCreation = {0, 0, 0, 0, 0, 0},
-            .sessionBoxes =
-                both(usedTabFails(u8"Invalid filename."), newTabFails(u8"Invalid filename.")),
+            .sessionBoxes = both(usedTabFails(u8"Invalid filename.\n@/Data/0.dat"),
+                                 newTabFails(u8"Invalid filename.\n@/Data/5.dat")),
             .afterSession = {0, 0, 0, 0, 0, 0},
             .makes = {},
             .newMakes = kUnfilled,
@@ -125,14 +127,15 @@ std::vector<BrokenCase> corpus() {
                          {"2.dat", 0, "cannot be read: Invalid filename"},
                          {"3.dat", 0, "cannot be read: Invalid filename"},
                          {"4.dat", 0, "cannot be read: Invalid filename"},
-                         {"5.dat", 0, "cannot be read: Invalid filename"}},
+                         {"5.dat", 0, "cannot be read: Invalid filename"},
+                         {"VINCode.dat", 0, "missing; the program does not start without it"}},
         },
         {
             .name = "0.dat missing",
             .bytes = [](FileBytes& f) { f[0].reset(); },
-            .creationBox = u8"File not found.",
+            .creationBox = u8"File not found.\n@/Data/0.dat",
             .afterCreation = {0, 3, 0, 0, 0, 0},
-            .sessionBoxes = usedTabFails(u8"File not found.", true),
+            .sessionBoxes = usedTabFails(u8"File not found.\n@/Data/0.dat", true),
             .afterSession = {0, 3, 0, 0, 0, 4},
             .makes = {},
             .problems = {{"0.dat", 0, "cannot be read: File not found"}},
@@ -140,7 +143,7 @@ std::vector<BrokenCase> corpus() {
         {
             .name = "1.dat missing",
             .bytes = [](FileBytes& f) { f[1].reset(); },
-            .creationBox = u8"File not found.",
+            .creationBox = u8"File not found.\n@/Data/1.dat",
             .afterCreation = {0, 0, 0, 0, 0, 0},
             .sessionBoxes = {kCorrectionOnEmptiedGrid},
             .afterSession = {2, 0, 0, 0, 0, 4},
@@ -155,7 +158,7 @@ std::vector<BrokenCase> corpus() {
         {
             .name = "2.dat missing",
             .bytes = [](FileBytes& f) { f[2].reset(); },
-            .creationBox = u8"File not found.",
+            .creationBox = u8"File not found.\n@/Data/2.dat",
             .afterCreation = {2, 3, 0, 0, 0, 0},
             .afterSession = {2, 3, 0, 0, 0, 4},
             .problems = {{"2.dat", 0, "cannot be read: File not found"}},
@@ -169,7 +172,7 @@ std::vector<BrokenCase> corpus() {
         {
             .name = "3.dat missing",
             .bytes = [](FileBytes& f) { f[3].reset(); },
-            .creationBox = u8"File not found.",
+            .creationBox = u8"File not found.\n@/Data/3.dat",
             .afterCreation = {2, 3, 3, 0, 0, 0},
             .afterSession = {2, 3, 3, 0, 0, 4},
             .problems = {{"3.dat", 0, "cannot be read: File not found"}},
@@ -177,7 +180,7 @@ std::vector<BrokenCase> corpus() {
         {
             .name = "4.dat missing",
             .bytes = [](FileBytes& f) { f[4].reset(); },
-            .creationBox = u8"File not found.",
+            .creationBox = u8"File not found.\n@/Data/4.dat",
             .afterCreation = {2, 3, 3, 4, 0, 0},
             .afterSession = {2, 3, 3, 4, 0, 4},
             .problems = {{"4.dat", 0, "cannot be read: File not found"}},
@@ -185,9 +188,9 @@ std::vector<BrokenCase> corpus() {
         {
             .name = "5.dat missing",
             .bytes = [](FileBytes& f) { f[5].reset(); },
-            .creationBox = u8"File not found.",
+            .creationBox = u8"File not found.\n@/Data/5.dat",
             .afterCreation = {2, 3, 3, 4, 3, 0},
-            .sessionBoxes = newTabFails(u8"File not found."),
+            .sessionBoxes = newTabFails(u8"File not found.\n@/Data/5.dat"),
             .afterSession = {2, 3, 3, 4, 3, 0},
             .newMakes = kUnfilled,
             .problems = {{"5.dat", 0, "cannot be read: File not found"}},
@@ -201,7 +204,7 @@ std::vector<BrokenCase> corpus() {
                     for (int l = 0; l < 2; ++l) at = f[2]->find("\r\n", at) + 2;
                     (*f[2])[at + 3] = '1';
                 },
-            .creationBox = u8"UnCryptString failed.",
+            .creationBox = u8"UnCryptString failed.\n@/Data/2.dat, строка 3",
             .afterCreation = {2, 3, 0, 0, 0, 0},
             .afterSession = {2, 3, 0, 0, 0, 4},
             .problems = {{"1.dat", 3, "model id '3501' has no price row in 2.dat"},
@@ -211,7 +214,7 @@ std::vector<BrokenCase> corpus() {
         {
             .name = "a blank line",
             .bytes = [](FileBytes& f) { f[4]->insert(f[4]->find("\r\n") + 2, "\r\n"); },
-            .creationBox = u8"UnCryptString failed.",
+            .creationBox = u8"UnCryptString failed.\n@/Data/4.dat, строка 2",
             .afterCreation = {2, 3, 3, 4, 0, 0},
             .afterSession = {2, 3, 3, 4, 0, 4},
             .problems = {{"4.dat", 2, "blank line"}},
@@ -223,9 +226,9 @@ std::vector<BrokenCase> corpus() {
                     f[0] = CryptString(GoodIssue().lines[0][0]) + "\r\n" +
                            DataLineTag().substr(0, 3) + "\r\n";
                 },
-            .creationBox = u8"UnCryptString failed.",
+            .creationBox = u8"UnCryptString failed.\n@/Data/0.dat, строка 2",
             .afterCreation = {0, 3, 0, 0, 0, 0},
-            .sessionBoxes = usedTabFails(u8"UnCryptString failed.", true),
+            .sessionBoxes = usedTabFails(u8"UnCryptString failed.\n@/Data/0.dat, строка 2", true),
             .afterSession = {0, 3, 0, 0, 0, 4},
             .makes = {},
             .problems = {{"0.dat", 2,
@@ -252,8 +255,7 @@ std::vector<BrokenCase> corpus() {
             .problems = {{"1.dat", 3,
                           "byte 0x1A ends the file here; the " +
                               std::to_string(models.size() - afterTwoModels) +
-                              " bytes after it are not read"},
-                         {"2.dat", 3, "prices of model id '3501', which 1.dat does not list"}},
+                              " bytes after it are not read"}},
             .shows =
                 [](MainForm& form) {
                     // The models after the end mark are not read: Богдан has none.
@@ -315,7 +317,7 @@ std::vector<BrokenCase> corpus() {
         {
             .name = "a file of NUL bytes",
             .bytes = [](FileBytes& f) { f[4] = std::string(f[4]->size(), '\0'); },
-            .creationBox = u8"UnCryptString failed.",
+            .creationBox = u8"UnCryptString failed.\n@/Data/4.dat, строка 1",
             .afterCreation = {2, 3, 3, 4, 0, 0},
             .afterSession = {2, 3, 3, 4, 0, 4},
             .problems = {{"4.dat", 1,
@@ -463,7 +465,7 @@ std::vector<BrokenCase> corpus() {
         {
             .name = "a FIFO in place of 1.dat",
             .folder = [](const TempIssue& issue) { replaceByFifo(issue.dir() / "Data" / "1.dat"); },
-            .creationBox = u8"File access denied.",
+            .creationBox = u8"File access denied.\n@/Data/1.dat",
             .afterCreation = {0, 0, 0, 0, 0, 0},
             .sessionBoxes = {kCorrectionOnEmptiedGrid},
             .afterSession = {2, 0, 0, 0, 0, 4},
@@ -478,7 +480,7 @@ std::vector<BrokenCase> corpus() {
                     fs::remove(ob);
                     fs::create_symlink("/dev/zero", ob);
                 },
-            .creationBox = u8"File access denied.",
+            .creationBox = u8"File access denied.\n@/Data/4.dat",
             .afterCreation = {2, 3, 3, 4, 0, 0},
             .afterSession = {2, 3, 3, 4, 0, 4},
             .problems = {{"4.dat", 0, "cannot be read: File access denied"}},
@@ -491,9 +493,9 @@ std::vector<BrokenCase> corpus() {
                     fs::remove(nc);
                     fs::create_symlink("/dev/urandom", nc);
                 },
-            .creationBox = u8"File access denied.",
+            .creationBox = u8"File access denied.\n@/Data/5.dat",
             .afterCreation = {2, 3, 3, 4, 3, 0},
-            .sessionBoxes = newTabFails(u8"File access denied."),
+            .sessionBoxes = newTabFails(u8"File access denied.\n@/Data/5.dat"),
             .afterSession = {2, 3, 3, 4, 3, 0},
             .newMakes = kUnfilled,
             .problems = {{"5.dat", 0, "cannot be read: File access denied"}},
@@ -516,6 +518,41 @@ std::vector<BrokenCase> corpus() {
             .problems = {{"5.dat", 0,
                           "cannot be read: Data\\5.dat is too large: 4294967296 bytes, more than "
                           "the 4294967295 a data file can hold"}},
+        },
+        // Both makes would list the models of code 1.
+        {
+            .name = "a make code twice",
+            .records = [](GoodIssue& g) { g.lines[0].push_back("1#Audi NSU#"); },
+            .afterCreation = {3, 3, 3, 4, 3, 4},
+            .afterSession = {3, 3, 3, 4, 3, 4},
+            .makes = {"Audi", "Богдан", "Audi NSU"},
+            .problems = {{"0.dat", 3, "make code '1' is also on line 1"}},
+        },
+        // The run time reads it as 16; the price table showed "0x10" as a price.
+        {
+            .name = "a year price in hexadecimal",
+            .records = [](GoodIssue& g) { g.setCell(2, 0, 4, "0x10"); },
+            .problems = {{"2.dat", 1,
+                          "price for 2009 '0x10' is not written in decimal digits alone"}},
+        },
+        // The largest file a table can hold is read, not refused; this one fails at its first
+        // line, without being read further. The file is sparse.
+        {
+            .name = "a 5.dat of exactly 4294967295 bytes",
+            .folder =
+                [](const TempIssue& issue) {
+                    const fs::path nc = issue.dir() / "Data" / "5.dat";
+                    fs::remove(nc);
+                    std::ofstream(nc).close();
+                    fs::resize_file(nc, kMaxDataFileBytes);
+                },
+            .creationBox = u8"UnCryptString failed.\n@/Data/5.dat, строка 1",
+            .afterCreation = {2, 3, 3, 4, 3, 0},
+            .sessionBoxes = newTabFails(u8"UnCryptString failed.\n@/Data/5.dat, строка 1"),
+            .afterSession = {2, 3, 3, 4, 3, 0},
+            .newMakes = kUnfilled,
+            .problems = {{"5.dat", 1,
+                          "line does not begin with the tag ЦС60; it cannot be deciphered"}},
         },
         // As copied from a disc: every name in capitals. Before, "File not found".
         {
@@ -560,10 +597,19 @@ std::vector<std::string> utf8(const std::vector<Box>& boxes) {
     return out;
 }
 
+// "@" in an expected text stands for the issue's folder.
+std::string inFolder(std::string text, const fs::path& folder) {
+    for (size_t at; (at = text.find('@')) != std::string::npos;) {
+        text.replace(at, 1, folder.string());
+    }
+    return text;
+}
+
 TEST(BrokenIssues, EachShowsItsErrorGoesOnAndWritesNothing) {
     for (const BrokenCase& c : corpus()) {
         SCOPED_TRACE(c.name);
         TempIssue issue;
+        const auto here = [&](const std::string& text) { return inFolder(text, issue.dir()); };
         GoodIssue good;
         c.records(good);
         FileBytes files = testing::bytesOf(good);
@@ -578,11 +624,13 @@ TEST(BrokenIssues, EachShowsItsErrorGoesOnAndWritesNothing) {
         store.folder = issue.dir();
         MainForm form(store);
         const std::optional<std::string> created = testing::createWindow(form);
-        EXPECT_EQ(created.value_or(""), toUtf8(cp(c.creationBox)));
+        EXPECT_EQ(created.value_or(""), here(toUtf8(cp(c.creationBox))));
         EXPECT_EQ(countsOf(store), c.afterCreation);
 
         const std::vector<Box> boxes = testing::runSession(form);
-        EXPECT_EQ(utf8(boxes), utf8(c.sessionBoxes));
+        std::vector<std::string> wantBoxes = utf8(c.sessionBoxes);
+        for (auto& box : wantBoxes) box = here(box);
+        EXPECT_EQ(utf8(boxes), wantBoxes);
         EXPECT_EQ(countsOf(store), c.afterSession);
         EXPECT_EQ(listed(form.used.gMarka), c.makes);
         EXPECT_EQ(listed(form.newCars.gNCMarka), c.newMakes);
@@ -592,7 +640,7 @@ TEST(BrokenIssues, EachShowsItsErrorGoesOnAndWritesNothing) {
         EXPECT_EQ(check.exitCode, c.problems.empty() ? 0 : 1) << check.err;
         nlohmann::json want = nlohmann::json::array();
         for (const auto& p : c.problems) {
-            want.push_back({{"file", p.file}, {"line", p.line}, {"problem", p.problem}});
+            want.push_back({{"file", p.file}, {"line", p.line}, {"problem", here(p.problem)}});
         }
         EXPECT_EQ(
             nlohmann::json::parse(check.out, nullptr, false).value("problems", nlohmann::json()),
@@ -603,6 +651,77 @@ TEST(BrokenIssues, EachShowsItsErrorGoesOnAndWritesNothing) {
         EXPECT_EQ(watch.events(), std::vector<std::string>());
     }
 }
+
+#ifdef CENOSKOP_PROGRAM
+// The start-up table the program reads before its first window, spoiled: the program does not
+// start, and says why in a box (started from the desktop's menu nobody reads standard error),
+// as well as on standard error; it exits 1 and has written nothing.
+TEST(BrokenIssues, AStartupTableTheProgramCannotStartFromIsShownInABox) {
+    const std::string good = GoodIssue::vinCodeBytes();  // lines of ten characters and CR LF
+    const struct {
+        const char* name;
+        std::function<void(const fs::path& vin)> spoil;
+        std::string message;  // "@" for the issue's folder
+    } cases[] = {
+        {"missing", [](const fs::path& vin) { fs::remove(vin); },
+         "Не найден файл DATA\\VINCode.dat (@/Data/VINCode.dat)"},
+        {"ten lines",
+         [&](const fs::path& vin) { std::ofstream(vin, std::ios::trunc) << good.substr(0, 120); },
+         "Файл @/Data/VINCode.dat повреждён: в нём меньше 90 строк (10)"},
+        {"a short line",
+         [&](const fs::path& vin) {
+             std::ofstream(vin, std::ios::trunc)
+                 << good.substr(0, 48) + "WVW\r\n" + good.substr(60);
+         },
+         "Файл @/Data/VINCode.dat повреждён: в строке 5 меньше 9 символов"},
+        {"a FIFO",
+         [](const fs::path& vin) {
+             fs::remove(vin);
+             ASSERT_EQ(::mkfifo(vin.c_str(), 0644), 0);
+         },
+         "Не удаётся прочитать файл @/Data/VINCode.dat: File access denied"},
+        {"a device",
+         [](const fs::path& vin) {
+             fs::remove(vin);
+             fs::create_symlink("/dev/zero", vin);
+         },
+         "Не удаётся прочитать файл @/Data/VINCode.dat: File access denied"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempIssue issue;
+        GoodIssue().writeTo(issue);
+        fs::copy_file(CENOSKOP_PROGRAM, issue.dir() / "cenoskop");
+        c.spoil(issue.dir() / "Data" / "VINCode.dat");
+        const testing::FolderSnapshot before = testing::snapshotOf(issue.dir());
+        testing::WriteWatch watch(issue.dir());
+        ASSERT_TRUE(watch.active());
+
+        const fs::path err = issue.dir().parent_path() / (issue.dir().filename().string() + ".err");
+        const std::string command =
+            "cd " + testing::shellQuote(issue.dir().string()) +
+            " && QT_QPA_PLATFORM=offscreen ./cenoskop --exit-after-show 2>" +
+            testing::shellQuote(err.string());
+        FILE* p = ::popen(command.c_str(), "r");
+        ASSERT_NE(p, nullptr);
+        std::string out;
+        char buf[4096];
+        for (size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) out.append(buf, n);
+        const int status = ::pclose(p);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << out;
+        const std::string message = inFolder(c.message, issue.dir());
+        EXPECT_EQ(out, "box: " + message + ".\n");
+        // Among what Qt may note about its environment, the program's own line.
+        const std::string said = "\n" + readWholeFile(err);
+        EXPECT_NE(said.find("\ncenoskop: " + message + "\n"), std::string::npos) << said;
+        fs::remove(err);
+
+        EXPECT_EQ(testing::changedEntries(before, testing::snapshotOf(issue.dir())),
+                  std::vector<std::string>());
+        EXPECT_EQ(watch.events(), std::vector<std::string>());
+    }
+}
+#endif
 
 // A file that breaks while the program runs (the publisher's update half copied): the reload
 // that fails leaves the make lists, their tables and counts as they were; once the file is
@@ -639,10 +758,12 @@ TEST(BrokenIssues, AReloadThatFailsLeavesTheListsAsTheyWere) {
         }
         return "";
     };
-    EXPECT_EQ(keystroke([&] { form.filters.e_FilterMarkaOld.setText("A"); }),
-              "UnCryptString failed.");
-    EXPECT_EQ(keystroke([&] { form.filters.e_FilterModel2.setText("A"); }),
-              "UnCryptString failed.");
+    EXPECT_EQ(
+        keystroke([&] { form.filters.e_FilterMarkaOld.setText("A"); }),
+        "UnCryptString failed.\n" + (issue.dir() / "Data" / "0.dat").string() + cp(u8", строка 2"));
+    EXPECT_EQ(
+        keystroke([&] { form.filters.e_FilterModel2.setText("A"); }),
+        "UnCryptString failed.\n" + (issue.dir() / "Data" / "5.dat").string() + cp(u8", строка 2"));
     EXPECT_EQ(countsOf(store), kAll);
     EXPECT_EQ(gridText(form.used.gMarka), makes);
     EXPECT_EQ(form.used.gMarka.selectedRow(), makeRow);

@@ -27,12 +27,15 @@ inline FileBytes bytesOf(const GoodIssue& g) {
     return files;
 }
 
-// Writes the files that are there; with none, not even the Data folder.
+// Writes the files that are there, and the start-up table; with none, not even the Data folder.
 inline void writeFiles(const TempIssue& issue, const FileBytes& files) {
     std::error_code ec;
     std::filesystem::remove_all(issue.dir() / "Data", ec);
     for (int f = 0; f < 6; ++f) {
         if (files[f]) issue.writeRaw("Data/" + std::to_string(f) + ".dat", *files[f]);
+    }
+    if (std::filesystem::exists(issue.dir() / "Data")) {
+        issue.writeRaw("Data/VINCode.dat", GoodIssue::vinCodeBytes());
     }
 }
 

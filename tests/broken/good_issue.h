@@ -78,9 +78,18 @@ struct GoodIssue {
         return out;
     }
 
-    // Writes all six files into the issue's Data folder.
+    // A well-formed start-up table (Data/VINCode.dat): 90 lines of ten characters.
+    static std::string vinCodeBytes() {
+        std::string out;
+        for (int line = 0; line < 90; ++line)
+            out += "WVWZZZ1JZ" + std::to_string(line % 10) + "\r\n";
+        return out;
+    }
+
+    // Writes all six files and the start-up table into the issue's Data folder.
     void writeTo(const TempIssue& issue) const {
         for (int f = 0; f < 6; ++f) issue.writeRaw("Data/" + std::to_string(f) + ".dat", bytes(f));
+        issue.writeRaw("Data/VINCode.dat", vinCodeBytes());
     }
 
   private:

@@ -136,7 +136,7 @@ TEST_F(ReadOnlyIssue, TheProgramRunsInItsFolderWithoutWritingToIt) {
     }
     fs::copy_file(CENOSKOP_PROGRAM, issue.dir() / "cenoskop");
     fs::copy_file(fs::path(CENOSKOP_SAMPLE_DIR) / "VINCode.dat",
-                  issue.dir() / "Data" / "VINCode.dat");
+                  issue.dir() / "Data" / "VINCode.dat", fs::copy_options::overwrite_existing);
     for (const fs::path& folder : {issue.dir() / "Data", issue.dir()}) {
         fs::permissions(folder,
                         fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,

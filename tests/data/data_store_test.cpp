@@ -299,6 +299,14 @@ TEST_F(LoaderTest, InputOutputErrorsCarryTheRunTimeTexts) {
         {"a file of 4 GiB", [&](const fs::path& p) { fs::resize_file(p, uint64_t{1} << 32); },
          "Data\\2.dat is too large: 4294967296 bytes, more than the 4294967295 a data file "
          "can hold"},
+        // The largest file a table can hold is read, not refused; of NUL bytes, it fails at the
+        // first bytes of its first line, not after reading 4 GiB into memory.
+        {"a file of 4 GiB less one byte",
+         [&](const fs::path& p) {
+             fs::resize_file(p, 0);
+             fs::resize_file(p, kMaxDataFileBytes);
+         },
+         "UnCryptString failed"},
     };
     const fs::path cost = issue.dir() / "Data" / "2.dat";
     for (const auto& c : cases) {
@@ -310,8 +318,16 @@ TEST_F(LoaderTest, InputOutputErrorsCarryTheRunTimeTexts) {
             GetCost(store);
             ADD_FAILURE() << "no error";
         } catch (const Exception& e) {
+            // The run time's text, and below it the file (and line) it concerns.
+            const std::string what = toUtf8(e.what());
+            const size_t lineEnd = what.find('\n');
             if (c.message) {
-                EXPECT_STREQ(e.what(), c.message);
+                EXPECT_EQ(what.substr(0, lineEnd), c.message);
+            }
+            if (lineEnd != std::string::npos) {
+                const std::string named = what.substr(lineEnd + 1);
+                EXPECT_TRUE(named == cost.string() || named == cost.string() + ", строка 1")
+                    << named;
             }
         }
         EXPECT_EQ(store.CostCount(), 0);
@@ -322,7 +338,7 @@ TEST_F(LoaderTest, InputOutputErrorsCarryTheRunTimeTexts) {
         GetOb(noData);
         ADD_FAILURE() << "no error";
     } catch (const EInOutError& e) {
-        EXPECT_STREQ(e.what(), "Invalid filename");
+        EXPECT_EQ(e.what(), "Invalid filename\n" + (noData.folder / "Data" / "4.dat").string());
         EXPECT_EQ(e.errorCode, 3);
     }
     EXPECT_EQ(noData.ObCount(), 0);  // a failed first load leaves the table empty

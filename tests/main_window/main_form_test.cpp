@@ -112,7 +112,8 @@ TEST_F(MainFormTest, AMissingFileEndsCreationAndKeepsWhatWasFilled) {
         form.FormCreate();
         ADD_FAILURE() << "no error";
     } catch (const EInOutError& e) {
-        EXPECT_STREQ(e.what(), "File not found");
+        // The run time's text, and the file below it.
+        EXPECT_EQ(e.what(), "File not found\n" + (issue.dir() / "Data" / "3.dat").string());
     }
     EXPECT_EQ(form.used.gMarka.rowCount(), 3);  // filled before the failing step
     EXPECT_EQ(store.CostCount(), 2);

@@ -133,7 +133,9 @@ TEST_F(MainWindowTest, AMissingDataFileShowsOneErrorBoxAndTheWindowStillOpens) {
     fs::remove(issue.dir() / "Data" / "3.dat");
     std::unique_ptr<MainWindow> window;
     const Boxes boxes = boxesDuring([&] { window = std::make_unique<MainWindow>(store); });
-    EXPECT_EQ(boxes.texts, std::vector<QString>{QStringLiteral("File not found.")});
+    EXPECT_EQ(boxes.texts, std::vector<QString>{
+                               QStringLiteral("File not found.\n") +
+                               QString::fromStdString((issue.dir() / "Data" / "3.dat").string())});
     EXPECT_EQ(boxes.titles, std::vector<QString>{QString::fromUtf8("ЦС - 60")});
     MainWindow& w = *window;
     w.show();

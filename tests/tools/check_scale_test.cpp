@@ -115,9 +115,9 @@ TEST(CheckScale, TimeAndMemoryGrowWithTheFileAndTheReportStaysReadable) {
         }
     }
     EXPECT_EQ(listed, 1000u);
-    // Each line: no price row's model in 1.dat, its id repeated (but the first), no mileage;
-    // and one line beyond the rows the table holds.
-    EXPECT_EQ(more, std::to_string(3 * lines - 1 + 1 - 1000) + " more problems not listed");
+    // Each line: its id repeated (but the first), no mileage; and one line beyond the rows the
+    // table holds.
+    EXPECT_EQ(more, std::to_string(2 * lines - 1 + 1 - 1000) + " more problems not listed");
     EXPECT_EQ(problems[0]["file"], "1.dat");
 }
 

@@ -45,6 +45,7 @@ void write(const TempIssue& issue, const FileBytes& files) {
     for (int f = 0; f < 6; ++f) {
         if (files[f]) issue.writeRaw("Data/" + std::to_string(f) + ".dat", *files[f]);
     }
+    issue.writeRaw("Data/VINCode.dat", GoodIssue::vinCodeBytes());
 }
 
 FileBytes bytesOf(const GoodIssue& g) {
@@ -201,6 +202,29 @@ std::vector<Case> cases() {
          [](GoodIssue& g) { g.setCell(2, 2, 6, "9000$"); },
          same,
          {{"2.dat", 3, "price for 2007 '9000$' is not a whole number"}}},
+        // The run time reads them all as whole numbers ("0x10" as 16), and the price table
+        // showed them as they are written.
+        {"year prices not written in plain digits",
+         [](GoodIssue& g) {
+             g.setCell(2, 0, 5, "-5");
+             g.setCell(2, 0, 6, "-0");
+             g.setCell(2, 0, 7, "00");
+             g.setCell(2, 0, 8, "$0");
+             g.setCell(2, 0, 9, "0x10");
+             g.setCell(2, 0, 10, "0750");
+         },
+         same,
+         {{"2.dat", 1, "price for 2008 '-5' is not written in decimal digits alone"},
+          {"2.dat", 1, "price for 2007 '-0' is not written in decimal digits alone"},
+          {"2.dat", 1, "price for 2006 '00' has a leading zero"},
+          {"2.dat", 1, "price for 2005 '$0' is not written in decimal digits alone"},
+          {"2.dat", 1, "price for 2004 '0x10' is not written in decimal digits alone"},
+          {"2.dat", 1, "price for 2003 '0750' has a leading zero"}}},
+        // Both would list the models of code 1.
+        {"a make code twice",
+         [](GoodIssue& g) { g.lines[0].push_back("1#Audi NSU#"); },
+         same,
+         {{"0.dat", 3, "make code '1' is also on line 1"}}},
         {"a correction value",
          [](GoodIssue& g) { g.setCell(3, 1, 3, "1200.5"); },
          same,
@@ -225,8 +249,8 @@ std::vector<Case> cases() {
         {"prices of an unknown model",
          [](GoodIssue& g) { g.setCell(2, 2, 0, "3599"); },
          same,
-         {{"1.dat", 3, "model id '3501' has no price row in 2.dat"},
-          {"2.dat", 3, "prices of model id '3599', which 1.dat does not list"}}},
+         // The price row itself is read by nothing; the issue holds more of them than models.
+         {{"1.dat", 3, "model id '3501' has no price row in 2.dat"}}},
         {"a make code 0.dat does not list",
          [](GoodIssue& g) { g.setCell(1, 1, 0, "2"); },
          same,
@@ -286,12 +310,51 @@ TEST(CliCheck, AMissingDataFolderIsReportedForEveryFile) {
     fs::remove_all(issue.dir() / "Data");
     const nlohmann::json out = runCheck(issue, 1);
     EXPECT_EQ(out["files"], nlohmann::json::object());
-    ASSERT_EQ(out["problems"].size(), 6u);
+    ASSERT_EQ(out["problems"].size(), 7u);
     for (int f = 0; f < 6; ++f) {
         EXPECT_EQ(out["problems"][f],
                   nlohmann::json({{"file", std::to_string(f) + ".dat"},
                                   {"line", 0},
                                   {"problem", "cannot be read: Invalid filename"}}));
+    }
+    EXPECT_EQ(out["problems"][6],
+              nlohmann::json({{"file", "VINCode.dat"},
+                              {"line", 0},
+                              {"problem", "missing; the program does not start without it"}}));
+}
+
+// The program reads the start-up table before its first window and does not start without a
+// whole one: check says so with the program's own message.
+TEST(CliCheck, AStartupTableTheProgramCannotStartFromIsReported) {
+    const std::string good = GoodIssue::vinCodeBytes();
+    const struct {
+        const char* name;
+        std::optional<std::string> bytes;
+        std::string problem;  // after the file's path, "" for a good one
+    } cases[] = {
+        {"missing", std::nullopt, "missing; the program does not start without it"},
+        {"ten lines", good.substr(0, 10 * 12), " повреждён: в нём меньше 90 строк (10)"},
+        {"a short line", good.substr(0, 12 * 4) + "WVW\r\n" + good.substr(12 * 5),
+         " повреждён: в строке 5 меньше 9 символов"},
+        {"a long first line", std::string(5u << 20, 'W') + "\r\n" + good.substr(12), ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempIssue issue;
+        GoodIssue().writeTo(issue);
+        const fs::path vin = issue.dir() / "Data" / "VINCode.dat";
+        fs::remove(vin);
+        if (c.bytes) issue.writeRaw("Data/VINCode.dat", *c.bytes);
+        const nlohmann::json out = runCheck(issue, c.problem.empty() ? 0 : 1);
+        if (c.problem.empty()) {
+            EXPECT_EQ(out["problems"], nlohmann::json::array());
+            continue;
+        }
+        const std::string problem =
+            c.bytes ? "the program does not start: Файл " + vin.string() + c.problem : c.problem;
+        EXPECT_EQ(
+            out["problems"],
+            nlohmann::json::array({{{"file", "VINCode.dat"}, {"line", 0}, {"problem", problem}}}));
     }
 }
 

@@ -42,8 +42,11 @@ TEST(CliPack, UsageAndDataErrors) {
     EXPECT_NE(usage.err.find("usage:"), std::string::npos);
     EXPECT_EQ(runCli({"no-such-command"}).exitCode, 2);
     // Days that do not exist are usage errors, not an extract without a date.
-    for (const char* day : {"2011-13-01", "2011-02-29", "2011-02-31", "2011-04-31", "0000-01-01",
-                            "2011-00-10", "2011-01-00", "1900-02-29"}) {
+    for (const char* day :
+         {"2011-13-01", "2011-02-29", "2011-02-31", "2011-04-31", "0000-01-01", "2011-00-10",
+          "2011-01-00", "1900-02-29",
+          // Before, read as dates: a sign, short fields, a leading space.
+          "+201-01-01", "2011-1-5", " 2011-01-05", "2011-01-05 ", "2011-01-5x", "20110-1-05"}) {
         SCOPED_TRACE(day);
         const auto r = runCli({"--today", day, "makes"});
         EXPECT_EQ(r.exitCode, 2);
@@ -59,10 +62,17 @@ TEST(CliPack, UsageAndDataErrors) {
     TempIssue empty;  // no Data folder at all
     const auto missing = runCli({"--issue", empty.dir().string(), "makes"});
     EXPECT_EQ(missing.exitCode, 1);
-    // The folder exists but holds no 1.dat: the first file read.
-    EXPECT_EQ(missing.err, "File not found.\n");
+    // The folder exists but holds no 1.dat: the first file read, named below the run time's
+    // text with the --issue folder it was looked for in.
+    EXPECT_EQ(missing.err, "File not found.\n" + (empty.dir() / "Data" / "1.dat").string() + "\n");
     fs::remove_all(empty.dir() / "Data");
-    EXPECT_EQ(runCli({"--issue", empty.dir().string(), "makes"}).err, "Invalid filename.\n");
+    EXPECT_EQ(runCli({"--issue", empty.dir().string(), "makes"}).err,
+              "Invalid filename.\n" + (empty.dir() / "Data" / "1.dat").string() + "\n");
+    // Before, the current folder was taken for it.
+    const auto noFolder = runCli({"--issue", "", "makes"});
+    EXPECT_EQ(noFolder.exitCode, 2);
+    EXPECT_EQ(noFolder.err.substr(0, noFolder.err.find('\n')),
+              "cenoskop-cli: --issue takes a folder");
 }
 
 // The user's own text comes back in a message as it was typed, whatever its letters.

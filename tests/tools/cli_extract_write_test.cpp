@@ -73,8 +73,11 @@ TEST(CliExtractWrite, AWholeExtractReplacesTheOldFile) {
     TempIssue work;
     const fs::path pdf = work.dir() / "extract.pdf";
     work.writeRaw("extract.pdf", "the earlier extract");
-    const auto r = runCli(extractTo(pdf));
+    // Without a runtime folder, as under a service or cron: before, Qt's note about it came
+    // out on standard error with every extract.
+    const auto r = runCli(extractTo(pdf), {"-XDG_RUNTIME_DIR"});
     ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.err, "");
     EXPECT_EQ(nlohmann::json::parse(r.out)["pages"], 1);
     const std::string bytes = readWholeFile(pdf);
     EXPECT_EQ(bytes.substr(0, 5), "%PDF-");

@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <csignal>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <nlohmann/json.hpp>
 
 #include "broken/folder_watch.h"
+#include "broken/good_issue.h"
 #include "cli_runner.h"
 #include "data/cp1251.h"
 #include "data/crypt.h"
@@ -19,6 +22,7 @@ namespace cenoskop {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::GoodIssue;
 using testing::runCli;
 using testing::TempIssue;
 
@@ -30,6 +34,13 @@ std::array<std::string, 6> goodTexts() {
 
 void writeTexts(const TempIssue& at, const std::array<std::string, 6>& texts) {
     for (int f = 0; f < 6; ++f) at.writeRaw(std::to_string(f) + ".txt", texts[f]);
+}
+
+std::vector<std::string> entries(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 TEST(CliPackRecords, ARecordTheDataFilesCannotHoldIsRefusedWithFileAndLine) {
@@ -77,7 +88,7 @@ struct Destination {
     fs::path dst = src.dir() / "dst";
     Destination() {
         writeTexts(src, goodTexts());
-        src.writeRaw("VINCode.dat", "vin");
+        src.writeRaw("VINCode.dat", testing::GoodIssue::vinCodeBytes());
         for (int f = 0; f < 6; ++f) src.writeRaw("dst/" + std::to_string(f) + ".dat", "old");
     }
 };
@@ -144,7 +155,124 @@ TEST(CliPackRecords, PackReplacesEveryFileOfAnEarlierIssue) {
     EXPECT_EQ(names, (std::vector<std::string>{"0.dat", "1.dat", "2.dat", "3.dat", "4.dat", "5.dat",
                                                "VINCode.dat"}));
     EXPECT_EQ(readWholeFile(d.dst / "0.dat"), CryptString("1#Audi#") + "\r\n");
-    EXPECT_EQ(readWholeFile(d.dst / "VINCode.dat"), "vin");
+    EXPECT_EQ(readWholeFile(d.dst / "VINCode.dat"), testing::GoodIssue::vinCodeBytes());
+    EXPECT_EQ(entries(d.src.dir()),
+              (std::vector<std::string>{"0.txt", "1.txt", "2.txt", "3.txt", "4.txt", "5.txt",
+                                        "Data", "VINCode.dat", "dst"}));
+}
+
+// As copied from a disc: every name in capitals, in the source and in the destination. The
+// file that is there is replaced under its own name; nothing is written beside it.
+TEST(CliPackRecords, NamesAreMatchedWithoutRegardToLetterCase) {
+    Destination d;
+    for (int f = 0; f < 6; ++f) {
+        const std::string n = std::to_string(f);
+        fs::rename(d.src.dir() / (n + ".txt"), d.src.dir() / (n + ".TXT"));
+        fs::rename(d.dst / (n + ".dat"), d.dst / (n + ".DAT"));
+    }
+    fs::rename(d.src.dir() / "VINCode.dat", d.src.dir() / "VINCODE.DAT");
+    const auto r = runCli({"pack", d.src.dir().string(), d.dst.string()});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(entries(d.dst), (std::vector<std::string>{"0.DAT", "1.DAT", "2.DAT", "3.DAT", "4.DAT",
+                                                        "5.DAT", "VINCode.dat"}));
+    EXPECT_EQ(readWholeFile(d.dst / "0.DAT"), CryptString("1#Audi#") + "\r\n");
+
+    const fs::path texts = d.src.dir() / "texts";
+    const auto back = runCli({"unpack", d.dst.string(), texts.string()});
+    ASSERT_EQ(back.exitCode, 0) << back.err;
+    EXPECT_EQ(readWholeFile(texts / "0.txt"), "1#Audi#\n");
+}
+
+TEST(CliPackRecords, AnEmptyFolderNameIsAUsageError) {
+    TempIssue src;
+    for (const char* command : {"pack", "unpack"}) {
+        SCOPED_TRACE(command);
+        const auto noDst = runCli({command, src.dir().string(), ""});
+        EXPECT_EQ(noDst.exitCode, 2);
+        EXPECT_EQ(noDst.err.substr(0, noDst.err.find('\n')),
+                  std::string("cenoskop-cli: ") + command + ": DST is empty");
+        const auto noSrc = runCli({command, "", (src.dir() / "out").string()});
+        EXPECT_EQ(noSrc.exitCode, 2);
+        EXPECT_EQ(noSrc.err.substr(0, noSrc.err.find('\n')),
+                  std::string("cenoskop-cli: ") + command + ": SRC is empty");
+        EXPECT_FALSE(fs::exists(src.dir() / "out"));
+    }
+}
+
+// VINCode.dat goes along only when the program can start from it.
+TEST(CliPackRecords, AStartupTableTheProgramCannotStartFromIsRefused) {
+    Destination d;
+    d.src.writeRaw("VINCode.dat", GoodIssue::vinCodeBytes().substr(0, 10 * 12));
+    const auto before = testing::snapshotOf(d.src.dir());
+    const auto r = runCli({"pack", d.src.dir().string(), d.dst.string()});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.err, "Файл " + (d.src.dir() / "VINCode.dat").string() +
+                         " повреждён: в нём меньше 90 строк (10).\n");
+    EXPECT_EQ(testing::changedEntries(before, testing::snapshotOf(d.src.dir())),
+              std::vector<std::string>());
+}
+
+// The state of a destination folder: each file's bytes.
+std::map<std::string, std::string> filesOf(const fs::path& folder) {
+    std::map<std::string, std::string> files;
+    if (!fs::exists(folder)) return files;
+    for (const auto& e : fs::directory_iterator(folder)) {
+        files[e.path().filename().string()] = readWholeFile(e.path());
+    }
+    return files;
+}
+
+// pack and unpack killed at every step of writing their folder (as by kill -9 or a power cut):
+// right after, the folder is wholly the old issue or wholly the new one; the next run finishes
+// and leaves nothing behind.
+TEST(CliPackRecords, KilledAtAnyStepTheFolderIsWhollyOldOrNew) {
+    for (const std::string command : {"pack", "unpack"}) {
+        Destination d;
+        // unpack reads the packed issue and writes over texts of an earlier one.
+        fs::path src = d.src.dir(), dst = d.dst;
+        if (command == "unpack") {
+            ASSERT_EQ(
+                runCli({"pack", d.src.dir().string(), (d.src.dir() / "packed").string()}).exitCode,
+                0);
+            src = d.src.dir() / "packed";
+            dst = d.src.dir() / "texts";
+            for (int f = 0; f < 6; ++f)
+                d.src.writeRaw("texts/" + std::to_string(f) + ".txt", "old\n");
+        }
+        const auto oldFiles = filesOf(dst);
+        const auto around = entries(d.src.dir());
+        // The new state, from a run that is not stopped, in a copy.
+        const fs::path copy = d.src.dir() / "copy";
+        fs::copy(dst, copy);
+        ASSERT_EQ(runCli({command, src.string(), copy.string()}).exitCode, 0);
+        const auto newFiles = filesOf(copy);
+        fs::remove_all(copy);
+        ASSERT_NE(oldFiles, newFiles);
+
+        int killed = 0;
+        for (int step = 1;; ++step) {
+            SCOPED_TRACE(command + ", killed at step " + std::to_string(step));
+            const auto r = runCli({command, src.string(), dst.string()},
+                                  {"CENOSKOP_KILL_AT_STEP=" + std::to_string(step)});
+            if (r.exitCode == 0) break;  // past the last step
+            ++killed;
+            EXPECT_EQ(r.exitCode, 128 + SIGKILL) << r.err;  // ended by the signal
+            const auto after = filesOf(dst);
+            EXPECT_TRUE(after == oldFiles || after == newFiles);
+
+            const auto next = runCli({command, src.string(), dst.string()});
+            EXPECT_EQ(next.exitCode, 0) << next.err;
+            EXPECT_EQ(filesOf(dst), newFiles);
+            EXPECT_EQ(entries(d.src.dir()), around);
+            // Back to the old issue for the next step.
+            fs::remove_all(dst);
+            fs::create_directory(dst);
+            for (const auto& [name, bytes] : oldFiles)
+                d.src.writeRaw(fs::relative(dst / name, d.src.dir()).string(), bytes);
+        }
+        // Every file's write and flush, the exchange and the clean-up at least.
+        EXPECT_GE(killed, 2 * 7 + 3) << command;
+    }
 }
 
 TEST(CliUnpackRecords, ARecordWhoseTextWouldNotPackBackIsRefused) {
@@ -180,6 +308,27 @@ TEST(CliUnpackRecords, ARecordWhoseTextWouldNotPackBackIsRefused) {
     }
 }
 
+// unpack refuses what a 0x1A hides from the program, as check reports it; before, it wrote the
+// records before the mark and said nothing.
+TEST(CliUnpackRecords, TextAfterAnEndOfFileByteIsRefused) {
+    TempIssue src;
+    for (int f = 0; f < 6; ++f) src.writeCp1251(f, {"1#x#"});
+    const std::string hidden =
+        CryptString("1#101#A4#") + "\r\n\x1A" + CryptString("1#102#A6#") + "\r\n";
+    src.writeRaw("Data/1.dat", hidden);
+    const fs::path dst = src.dir() / "out";
+    const auto r = runCli({"unpack", (src.dir() / "Data").string(), dst.string()});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.err, "1.dat, line 2: byte 0x1A ends the file here; the " +
+                         std::to_string(hidden.size() - hidden.find('\x1A') - 1) +
+                         " bytes after it would be lost.\n");
+    EXPECT_FALSE(fs::exists(dst));
+    // A mark followed by line breaks alone hides nothing.
+    src.writeRaw("Data/1.dat", CryptString("1#101#A4#") + "\r\n\x1A\r\n");
+    EXPECT_EQ(runCli({"unpack", (src.dir() / "Data").string(), dst.string()}).exitCode, 0);
+    EXPECT_EQ(readWholeFile(dst / "1.txt"), "1#101#A4#\n");
+}
+
 TEST(CliUnpackRecords, AFifoOrADeviceInTheSourceIsRefusedAtOnce) {
     for (const char* kind : {"fifo", "device"}) {
         SCOPED_TRACE(kind);
@@ -196,7 +345,9 @@ TEST(CliUnpackRecords, AFifoOrADeviceInTheSourceIsRefusedAtOnce) {
         const fs::path dst = src.dir() / "out";
         const auto r = runCli({"unpack", (src.dir() / "Data").string(), dst.string()});
         EXPECT_EQ(r.exitCode, 1);
-        EXPECT_EQ(r.err, spoiled.string() + ": File access denied.\n");
+        // VINCode.dat is read as the program reads it, with its message.
+        EXPECT_EQ(r.err, (std::string(kind) == "fifo" ? "Не удаётся прочитать файл " : "") +
+                             spoiled.string() + ": File access denied.\n");
         EXPECT_FALSE(fs::exists(dst));
     }
 }

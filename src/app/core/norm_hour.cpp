@@ -65,6 +65,11 @@ std::string normHourMissingText(const fs::path& path) {
     return uiText("NormHours", "Файл с нормо-часами не найден ") + "\n\r(" + pathText(path) + ")";
 }
 
+std::string normHourDamagedText(const fs::path& path) {
+    return uiText("NormHours", "Файл с нормо-часами повреждён и не может быть показан ") + "\n\r(" +
+           pathText(path) + ")";
+}
+
 const std::string& ViewerLoadFailedText() {
     return uiText("Contents",
                   "Для просмотра данного файла необходимо установить Adobe Acrobat Reader 7.0");
@@ -82,6 +87,9 @@ void OpenNormHourViewer(const NormHourHost& host) {
     } catch (const PdfViewerAbsent&) {
         // No PDF component: the operating system's viewer shows the document; its errors go on up.
         host.showDocument(NormHourDocument());
+    } catch (const DocumentDamaged& e) {
+        // Another viewer would not read it either; asking to install one would mislead.
+        host.dialogs.inform(e.what());
     } catch (const std::exception& first) {
         try {
             host.showDocument(NormHourDocument());
@@ -102,8 +110,7 @@ void NormHourForm::FormCreate() {
     if (!viewer_.available()) throw PdfViewerAbsent();
     const fs::path path = documentPath();
     if (fileExists(path) && !viewer_.canRead(path)) {
-        throw Exception(uiText("NormHours", "Встроенный просмотр не может открыть файл ") +
-                        pathText(path));
+        throw DocumentDamaged(normHourDamagedText(path));
     }
 }
 

@@ -76,6 +76,15 @@ struct NormHourHost {
     std::function<void(const std::string& name)> showDocument;
 };
 
+// Raised when the viewer is there but cannot read the document: the file is damaged (cut
+// short, empty, not a PDF). The user is told so; no other viewer is tried.
+class DocumentDamaged : public Exception {
+  public:
+    using Exception::Exception;
+};
+// "Файл с нормо-часами повреждён и не может быть показан \n\r(" + path + ")".
+std::string normHourDamagedText(const std::filesystem::path& path);
+
 // "Файл с нормо-часами не найден \n\r(" + path + ")".
 std::string normHourMissingText(const std::filesystem::path& path);
 // "Для просмотра данного файла необходимо установить Adobe Acrobat Reader 7.0".

@@ -5,10 +5,9 @@
 #include <string>
 #include <string_view>
 
-namespace cenoskop {
+#include "data/files.h"  // pathText
 
-// The path's characters in cp1251; a character the code page lacks becomes "?".
-std::string pathText(const std::filesystem::path& path);
+namespace cenoskop {
 
 // A cp1251 name of the system ("Doc\От редактора.pdf") as a name of this machine's file
 // system (UTF-8), for resolveIssuePath.

@@ -1,5 +1,6 @@
 #include "vin_table.h"
 
+#include <algorithm>
 #include <system_error>
 
 #include "data/cp1251.h"
@@ -22,54 +23,105 @@ size_t VinCodeTable::index(int group, int line, int position) {
 
 namespace {
 
-// The first `count` text lines of the bytes (fewer when the file is shorter). A line ends at
-// CR LF, LF or CR; a line end at the very end starts no further line.
-std::vector<std::string_view> firstLines(std::string_view bytes, size_t count) {
-    std::vector<std::string_view> lines;
-    size_t start = 0;
-    while (start < bytes.size() && lines.size() < count) {
-        size_t end = bytes.find_first_of("\r\n", start);
-        if (end == std::string_view::npos) end = bytes.size();
-        lines.push_back(bytes.substr(start, end - start));
-        start = end;
-        if (start < bytes.size() && bytes[start] == '\r') {
-            ++start;
-            if (start < bytes.size() && bytes[start] == '\n') ++start;
-        } else if (start < bytes.size()) {
-            ++start;
+// The first nine characters of each of the first 90 lines, taken as the bytes arrive: a line
+// ends at CR LF, LF or CR, and a line end at the very end starts no further line. Nothing more
+// of a line is kept, so a file of any size costs one piece of memory, and reading stops once
+// the 90 lines are there.
+class VinLines {
+  public:
+    bool complete() const { return lines_.size() == static_cast<size_t>(kVinFileLines); }
+
+    void feed(std::string_view bytes) {
+        size_t at = 0;
+        while (at < bytes.size() && !complete()) {
+            if (afterCr_) {
+                afterCr_ = false;
+                if (bytes[at] == '\n') {
+                    ++at;
+                    continue;
+                }
+            }
+            const size_t end = bytes.find_first_of("\r\n", at);
+            const std::string_view text = bytes.substr(at, end - at);
+            current_.append(
+                text.substr(0, kVinPositions - std::min(current_.size(), size_t{kVinPositions})));
+            inLine_ = inLine_ || !text.empty();
+            if (end == std::string_view::npos) return;
+            afterCr_ = bytes[end] == '\r';
+            endLine();
+            at = end + 1;
         }
     }
-    return lines;
-}
+    // The end of the file: a last line without a line end counts.
+    void finish() {
+        if (inLine_ && !complete()) endLine();
+    }
+
+    VinCodeTable table(const std::string& shownName) const {
+        if (!complete()) {
+            throw Exception(uiText("Errors", "Файл ") + shownName +
+                            uiText("Errors", " повреждён: в нём меньше ") +
+                            std::to_string(kVinFileLines) + uiText("Errors", " строк (") +
+                            std::to_string(lines_.size()) + ")");
+        }
+        VinCodeTable table;
+        size_t lineIndex = 0;
+        for (int group = 1; group <= kVinGroups; ++group) {
+            for (int line = 1; line <= kVinLines; ++line, ++lineIndex) {
+                const std::string& text = lines_[lineIndex];
+                if (text.size() < static_cast<size_t>(kVinPositions)) {
+                    throw Exception(uiText("Errors", "Файл ") + shownName +
+                                    uiText("Errors", " повреждён: в строке ") +
+                                    std::to_string(lineIndex + 1) +
+                                    uiText("Errors", " меньше 9 символов"));
+                }
+                for (int position = 1; position <= kVinPositions; ++position) {
+                    table.set(group, line, position, text[static_cast<size_t>(position - 1)]);
+                }
+            }
+            ++lineIndex;  // the group's tenth line
+        }
+        return table;
+    }
+
+  private:
+    void endLine() {
+        lines_.push_back(std::move(current_));
+        current_.clear();
+        inLine_ = false;
+    }
+    std::vector<std::string> lines_;
+    std::string current_;
+    bool inLine_ = false;
+    bool afterCr_ = false;
+};
 
 }  // namespace
 
 VinCodeTable parseVinCodeTable(std::string_view bytes, const std::string& shownName) {
-    const auto lines = firstLines(bytes, kVinFileLines);
-    if (lines.size() < static_cast<size_t>(kVinFileLines)) {
-        throw Exception(uiText("Errors", "Файл ") + shownName +
-                        uiText("Errors", " повреждён: в нём меньше ") +
-                        std::to_string(kVinFileLines) + uiText("Errors", " строк (") +
-                        std::to_string(lines.size()) + ")");
-    }
-    VinCodeTable table;
-    size_t lineIndex = 0;
-    for (int group = 1; group <= kVinGroups; ++group) {
-        for (int line = 1; line <= kVinLines; ++line, ++lineIndex) {
-            const std::string_view text = lines[lineIndex];
-            if (text.size() < static_cast<size_t>(kVinPositions)) {
-                throw Exception(uiText("Errors", "Файл ") + shownName +
-                                uiText("Errors", " повреждён: в строке ") +
-                                std::to_string(lineIndex + 1) +
-                                uiText("Errors", " меньше 9 символов"));
-            }
-            for (int position = 1; position <= kVinPositions; ++position) {
-                table.set(group, line, position, text[static_cast<size_t>(position - 1)]);
-            }
+    VinLines lines;
+    lines.feed(bytes);
+    lines.finish();
+    return lines.table(shownName);
+}
+
+VinCodeTable readVinCodeFile(const fs::path& path) {
+    const auto unreadable = [&](const char* why) {
+        return Exception(uiText("Errors", "Не удаётся прочитать файл ") + pathText(path) + ": " +
+                         why);
+    };
+    VinLines lines;
+    try {
+        ReadOnlyFile file(path);
+        std::string piece(size_t{1} << 16, '\0');
+        for (size_t n; !lines.complete() && (n = file.read(piece.data(), piece.size())) > 0;) {
+            lines.feed(std::string_view(piece).substr(0, n));
         }
-        ++lineIndex;  // the group's tenth line
+    } catch (const EInOutError& e) {
+        throw unreadable(e.what());
     }
-    return table;
+    lines.finish();
+    return lines.table(pathText(path));
 }
 
 std::vector<fs::path> vinCodeCandidates(const fs::path& programFolder,
@@ -86,15 +138,14 @@ std::vector<fs::path> vinCodeCandidates(const fs::path& programFolder,
 VinCodeTable loadVinCodeTable(const std::vector<fs::path>& candidates) {
     for (const auto& path : candidates) {
         std::error_code ec;
-        if (!fs::exists(path, ec)) continue;
-        std::string bytes;
-        try {
-            bytes = readWholeFile(path);
-        } catch (const EInOutError& e) {
+        const fs::file_status status = fs::status(path, ec);
+        // A file that is there but cannot be looked at (its folder unreadable) is not missing.
+        if (ec && ec != std::errc::no_such_file_or_directory && ec != std::errc::not_a_directory) {
             throw Exception(uiText("Errors", "Не удаётся прочитать файл ") + pathText(path) + ": " +
-                            e.what());
+                            inOutError(ec.value(), path).what());
         }
-        return parseVinCodeTable(bytes, pathText(path));
+        if (!fs::exists(status)) continue;
+        return readVinCodeFile(path);
     }
     std::string searched;
     for (const auto& path : candidates) {

@@ -40,6 +40,10 @@ inline constexpr std::string_view kVinCodeFile = "DATA\\VINCode.dat";
 // else raises Exception naming `shownName` and the fault (line numbers from 1).
 VinCodeTable parseVinCodeTable(std::string_view bytes, const std::string& shownName);
 
+// Reads the table from one file, the first 90 lines and no more. Raises Exception (cp1251
+// text) naming the file when it cannot be read or is malformed.
+VinCodeTable readVinCodeFile(const std::filesystem::path& path);
+
 // Where the file is looked for, in order: beside the program, then in the current directory.
 std::vector<std::filesystem::path> vinCodeCandidates(const std::filesystem::path& programFolder,
                                                      const std::filesystem::path& currentFolder);
