@@ -699,8 +699,9 @@ TEST(BrokenIssues, AStartupTableTheProgramCannotStartFromIsShownInABox) {
 
         const fs::path err = issue.dir().parent_path() / (issue.dir().filename().string() + ".err");
         const std::string command =
+            // The printed Russian texts, whatever the desktop speaks.
             "cd " + testing::shellQuote(issue.dir().string()) +
-            " && QT_QPA_PLATFORM=offscreen ./cenoskop --exit-after-show 2>" +
+            " && QT_QPA_PLATFORM=offscreen ./cenoskop --exit-after-show --lang ru 2>" +
             testing::shellQuote(err.string());
         FILE* p = ::popen(command.c_str(), "r");
         ASSERT_NE(p, nullptr);
