@@ -2,7 +2,6 @@
 
 #include <QHeaderView>
 #include <QPainter>
-#include <QScreen>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
@@ -12,6 +11,7 @@
 #include "grid_view.h"
 #include "keyboard_access.h"
 #include "qt/qt_text.h"
+#include "screen_of.h"
 #include "window_frame.h"
 
 namespace cenoskop {
@@ -25,10 +25,8 @@ class CompDelegate : public QStyledItemDelegate {
     void paint(QPainter* p, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override {
         const CompCellLook look = gCompDrawCell(grid_, index.column(), index.row());
-        const QColor background =
-            look.background ? rgb(*look.background) : option.palette.color(QPalette::ToolTipBase);
-        const QColor text =
-            look.text ? rgb(*look.text) : option.palette.color(QPalette::WindowText);
+        const QColor background = shownColour(look.background, option.palette);
+        const QColor text = shownColour(look.text, option.palette);
         p->save();
         p->fillRect(option.rect, background);
         p->setPen(text);
@@ -45,27 +43,27 @@ class CompDelegate : public QStyledItemDelegate {
 
 }  // namespace
 
-CompDialog::CompDialog(Grid& gComp, QWidget* parent)
+CompDialog::CompDialog(Grid& grid, QWidget* parent)
     : QDialog(parent, Qt::Tool),
-      gComp_(gComp),
-      view_(new GridView(gComp, QStringLiteral("gComp"), this)) {
+      grid_(grid),
+      gComp(new GridView(grid, QStringLiteral("gComp"), this)) {
     setObjectName(QStringLiteral("fComp"));
-    setWindowTitle(qtr("Equipment", "Корректировка стоимости по комплектности"));
+    setWindowTitle(qs(CompWindowCaption()));
     setModal(true);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(view_);
-    view_->setFont(uiFont(QStringLiteral("MS Sans Serif"), 7));  // characters 9 pixels high
-    view_->setItemDelegate(new CompDelegate(gComp_, view_));
-    view_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    QHeaderView* header = view_->horizontalHeader();
+    layout->addWidget(gComp);
+    gComp->setFont(uiFont(QStringLiteral("MS Sans Serif"), 7));  // characters 9 pixels high
+    gComp->setItemDelegate(new CompDelegate(grid_, gComp));
+    gComp->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    QHeaderView* header = gComp->horizontalHeader();
     header->setSectionResizeMode(QHeaderView::Interactive);
     header->setFixedHeight(kCompSizingBarHeight);
     // The hint follows the chosen cell, also within the selected row.
-    connect(view_->selectionModel(), &QItemSelectionModel::currentChanged, this,
+    connect(gComp->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& current) { cellChosen(current); });
     // A click chooses its cell, also the one that is already current.
-    view_->onUserClickCell = [this](int column, int gridRow) { cellClicked(column, gridRow); };
+    gComp->onUserClickCell = [this](int column, int gridRow) { cellClicked(column, gridRow); };
     connect(header, &QHeaderView::sectionResized, this,
             [this](int column, int, int width) { columnResized(column, width); });
     applyAccessibleTexts(*this);
@@ -74,44 +72,42 @@ CompDialog::CompDialog(Grid& gComp, QWidget* parent)
 void CompDialog::cellChosen(const QModelIndex& current) {
     if (refreshing_ || !current.isValid()) return;
     const int column = current.column();
-    const int row = view_->gridModel()->gridRow(current.row());
-    gCompSelectCell(gComp_, column, row, view_->textWidth(qs(gComp_.cell(column, row))));
-    view_->setToolTip(gComp_.showHint ? plainToolTip(qs(gComp_.hint)) : QString());
+    const int row = gComp->gridModel()->gridRow(current.row());
+    gCompSelectCell(grid_, column, row, gComp->textWidth(qs(grid_.cell(column, row))));
+    gComp->setToolTip(plainToolTip(qs(shownHint(grid_))));
 }
 
 void CompDialog::cellClicked(int column, int gridRow) {
     if (refreshing_) return;
-    gCompSelectCell(gComp_, column, gridRow, view_->textWidth(qs(gComp_.cell(column, gridRow))));
+    gCompSelectCell(grid_, column, gridRow, gComp->textWidth(qs(grid_.cell(column, gridRow))));
     refresh();
     // The keys go on from the clicked cell.
     refreshing_ = true;
-    view_->setCurrentIndex(view_->gridModel()->index(view_->gridModel()->viewRow(gridRow), column));
+    gComp->setCurrentIndex(gComp->gridModel()->index(gComp->gridModel()->viewRow(gridRow), column));
     refreshing_ = false;
 }
 
 void CompDialog::columnResized(int column, int width) {
     if (refreshing_) return;
-    gCompColumnResized(gComp_, column, width);
+    gCompColumnResized(grid_, column, width);
 }
 
 void CompDialog::refresh() {
     refreshing_ = true;
-    view_->refresh();
+    gComp->refresh();
     // The grid has no fixed row; the bar above it is only for sizing the columns.
-    view_->horizontalHeader()->setVisible(true);
+    gComp->horizontalHeader()->setVisible(true);
     refreshing_ = false;
 }
 
 void CompDialog::prepare() {
-    gComp_.setDefaultRowHeight(kCompRowHeight);
-    QScreen* s = screen();
-    const QRect screenRect = s ? s->geometry() : QRect(0, 0, 1280, 1024);
+    grid_.setDefaultRowHeight(kCompRowHeight);
+    const ScreenArea screen = screenAreaOf(*this);
     const CompWindowLayout l = TfCompFormShow(
-        gComp_, [this](const std::string& t) { return view_->textWidth(qs(t)); },
-        screenRect.width(), screenRect.height());
+        grid_, [this](const std::string& t) { return gComp->textWidth(qs(t)); }, screen.width,
+        screen.height);
     refresh();
-    setWholeWindowGeometry(
-        *this, QRect(screenRect.x() + l.left, screenRect.y() + l.top, l.width, l.height));
+    setWholeWindowGeometry(*this, QRect(screen.x + l.left, screen.y + l.top, l.width, l.height));
 }
 
 void CompDialog::showTable() {

@@ -13,12 +13,12 @@ class GridView;
 class CompDialog : public QDialog {
     Q_OBJECT
   public:
-    CompDialog(Grid& gComp, QWidget* parent);
+    CompDialog(Grid& grid, QWidget* parent);
     // Sizes the window for the table and the screen, centres it and shows it modally.
     void showTable();
     // The same without waiting: the window is shown and the call returns (window tests).
     void openTable();
-    GridView* view() const { return view_; }
+    GridView* view() const { return gComp; }
 
   private:
     void prepare();
@@ -27,8 +27,8 @@ class CompDialog : public QDialog {
     void cellClicked(int column, int gridRow);
     void columnResized(int column, int width);
 
-    Grid& gComp_;
-    GridView* view_;
+    Grid& grid_;
+    GridView* gComp;  // the view of grid_
     bool refreshing_ = false;
 };
 

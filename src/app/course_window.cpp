@@ -5,7 +5,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 
 #include "app/core/norm_hour.h"
 #include "cover_picture.h"
@@ -17,6 +16,7 @@
 #include "message_boxes.h"
 #include "norm_hour_window.h"
 #include "qt/qt_text.h"
+#include "screen_of.h"
 #include "window_frame.h"
 
 namespace cenoskop {
@@ -77,12 +77,12 @@ CourseWindow::CourseWindow(const std::filesystem::path& programFolder,
 void CourseWindow::build() {
     auto* back = new QLabel(this);
     back->setObjectName(QStringLiteral("rzBack"));
-    back_ = back;
+    rzBack = back;
     back->setPixmap(drawCoverPicture());
     back->setGeometry(0, 0, kCourseClientWidth, kCourseClientHeight);
 
     auto* heading = new QLabel(qs(ContentsHeading()), this);
-    heading_ = heading;
+    Label1 = heading;
     heading->setObjectName(QStringLiteral("Label1"));
     heading->setTextFormat(Qt::PlainText);
     heading->setAlignment(Qt::AlignCenter);
@@ -95,14 +95,17 @@ void CourseWindow::build() {
 
     for (const CourseButton& b : CourseButtons()) {
         QPushButton* button = addButton(b);
-        if (b.name == "bCenoskop") {
-            connect(button, &QPushButton::clicked, this, [this] { form_.bCenoskopClick(); });
-        } else if (b.name == "SpeedButton1") {
-            connect(button, &QPushButton::clicked, this, [this] { form_.SpeedButton1Click(); });
-        } else {
-            const std::string name = b.name;
-            connect(button, &QPushButton::clicked, this,
-                    [this, name] { form_.documentButtonClick(name); });
+        switch (b.click) {
+            case CourseClick::Launch:
+                connect(button, &QPushButton::clicked, this, [this] { form_.bCenoskopClick(); });
+                break;
+            case CourseClick::Exit:
+                connect(button, &QPushButton::clicked, this, [this] { form_.SpeedButton1Click(); });
+                break;
+            case CourseClick::Document:
+                connect(button, &QPushButton::clicked, this,
+                        [this, name = b.name] { form_.documentButtonClick(name); });
+                break;
         }
     }
 
@@ -114,9 +117,9 @@ void CourseWindow::build() {
     QPalette badgePalette = badge->palette();
     badgePalette.setColor(QPalette::Window, rgb(kBadgeYellow));
     badge->setPalette(badgePalette);
-    versionLabel_ = badgeLabel(badge, "L_version", 0);
-    monthLabel_ = badgeLabel(badge, "L_MONTH", 20);
-    yearLabel_ = badgeLabel(badge, "L_Year", 40);
+    L_version = badgeLabel(badge, "L_version", 0);
+    L_MONTH = badgeLabel(badge, "L_MONTH", 20);
+    L_Year = badgeLabel(badge, "L_Year", 40);
 
     // The interface language, in the cover's top left corner.
     auto* chooser = new LanguageChooser(this);
@@ -129,7 +132,7 @@ void CourseWindow::build() {
 }
 
 QPushButton* CourseWindow::addButton(const CourseButton& b) {
-    auto* button = new QPushButton(qs(courseButtonCaption(b)), this);
+    auto* button = new QPushButton(screenText(form_.buttonCaption(b)), this);
     button->setObjectName(qs(b.name));
     button->setFlat(true);
     button->setCursor(Qt::PointingHandCursor);
@@ -143,35 +146,32 @@ QPushButton* CourseWindow::addButton(const CourseButton& b) {
 }
 
 void CourseWindow::refresh() {
-    buttons_.at("bDoc8")->setText(screenText(form_.bDoc8Caption));
-    versionLabel_->setText(qs(form_.L_version.caption));
-    monthLabel_->setText(qs(form_.L_MONTH.caption));
-    yearLabel_->setText(qs(form_.L_Year.caption));
+    for (const CourseButton& b : CourseButtons()) {
+        QPushButton* button = buttons_.at(b.name);
+        const QString caption = screenText(form_.buttonCaption(b));
+        if (button->text() != caption) button->setText(caption);
+    }
+    L_version->setText(qs(form_.L_version.caption));
+    L_MONTH->setText(qs(form_.L_MONTH.caption));
+    L_Year->setText(qs(form_.L_Year.caption));
     setApplicationTitle(form_.applicationTitle);
 }
 
 void CourseWindow::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    if (event->type() != QEvent::LanguageChange || heading_ == nullptr) return;
+    if (event->type() != QEvent::LanguageChange || Label1 == nullptr) return;
     setWindowTitle(qs(CourseCaption()));
-    back_->setPixmap(drawCoverPicture());
-    heading_->setText(qs(ContentsHeading()));
-    heading_->adjustSize();
-    for (const CourseButton& b : CourseButtons()) {
-        if (auto found = buttons_.find(b.name); found != buttons_.end()) {
-            found->second->setText(qs(courseButtonCaption(b)));
-        }
-    }
+    rzBack->setPixmap(drawCoverPicture());
+    Label1->setText(qs(ContentsHeading()));
+    Label1->adjustSize();
     form_.retranslate();
     refresh();
 }
 
 void CourseWindow::centreOnScreen() {
-    if (QScreen* s = screen()) {
-        const QRect r = s->availableGeometry();
-        move(r.x() + (r.width() - frameGeometry().width()) / 2,
-             r.y() + (r.height() - frameGeometry().height()) / 2);
-    }
+    const ScreenPlace place =
+        centredOn(screenAreaOf(*this, true), frameGeometry().width(), frameGeometry().height());
+    move(place.left, place.top);
 }
 
 void CourseWindow::openNormHourViewer() {

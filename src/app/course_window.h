@@ -40,11 +40,11 @@ class CourseWindow : public QWidget {
 
     CourseForm form_;
     std::map<std::string, QPushButton*> buttons_;
-    QLabel* back_ = nullptr;
-    QLabel* heading_ = nullptr;
-    QLabel* versionLabel_ = nullptr;
-    QLabel* monthLabel_ = nullptr;
-    QLabel* yearLabel_ = nullptr;
+    QLabel* rzBack = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* L_version = nullptr;
+    QLabel* L_MONTH = nullptr;
+    QLabel* L_Year = nullptr;
 };
 
 }  // namespace cenoskop

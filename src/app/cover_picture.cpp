@@ -6,7 +6,6 @@
 #include <QRadialGradient>
 
 #include "app/core/course_form.h"
-#include "data/issue.h"
 #include "fonts.h"
 #include "qt/qt_text.h"
 
@@ -122,7 +121,7 @@ QPixmap drawCoverPicture() {
     p.setPen(Qt::white);
     p.setFont(pixelFont(QStringLiteral("Arial"), 15, true));
     p.drawText(QRectF(196, 300, 270, 60), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
-               qtr("Contents", "Цены по состоянию\nна ") + qs(IssuePriceDateWords()));
+               qs(CoverPriceDateText()));
 
     p.setPen(QColor(0xB0, 0xC8, 0xE8));
     p.setFont(pixelFont(QStringLiteral("Arial"), 12));

@@ -19,9 +19,8 @@ bool openWithSystem(const std::filesystem::path& path) {
 std::optional<std::filesystem::path> chooseDiscFolder(QWidget* parent) {
     QString start = QStringLiteral("/media");
     if (!QDir(start).exists()) start = QDir::rootPath();
-    const QString folder = QFileDialog::getExistingDirectory(
-        parent, qtr("Contents", "Вставьте оригинальный компакт-диск и укажите его папку"), start,
-        QFileDialog::ShowDirsOnly);
+    const QString folder = QFileDialog::getExistingDirectory(parent, qs(DiscChooserTitle()), start,
+                                                             QFileDialog::ShowDirsOnly);
     if (folder.isEmpty()) return std::nullopt;
     return pathFromQs(QDir::toNativeSeparators(folder));
 }

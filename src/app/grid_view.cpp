@@ -17,6 +17,21 @@
 
 namespace cenoskop {
 
+QColor shownColour(const ShownColour& colour, const QPalette& palette) {
+    if (const auto* fixed = std::get_if<uint32_t>(&colour)) return rgb(*fixed);
+    switch (std::get<SchemeColour>(colour)) {
+        case SchemeColour::HintBackground:
+            return palette.color(QPalette::ToolTipBase);
+        case SchemeColour::WindowText:
+            return palette.color(QPalette::WindowText);
+        case SchemeColour::Selection:
+            return palette.color(QPalette::Highlight);
+        case SchemeColour::SelectedText:
+            return palette.color(QPalette::HighlightedText);
+    }
+    return {};
+}
+
 QString plainToolTip(const QString& text) {
     if (text.isEmpty()) return {};
     // One line while it fits the screen; a longer text wraps rather than leave the screen.
@@ -192,7 +207,7 @@ void GridView::refresh() {
     if (grid_.hint != shownHint_ || grid_.showHint != shownHintOn_) {
         shownHint_ = grid_.hint;
         shownHintOn_ = grid_.showHint;
-        setToolTip(grid_.showHint ? plainToolTip(qs(grid_.hint)) : QString());
+        setToolTip(plainToolTip(qs(shownHint(grid_))));
     }
     if (isHidden() == grid_.visible) setVisible(grid_.visible);
     refreshing_ = false;

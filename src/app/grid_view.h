@@ -109,4 +109,7 @@ class GridView : public QTableView {
 // the screen.
 QString plainToolTip(const QString& text);
 
+// A colour of the core as the screen shows it, one of the desktop's taken from `palette`.
+QColor shownColour(const ShownColour& colour, const QPalette& palette);
+
 }  // namespace cenoskop

@@ -4,8 +4,10 @@
 
 #include <QMainWindow>
 #include <functional>
+#include <map>
 #include <memory>
-#include <utility>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "app/core/main_form.h"
@@ -19,7 +21,6 @@ class QPushButton;
 class QSpinBox;
 class QSplitter;
 class QTabWidget;
-class QRect;
 class QSize;
 class QWidget;
 
@@ -38,20 +39,15 @@ class MainWindow : public QMainWindow {
 
     MainForm& form() { return form_; }
 
-    // Sizes the window for the screen and opens the used-vehicle tab (first showing).
+    // Sizes the window for its screen, or the one given, and opens the used-vehicle tab.
     void prepareFirstShow();
-    // The same for a screen of the given place and size.
-    void prepareFirstShow(const QRect& screen);
-
-    // The extract button's action; set by whoever owns the report.
-    std::function<void()> onPrint;
+    void prepareFirstShow(const ScreenArea& screen);
 
     // Shows the form model's current state in every widget.
     void refresh();
 
   protected:
     void mousePressEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     // A change of the interface language: every text is written again in the new one.
     void changeEvent(QEvent* event) override;
@@ -61,7 +57,6 @@ class MainWindow : public QMainWindow {
 
   private:
     void buildToolbar();
-    void showTabTitles();
     // The characteristics grid's face, chosen once the issue is read.
     void fitCharFont();
     // The price grid's heading face, fitted to its columns.
@@ -82,6 +77,12 @@ class MainWindow : public QMainWindow {
     // Runs a reaction of the form model under the error box, then shows the new state. The
     // widgets catch up before an error box too. Ignored while the widgets are being refreshed.
     void act(const std::function<void()>& reaction);
+    // One event forwarded to one form-model method under act(); `Args` picks an overload.
+    template <typename... Args, typename Form, typename Result>
+    auto to(Form& form, Result (Form::*method)(Args...));
+    // A key handler under act() that returns the control taking the focus, which then takes it.
+    template <typename Form, typename Focus>
+    auto focusBy(Form& form, std::optional<Focus> (Form::*method)(char) const);
     void refreshLabels();
     void refreshFilters();
     void refreshWindow();
@@ -89,65 +90,64 @@ class MainWindow : public QMainWindow {
     void layoutUsedTab(QSize page);
     void layoutNewTab(QSize page);
 
-    DataStore& store_;
     MainForm form_;
     bool shownOnce_ = false;
     bool refreshing_ = false;
 
-    QAction* bPrint_ = nullptr;
-    QAction* bComp_ = nullptr;
-    QAction* bModif_ = nullptr;
-    QAction* bSocr_ = nullptr;
-    QAction* bExit_ = nullptr;
-    QSplitter* splitter_ = nullptr;
-    QTabWidget* pcMain_ = nullptr;
-    QWidget* panelHelp_ = nullptr;
-    QLabel* panelHelpCaption_ = nullptr;
-    GridView* gridHelp_ = nullptr;
+    // The widgets, each named as its control (and its objectName).
+    QAction* bPrint = nullptr;
+    QAction* bComp = nullptr;
+    QAction* bModif = nullptr;
+    QAction* bSocr = nullptr;
+    QAction* bExit = nullptr;
+    QSplitter* Splitter1 = nullptr;
+    QTabWidget* pcMain = nullptr;
+    QWidget* panel_Help = nullptr;
+    QLabel* Panel_HelpCaption = nullptr;
+    GridView* grid_Help = nullptr;
 
     // Used vehicles.
-    GridView* gMarka_ = nullptr;
-    GridView* gModel_ = nullptr;
-    GridView* gChar_ = nullptr;
-    GridView* gCost_ = nullptr;
-    QLineEdit* eFilterMarkaOld_ = nullptr;
-    QLineEdit* eFilterModelOld_ = nullptr;
-    QComboBox* eFilterKuzov_ = nullptr;
-    QComboBox* eFilterEngine_ = nullptr;
-    QSpinBox* eVolume1_ = nullptr;
-    QSpinBox* eVolume2_ = nullptr;
-    QLabel* lAVGProbeg_ = nullptr;
-    QLabel* lKZValue_ = nullptr;
-    QLabel* lKZAnalog_ = nullptr;
-    QLabel* lPriceNew_ = nullptr;
-    QLabel* lBusGruz_ = nullptr;
-    QPlainTextEdit* memoComment_ = nullptr;
-    QWidget* groupBox1_ = nullptr;
-    QWidget* bClear1_ = nullptr;
-    QWidget* panel1_ = nullptr;
-    QLabel* label1_ = nullptr;
+    GridView* gMarka = nullptr;
+    GridView* gModel = nullptr;
+    GridView* gChar = nullptr;
+    GridView* gCost = nullptr;
+    QLineEdit* e_FilterMarkaOld = nullptr;
+    QLineEdit* e_FilterModelOld = nullptr;
+    QComboBox* e_FilterKuzov = nullptr;
+    QComboBox* e_FilterEngine = nullptr;
+    QSpinBox* e_Volume1 = nullptr;
+    QSpinBox* e_Volume2 = nullptr;
+    QLabel* lAVGProbeg = nullptr;
+    QLabel* lKZValue = nullptr;
+    QLabel* lKZAnalog = nullptr;
+    QLabel* lPriceNew = nullptr;
+    QLabel* lBusGruz = nullptr;
+    QPlainTextEdit* memo_Comment = nullptr;
+    QWidget* GroupBox1 = nullptr;
+    QPushButton* b_Clear1 = nullptr;
+    QWidget* Panel1 = nullptr;
+    QLabel* Label1 = nullptr;
     int costGridNeed_ = 0;
     int costHeadingRoom_ = -1;
-    QLabel* filterCaptions_[9] = {};
+    // The filter captions of both tabs by their controls' names (L_FilterMarka …).
+    std::map<std::string, QLabel*, std::less<>> filterCaptions_;
     // The notes of a filter text read on another keyboard layout, one per tab.
     QLabel* layoutHint_ = nullptr;
-    QLabel* layoutNote_ = nullptr;
+    QLabel* L_LayoutNote = nullptr;
     QLabel* layoutHint2_ = nullptr;
-    QLabel* layoutNote2_ = nullptr;
-    // The look each caption shows (colour, bold), to touch only the captions that change.
-    std::pair<uint32_t, bool> captionLooks_[9] = {};
+    QLabel* L_LayoutNote2 = nullptr;
 
     // New vehicles.
-    GridView* gNCMarka_ = nullptr;
-    GridView* gNCModel_ = nullptr;
-    QLineEdit* eFilterMarka2_ = nullptr;
-    QLineEdit* eFilterModel2_ = nullptr;
-    QLabel* lModel_ = nullptr;
-    QLabel* lPrice_ = nullptr;
-    QLabel* eSupplierInfo_ = nullptr;
-    QWidget* groupBox2_ = nullptr;
-    QPushButton* bClear2_ = nullptr;
-    QWidget* panel2_ = nullptr;
+    GridView* gNCMarka = nullptr;
+    GridView* gNCModel = nullptr;
+    QLineEdit* e_FilterMarka2 = nullptr;
+    QLineEdit* e_FilterModel2 = nullptr;
+    QLabel* lModel = nullptr;
+    QLabel* lPrice = nullptr;
+    QLabel* e_SupplierInfo = nullptr;
+    QWidget* GroupBox2 = nullptr;
+    QPushButton* b_Clear2 = nullptr;
+    QWidget* Panel2 = nullptr;
     std::vector<QLabel*> notes2_;
     int hintHidePause_ = -1;
 

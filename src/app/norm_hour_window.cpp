@@ -187,44 +187,44 @@ void NormHourWindow::build() {
     applyWindowBorder(*this, kNormHourBorder);
     setModal(true);
 
-    panel_ = new QFrame(this);
-    panel_->setObjectName(QStringLiteral("Panel1"));
-    panel_->setFrameShape(QFrame::Panel);
-    panel_->setFrameShadow(QFrame::Raised);
-    panel_->setFixedWidth(kNormHourPanelWidth);
-    panel_->installEventFilter(this);
+    Panel1 = new QFrame(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setFrameShape(QFrame::Panel);
+    Panel1->setFrameShadow(QFrame::Raised);
+    Panel1->setFixedWidth(kNormHourPanelWidth);
+    Panel1->installEventFilter(this);
 
-    lbRegion_ = new QListWidget(panel_);
-    lbRegion_->setObjectName(QStringLiteral("lb_Region"));
-    lbRegion_->setFrameShape(QFrame::NoFrame);
-    lbRegion_->setSelectionMode(QAbstractItemView::SingleSelection);
-    lbRegion_->setFont(uiFont(QStringLiteral("MS Sans Serif"), 10));
-    lbRegion_->setUniformItemSizes(true);
-    lbRegion_->setGeometry(1, 1, 195, 405);
+    lb_Region = new QListWidget(Panel1);
+    lb_Region->setObjectName(QStringLiteral("lb_Region"));
+    lb_Region->setFrameShape(QFrame::NoFrame);
+    lb_Region->setSelectionMode(QAbstractItemView::SingleSelection);
+    lb_Region->setFont(uiFont(QStringLiteral("MS Sans Serif"), 10));
+    lb_Region->setUniformItemSizes(true);
+    lb_Region->setGeometry(1, 1, 195, 405);
     for (const auto& region : RegionPages()) {
-        auto* item = new QListWidgetItem(qs(regionName(region)), lbRegion_);
+        auto* item = new QListWidgetItem(qs(regionName(region)), lb_Region);
         item->setSizeHint(QSize(0, 16));
     }
-    connect(lbRegion_, &QListWidget::currentRowChanged, this, [this](int row) {
+    connect(lb_Region, &QListWidget::currentRowChanged, this, [this](int row) {
         if (settingRegion_) return;
         form_.lb_RegionSelect(row, QGuiApplication::mouseButtons() != Qt::NoButton);
     });
-    connect(lbRegion_, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem* item) { form_.lb_RegionClickRow(lbRegion_->row(item)); });
+    connect(lb_Region, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { form_.lb_RegionClickRow(lb_Region->row(item)); });
 
-    bHide_ = panelButton(panel_, "b_Hide", trKey("NormHours", "Скрыть"), 21);
-    bClose_ = panelButton(panel_, "b_Close", trKey("NormHours", "Закрыть"), 104);
-    connect(bHide_, &QPushButton::clicked, this, [this] {
+    b_Hide = panelButton(Panel1, "b_Hide", trKey("NormHours", "Скрыть"), 21);
+    b_Close = panelButton(Panel1, "b_Close", trKey("NormHours", "Закрыть"), 104);
+    connect(b_Hide, &QPushButton::clicked, this, [this] {
         form_.b_HideClick();
         applyState();
     });
-    connect(bClose_, &QPushButton::clicked, this, [this] { form_.b_CloseClick(); });
+    connect(b_Close, &QPushButton::clicked, this, [this] { form_.b_CloseClick(); });
 
     pdfWidget_ = findChild<QWidget*>(QStringLiteral("pdf1"));
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(panel_);
+    layout->addWidget(Panel1);
     if (pdfWidget_ != nullptr) {
         layout->addWidget(pdfWidget_, 1);
     } else {
@@ -246,17 +246,17 @@ void NormHourWindow::showEvent(QShowEvent* event) {
 }
 
 void NormHourWindow::formShow(bool sender) {
-    form_.panelHeight = panel_->height();
+    form_.panelHeight = Panel1->height();
     form_.FormShow(sender);
     applyState();
 }
 
 void NormHourWindow::applyState() {
-    panel_->setVisible(form_.panelVisible);
-    if (form_.selectedRegion >= 0 && lbRegion_->currentRow() != form_.selectedRegion) {
+    Panel1->setVisible(form_.panelVisible);
+    if (form_.selectedRegion >= 0 && lb_Region->currentRow() != form_.selectedRegion) {
         // Selecting from code turns no page.
         settingRegion_ = true;
-        lbRegion_->setCurrentRow(form_.selectedRegion);
+        lb_Region->setCurrentRow(form_.selectedRegion);
         settingRegion_ = false;
     }
     // Only a change of the form's state moves the window's; the user's own restoring has
@@ -266,15 +266,15 @@ void NormHourWindow::applyState() {
                                        : (windowState() & ~Qt::WindowMaximized));
     }
     const NormHourPanelLayout& l = form_.layout;
-    lbRegion_->setGeometry(1, 1, 195, std::max(0, l.lbRegionHeight));
-    bClose_->move(bClose_->x(), l.bCloseTop);
-    bHide_->move(bHide_->x(), l.bHideTop);
+    lb_Region->setGeometry(1, 1, 195, std::max(0, l.lbRegionHeight));
+    b_Close->move(b_Close->x(), l.bCloseTop);
+    b_Hide->move(b_Hide->x(), l.bHideTop);
 }
 
 bool NormHourWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == panel_ && event->type() == QEvent::Resize) {
+    if (watched == Panel1 && event->type() == QEvent::Resize) {
         // The list and the buttons keep to the panel's bottom edge.
-        form_.PanelResize(panel_->height());
+        form_.PanelResize(Panel1->height());
         applyState();
     }
     return QDialog::eventFilter(watched, event);
@@ -283,13 +283,13 @@ bool NormHourWindow::eventFilter(QObject* watched, QEvent* event) {
 void NormHourWindow::changeEvent(QEvent* event) {
     QDialog::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange) form_.FormResizeState(isMaximized());
-    if (event->type() == QEvent::LanguageChange && lbRegion_ != nullptr) {
+    if (event->type() == QEvent::LanguageChange && lb_Region != nullptr) {
         setWindowTitle(qs(NormHourCaption()));
         retranslateTexts(this);
         applyAccessibleTexts(*this);
         const auto& regions = RegionPages();
-        for (int i = 0; i < lbRegion_->count() && i < static_cast<int>(regions.size()); ++i) {
-            lbRegion_->item(i)->setText(qs(regionName(regions[static_cast<size_t>(i)])));
+        for (int i = 0; i < lb_Region->count() && i < static_cast<int>(regions.size()); ++i) {
+            lb_Region->item(i)->setText(qs(regionName(regions[static_cast<size_t>(i)])));
         }
     }
 }

@@ -48,10 +48,10 @@ class NormHourWindow : public QDialog {
     std::unique_ptr<PdfViewer> viewer_;
     NormHourForm form_;
     QWidget* pdfWidget_ = nullptr;
-    QFrame* panel_ = nullptr;
-    QListWidget* lbRegion_ = nullptr;
-    QPushButton* bHide_ = nullptr;
-    QPushButton* bClose_ = nullptr;
+    QFrame* Panel1 = nullptr;
+    QListWidget* lb_Region = nullptr;
+    QPushButton* b_Hide = nullptr;
+    QPushButton* b_Close = nullptr;
     bool shown_ = false;
     bool settingRegion_ = false;
 };

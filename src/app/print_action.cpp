@@ -13,22 +13,12 @@
 #include <algorithm>
 
 #include "app/core/path_text.h"
-#include "message_boxes.h"
 #include "qt/qt_text.h"
 #include "report/preview_window.h"
 #include "report/report_painter.h"
 #include "window_frame.h"
 
 namespace cenoskop {
-
-ReportForm& reportForm() {
-    static ReportForm rep;
-    return rep;
-}
-
-QString PreviewTitle() {
-    return qtr("Extract", "Предварительный просмотр");
-}
 
 void setUpPreview(QPrintPreviewDialog& preview) {
     auto* widget = preview.findChild<QPrintPreviewWidget*>();
@@ -74,31 +64,16 @@ void setUpPreview(QPrintPreviewDialog& preview) {
     });
 }
 
-void printExtract(MainForm& form, QWidget* parent) {
-    printExtract(form, reportForm(), parent);
-}
-
-void printExtract(MainForm& form, ReportForm& rep, QWidget* parent) {
-    // The window's own boxes where it has them, the standard ones otherwise.
-    Dialogs dialogs = form.dialogs;
-    const Dialogs standard = windowDialogs(parent);
-    if (!dialogs.confirm) dialogs.confirm = standard.confirm;
-    if (!dialogs.information) dialogs.information = standard.information;
-
-    const auto report =
-        bPrintClick(rep, form.used, form.newCars, form.activePage, form.store, dialogs);
-    if (!report) return;
-
+void showExtract(const Report& report, QWidget* parent) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setFullPage(true);
     prepareReportDevice(printer);
     // The document's name is also the name the preview offers for its PDF file.
-    printer.setDocName(
-        QString::fromStdString(fileNameFor(qtr("Extract", "Ценоскоп: выписка").toStdString())));
+    printer.setDocName(qs(fileNameFor(ExtractTitle())));
     QPrintPreviewDialog preview(&printer, parent);
-    preview.setWindowTitle(PreviewTitle());
+    preview.setWindowTitle(qs(PreviewTitle()));
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
-                     [&report](QPrinter* target) { paintReport(*report, *target); });
+                     [&report](QPrinter* target) { paintReport(report, *target); });
     setUpPreview(preview);
     preview.exec();
 }

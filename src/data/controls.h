@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
+#include <variant>
 #include <vector>
 
 namespace cenoskop {
@@ -13,14 +15,26 @@ namespace cenoskop {
 inline constexpr uint32_t kNavy = 0x000080;
 inline constexpr uint32_t kFilterRed = 0xFF2020;
 
+// A colour of the desktop's scheme, which the view looks up where a control has no colour of
+// its own: the hint background (the ground of the lists and notes), the window text, the
+// selection's background and its text.
+enum class SchemeColour { HintBackground, WindowText, Selection, SelectedText };
+// A colour as a control shows it: a fixed one (0xRRGGBB) or the desktop's.
+using ShownColour = std::variant<uint32_t, SchemeColour>;
+
 struct Label {
     std::string caption;
     std::string hint;
     bool showHint = false;
     uint32_t color = 0x000000;
     bool bold = false;
-    bool visible = true;
 };
+
+// The hint a control (a label, a grid) shows: its hint while its switch is on, none otherwise.
+template <typename Control>
+std::string_view shownHint(const Control& control) {
+    return control.showHint ? std::string_view(control.hint) : std::string_view();
+}
 
 struct Memo {
     std::string text;

@@ -77,11 +77,15 @@ FilterControls::FilterControls() {
     }
     e_FilterKuzov.selectItem(0);
     e_FilterEngine.selectItem(0);
-    for (Label* l :
-         {&L_FilterMarka, &L_FilterModel, &L_FilterKuzov, &L_FilterEngine, &L_FilterVolume,
-          &L_FilterVolume1, &L_FilterVolume2, &L_FilterModel2, &L_FilterMarka2}) {
-        PlainFilterCaption(*l);
-    }
+    for (const auto& [name, caption] : captions()) PlainFilterCaption(*caption);
+}
+
+std::vector<std::pair<std::string_view, Label*>> FilterControls::captions() {
+    return {{"L_FilterMarka", &L_FilterMarka},     {"L_FilterModel", &L_FilterModel},
+            {"L_FilterKuzov", &L_FilterKuzov},     {"L_FilterEngine", &L_FilterEngine},
+            {"L_FilterVolume", &L_FilterVolume},   {"L_FilterVolume1", &L_FilterVolume1},
+            {"L_FilterVolume2", &L_FilterVolume2}, {"L_FilterModel2", &L_FilterModel2},
+            {"L_FilterMarka2", &L_FilterMarka2}};
 }
 
 void HighlightFilterCaption(Label& label) {

@@ -3,6 +3,9 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "controls.h"
 
@@ -49,6 +52,8 @@ struct FilterControls {
     Label L_FilterMarka, L_FilterModel, L_FilterKuzov, L_FilterEngine;
     Label L_FilterVolume, L_FilterVolume1, L_FilterVolume2;
     Label L_FilterModel2, L_FilterMarka2;
+    // Every caption label with its control's name, used tab first.
+    std::vector<std::pair<std::string_view, Label*>> captions();
 
     // How each tab's make and model texts were read, and the note the tab shows when they were
     // read on another keyboard layout.

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "controls.h"
+
 namespace cenoskop {
 
 class Grid {

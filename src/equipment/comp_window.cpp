@@ -3,8 +3,14 @@
 #include <algorithm>
 
 #include "data/cp1251.h"
+#include "data/screen_area.h"
+#include "data/ui_text.h"
 
 namespace cenoskop {
+
+const std::string& CompWindowCaption() {
+    return uiText("Equipment", "Корректировка стоимости по комплектности");
+}
 
 CompWindowLayout compWindowLayout(const std::vector<std::array<int, kCompColumns>>& textWidths,
                                   int screenWidth, int screenHeight) {
@@ -32,8 +38,9 @@ CompWindowLayout compWindowLayout(const std::vector<std::array<int, kCompColumns
     }
     layout.width = width;
     layout.height = height;
-    layout.left = (screenWidth - width) / 2;
-    layout.top = (screenHeight - height) / 2;
+    const ScreenPlace place = centredOn({0, 0, screenWidth, screenHeight}, width, height);
+    layout.left = place.left;
+    layout.top = place.top;
     return layout;
 }
 

@@ -29,6 +29,9 @@ inline constexpr int kCompRowHeight = 15;
 inline constexpr int kCompSizingBarHeight = 8;
 
 // The window's place and size are those of the whole window, its frame included.
+// The window's caption, "Корректировка стоимости по комплектности".
+const std::string& CompWindowCaption();
+
 struct CompWindowLayout {
     std::array<int, kCompColumns> colWidths{};
     int left = 0;
@@ -56,8 +59,8 @@ inline constexpr uint32_t kCompHeadingText = 0xFFFF00;        // yellow
 // tooltip background, the window text. The selected row has no colours of its own.
 struct CompCellLook {
     bool heading = false;
-    std::optional<uint32_t> background;
-    std::optional<uint32_t> text;
+    ShownColour background = SchemeColour::HintBackground;
+    ShownColour text = SchemeColour::WindowText;
     int textLeft = 2;
     int textTop = 2;
     bool bold = false;

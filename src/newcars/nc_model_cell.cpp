@@ -33,8 +33,12 @@ std::string RejoinNCDescription(std::string_view cellText) {
     return text;
 }
 
-NCModelCellPaint paintNCModelCell(std::string_view text, int fontCharHeight) {
+NCModelCellPaint paintNCModelCell(std::string_view text, int fontCharHeight, bool selected) {
     NCModelCellPaint paint;
+    if (selected) {
+        paint.background = SchemeColour::Selection;
+        paint.textColor = SchemeColour::SelectedText;
+    }
     const size_t semicolon = text.find(';');
     if (semicolon == std::string_view::npos) {
         paint.line1 = std::string(text);

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "data/controls.h"
+
 namespace cenoskop {
 
 // Descriptions longer than this many characters are stored in two parts.
@@ -32,10 +34,11 @@ struct NCModelCellPaint {
     bool hasLine2 = false;  // whether the text holds a ";"
     std::string line2;      // the text after the first ";"
     bool heading = false;   // line 1 holds "::": a group heading
-    // Set only for headings; otherwise the list's own colours apply (cell, fixed row, selection).
-    std::optional<uint32_t> background;  // 0xRRGGBB
-    std::optional<uint32_t> textColor;   // 0xRRGGBB
-    bool addBold = false;                // bold is added to the list's font
+    // A heading's own colours, selected or not; other cells navy on the hint background, or in
+    // the selection's colours when selected.
+    ShownColour background = SchemeColour::HintBackground;
+    ShownColour textColor = kNavy;
+    bool addBold = false;  // bold is added to the list's font
     // Offsets from the cell rectangle's top-left corner, in pixels; the rectangle is filled
     // with the background first.
     int left = 0;
@@ -50,6 +53,7 @@ inline constexpr uint32_t kNCHeadingText = 0x800000;        // RGB(128, 0, 0)
 inline constexpr int kNCModelFontCharHeight = 11;
 
 NCModelCellPaint paintNCModelCell(std::string_view text,
-                                  int fontCharHeight = kNCModelFontCharHeight);
+                                  int fontCharHeight = kNCModelFontCharHeight,
+                                  bool selected = false);
 
 }  // namespace cenoskop

@@ -173,25 +173,38 @@ void NewCarsForm::gNCMarkaClick() {
     gNCModelClick();
 }
 
-void NewCarsForm::moveFocus(NCFocus to) {
-    focus = to;
-    if (onFocus) onFocus(to);
+std::string_view focusName(NCFocus control) {
+    switch (control) {
+        case NCFocus::e_FilterMarka2:
+            return "e_FilterMarka2";
+        case NCFocus::e_FilterModel2:
+            return "e_FilterModel2";
+        case NCFocus::gNCMarka:
+            return "gNCMarka";
+        case NCFocus::gNCModel:
+            return "gNCModel";
+    }
+    return {};
 }
 
-void NewCarsForm::e_FilterMarka2KeyPress(char key) {
-    if (key == kEnter) moveFocus(NCFocus::gNCMarka);
+std::optional<NCFocus> NewCarsForm::e_FilterMarka2KeyPress(char key) const {
+    if (key == kEnter) return NCFocus::gNCMarka;
+    return std::nullopt;
 }
 
-void NewCarsForm::e_FilterModel2KeyPress(char key) {
-    if (key == kEnter) moveFocus(NCFocus::gNCModel);
+std::optional<NCFocus> NewCarsForm::e_FilterModel2KeyPress(char key) const {
+    if (key == kEnter) return NCFocus::gNCModel;
+    return std::nullopt;
 }
 
-void NewCarsForm::gNCMarkaKeyPress(char key) {
-    if (key == kEnter) moveFocus(NCFocus::e_FilterMarka2);
+std::optional<NCFocus> NewCarsForm::gNCMarkaKeyPress(char key) const {
+    if (key == kEnter) return NCFocus::e_FilterMarka2;
+    return std::nullopt;
 }
 
-void NewCarsForm::gNCModelKeyPress(char key) {
-    if (key == kEnter) moveFocus(NCFocus::e_FilterModel2);
+std::optional<NCFocus> NewCarsForm::gNCModelKeyPress(char key) const {
+    if (key == kEnter) return NCFocus::e_FilterModel2;
+    return std::nullopt;
 }
 
 void NewCarsForm::e_FilterMarka2Change() {
@@ -206,9 +219,10 @@ void NewCarsForm::b_Clear2Click() {
     filters.e_FilterModel2.setText("");
 }
 
-NCModelCellPaint NewCarsForm::gNCModelDrawCell(int column, int row, int fontCharHeight) const {
+NCModelCellPaint NewCarsForm::gNCModelDrawCell(int column, int row, int fontCharHeight,
+                                               bool selected) const {
     TraceLog("procedure gNCModelDrawCell");
-    return paintNCModelCell(gNCModel.cell(column, row), fontCharHeight);
+    return paintNCModelCell(gNCModel.cell(column, row), fontCharHeight, selected);
 }
 
 }  // namespace cenoskop

@@ -24,7 +24,8 @@
 //                                                                     change runs its reaction)
 //   gNCMarkaKeyUp /          -                                        as the click of that list
 //   gNCModelKeyUp
-//   *KeyPress (Enter)        -                                        focus
+//   *KeyPress (Enter)        -                                        nothing (returns the
+//                                                                     control taking the focus)
 //   gNCModelDrawCell         the cell's text                          nothing (returns the look)
 //
 // Trace lines on entry: "procedure GetNCModelFromMarka;", "procedure GetPriceFromNC;" and
@@ -39,7 +40,9 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "data/controls.h"
 #include "data/data_store.h"
@@ -50,7 +53,9 @@
 namespace cenoskop {
 
 // The controls of the tab that the Enter key moves the focus between.
-enum class NCFocus { None, e_FilterMarka2, e_FilterModel2, gNCMarka, gNCModel };
+enum class NCFocus { e_FilterMarka2, e_FilterModel2, gNCMarka, gNCModel };
+// The control's name, which its widget carries.
+std::string_view focusName(NCFocus control);
 
 class NewCarsForm {
   public:
@@ -78,18 +83,20 @@ class NewCarsForm {
     void Retranslate();
     void gNCMarkaKeyUp() { gNCMarkaClick(); }
     void gNCModelKeyUp() { gNCModelClick(); }
-    // Character keys; Enter (13) moves the focus between each filter box and its list.
-    void e_FilterMarka2KeyPress(char key);
-    void e_FilterModel2KeyPress(char key);
-    void gNCMarkaKeyPress(char key);
-    void gNCModelKeyPress(char key);
+    // Character keys: Enter (13) returns the control that gets the focus (each filter box and
+    // its list lead to each other), any other key nothing.
+    std::optional<NCFocus> e_FilterMarka2KeyPress(char key) const;
+    std::optional<NCFocus> e_FilterModel2KeyPress(char key) const;
+    std::optional<NCFocus> gNCMarkaKeyPress(char key) const;
+    std::optional<NCFocus> gNCModelKeyPress(char key) const;
     // A change of the text of e_FilterMarka2 or e_FilterModel2 (typed or set from code).
     void e_FilterMarka2Change();
     void e_FilterModel2Change() { e_FilterMarka2Change(); }
     void b_Clear2Click();
     // How one cell of gNCModel is painted.
     NCModelCellPaint gNCModelDrawCell(int column, int row,
-                                      int fontCharHeight = kNCModelFontCharHeight) const;
+                                      int fontCharHeight = kNCModelFontCharHeight,
+                                      bool selected = false) const;
 
     // Controls.
     Grid gNCMarka{2, 2};  // row 0 "Марка ТС", one make per row
@@ -97,19 +104,14 @@ class NewCarsForm {
     Label lModel;
     Label lPrice;
     Label e_SupplierInfo;  // its hint is the supplier's name alone
+    // e_SupplierInfo's size, set with each price; until then the box keeps its laid-out size.
     int e_SupplierInfoWidth = 0;
     int e_SupplierInfoHeight = 0;
+    bool e_SupplierInfoSized() const { return e_SupplierInfoWidth > 0; }
     int Panel2Width = 597;  // the panel under the model list
-
-    // The control that has the input focus; the Qt layer follows changes through onFocus.
-    NCFocus focus = NCFocus::None;
-    std::function<void(NCFocus)> onFocus;
 
     DataStore& store;
     FilterControls& filters;
-
-  private:
-    void moveFocus(NCFocus to);
 };
 
 }  // namespace cenoskop

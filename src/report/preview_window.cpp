@@ -3,7 +3,18 @@
 #include <algorithm>
 #include <cmath>
 
+#include "data/screen_area.h"
+#include "data/ui_text.h"
+
 namespace cenoskop {
+
+const std::string& PreviewTitle() {
+    return uiText("Extract", "Предварительный просмотр");
+}
+
+const std::string& ExtractTitle() {
+    return uiText("Extract", "Ценоскоп: выписка");
+}
 
 int previewPagePixels(double millimetres, double dotsPerInch, int zoomPercent) {
     return static_cast<int>(std::lround(millimetres / 25.4 * dotsPerInch * zoomPercent / 100.0));
@@ -33,8 +44,10 @@ PreviewWindowGeometry previewWindowGeometry(const PreviewScreen& screen, int chr
     PreviewWindowGeometry g;
     g.width = std::min(pageWidth + 2 * gap + chromeWidth, screen.width);
     g.height = std::min(pageHeight + 2 * gap + chromeHeight, screen.height);
-    g.left = screen.left + (screen.width - g.width) / 2;
-    g.top = screen.top + (screen.height - g.height) / 2;
+    const ScreenPlace place =
+        centredOn({screen.left, screen.top, screen.width, screen.height}, g.width, g.height);
+    g.left = place.left;
+    g.top = place.top;
     return g;
 }
 

@@ -3,7 +3,15 @@
 // area and centred on it. The Qt dialog measures its bars and the screen and applies the result.
 #pragma once
 
+#include <string>
+
 namespace cenoskop {
+
+// The preview's title, "Предварительный просмотр", in the interface language (cp1251).
+const std::string& PreviewTitle();
+// The extract's document title, "Ценоскоп: выписка": the PDF's title and, made a file name, the
+// name the preview offers for a PDF file.
+const std::string& ExtractTitle();
 
 // The preview's zoom when it opens, in per cent.
 inline constexpr int kPreviewZoomPercent = 100;

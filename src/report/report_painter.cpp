@@ -19,6 +19,7 @@
 #include "data/cp1251.h"
 #include "data/errors.h"
 #include "data/ui_text.h"
+#include "preview_window.h"
 #include "qt/qt_text.h"
 
 namespace cenoskop {
@@ -285,7 +286,7 @@ int writeReportPdf(const Report& report, const QString& path) {
     QPdfWriter writer(path);
     writer.setResolution(1200);
     writer.setCreator(QString::fromStdString(toUtf8(uiText("Contents", "Ценоскоп"))));
-    writer.setTitle(QString::fromStdString(toUtf8(uiText("Extract", "Ценоскоп: выписка"))));
+    writer.setTitle(qs(ExtractTitle()));
     const int pages = paintReport(report, writer);
     if (pages == 0) throw Exception(path.toStdString() + ": the PDF file cannot be written");
     return pages;

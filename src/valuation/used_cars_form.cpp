@@ -256,6 +256,20 @@ void UsedCarsForm::gModelClick() {
     gCost.selectRow(gCost.rowCount() > 1 ? 1 : 0);
 }
 
+std::string_view focusName(UsedFocus control) {
+    switch (control) {
+        case UsedFocus::gMarka:
+            return "gMarka";
+        case UsedFocus::gModel:
+            return "gModel";
+        case UsedFocus::e_FilterMarkaOld:
+            return "e_FilterMarkaOld";
+        case UsedFocus::e_FilterModelOld:
+            return "e_FilterModelOld";
+    }
+    return {};
+}
+
 std::optional<UsedFocus> UsedCarsForm::gMarkaKeyPress(char key) const {
     if (key == kEnter) return UsedFocus::e_FilterMarkaOld;
     return std::nullopt;
@@ -364,6 +378,14 @@ void UsedCarsForm::typeVolume1Text(const std::string& text) {
 
 void UsedCarsForm::typeVolume2Text(const std::string& text) {
     filters.e_Volume2.setValue(StrToIntDef(text, 0));
+}
+
+CharTexts UsedCarsForm::gCharTexts() const {
+    return charTextsOf(store.ModelData);
+}
+
+int UsedCarsForm::gCostRowsNeeded() const {
+    return MostPricedYears(store.CostData);
 }
 
 }  // namespace cenoskop

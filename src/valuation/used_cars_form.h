@@ -41,6 +41,7 @@
 #include <string>
 #include <string_view>
 
+#include "characteristics.h"
 #include "data/controls.h"
 #include "data/data_store.h"
 #include "data/date.h"
@@ -63,6 +64,8 @@ struct UsedExtractCaptions {
 
 // The controls the Enter key moves the focus between.
 enum class UsedFocus { gMarka, gModel, e_FilterMarkaOld, e_FilterModelOld };
+// The control's name, which its widget carries.
+std::string_view focusName(UsedFocus control);
 
 class UsedCarsForm {
   public:
@@ -125,6 +128,11 @@ class UsedCarsForm {
     void gModelResize(int width);
     void gCharResize(int width);
     void gCostResize(int width);
+    // What the view sizes to once the issue is read: every caption and every value gChar may
+    // show, which its face must fit, and the most priced years of any model, which gCost shows
+    // without scrolling.
+    CharTexts gCharTexts() const;
+    int gCostRowsNeeded() const;
 
     // Event handlers.
     void gMarkaClick();

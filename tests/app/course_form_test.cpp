@@ -178,6 +178,9 @@ TEST(CourseForm, CreationSetsTheIssueTextsAndTheApplicationTitle) {
     EXPECT_EQ(toUtf8(form.L_MONTH.caption), u8s(u8"август"));
     EXPECT_EQ(form.L_Year.caption, "2011");
     EXPECT_EQ(toUtf8(CourseCaption()), u8s(u8"Электронная версия \"Ценоскоп\""));
+    // The window shows bDoc8's caption as creation set it, the others' from the table.
+    EXPECT_EQ(form.buttonCaption(*findCourseButton("bDoc8")), form.bDoc8Caption);
+    EXPECT_EQ(toUtf8(form.buttonCaption(*findCourseButton("bDoc0"))), u8s(u8"От редактора"));
 }
 
 TEST(CourseForm, LayoutTableHoldsEveryButtonInColumnOrder) {
@@ -229,6 +232,10 @@ TEST(CourseForm, LayoutTableHoldsEveryButtonInColumnOrder) {
         const bool bottomRow = b.top == 446;
         EXPECT_EQ(b.alignment, bottomRow ? CaptionAlignment::Centre : CaptionAlignment::Left);
         EXPECT_EQ(b.captionIndent, bottomRow ? 0 : 10);
+        // The launch and exit buttons open no document; every other one does (bDoc8 the viewer).
+        EXPECT_EQ(b.click, b.name == "bCenoskop"      ? CourseClick::Launch
+                           : b.name == "SpeedButton1" ? CourseClick::Exit
+                                                      : CourseClick::Document);
     }
     // A window of fixed size with a close box only.
     EXPECT_EQ(kCourseBorder, (WindowBorder{false, false, false, true}));

@@ -14,6 +14,7 @@
 
 #include "app/error_box.h"
 #include "app/message_boxes.h"
+#include "modal_windows.h"
 
 namespace cenoskop {
 namespace {
@@ -27,20 +28,13 @@ struct Seen {
 // What the box that `show` opens looks like on the screen; it is then answered with OK.
 Seen boxDuring(const std::function<void()>& show) {
     Seen seen;
-    QTimer timer;
-    timer.setInterval(5);
-    QObject::connect(&timer, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr || !box->isVisible()) return;
+    testing::whileModalsOpen<QMessageBox>(show, [&](QMessageBox* box) {
         seen.box = box->frameGeometry();
-        QAbstractButton* ok = box->buttons().value(0);
+        const QAbstractButton* ok = box->buttons().value(0);
         seen.button = QRect(ok->mapToGlobal(QPoint(0, 0)), ok->size());
         seen.scrolls = box->findChild<QScrollArea*>() != nullptr;
         seen.text = box->text();
-        ok->click();
     });
-    timer.start();
-    show();
     return seen;
 }
 

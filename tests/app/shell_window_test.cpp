@@ -34,6 +34,7 @@
 #include "app/norm_hour_window.h"
 #include "data/cp1251.h"
 #include "data/errors.h"
+#include "modal_windows.h"
 #include "qt/qt_text.h"
 #include "qt_environment.h"
 #include "test_issue.h"
@@ -55,18 +56,12 @@ struct Box {
 std::vector<Box> boxesDuring(const std::function<void()>& action,
                              QMessageBox::StandardButton answer = QMessageBox::Ok) {
     std::vector<Box> boxes;
-    QTimer timer;
-    timer.setInterval(5);
-    QObject::connect(&timer, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr || !box->isVisible()) return;
-        boxes.push_back({box->windowTitle(), box->text(), box->icon(), box->textFormat()});
-        QAbstractButton* button = box->button(answer);
-        if (button == nullptr) button = box->buttons().value(0);
-        button->click();
-    });
-    timer.start();
-    action();
+    testing::whileModalsOpen<QMessageBox>(
+        action,
+        [&](QMessageBox* box) {
+            boxes.push_back({box->windowTitle(), box->text(), box->icon(), box->textFormat()});
+        },
+        answer);
     QTest::qWait(20);
     return boxes;
 }
@@ -265,27 +260,24 @@ TEST(MessageBoxes, DataTextIsShownAsPlainText) {
 // line in the middle of a sentence.
 TEST(MessageBoxes, EachLineOfTheReaderQuestionStaysWhole) {
     int checked = 0;
-    QTimer timer;
-    timer.setInterval(5);
-    QObject::connect(&timer, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr || !box->isVisible()) return;
-        auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-        ASSERT_NE(label, nullptr);
-        const QStringList lines = label->text().split(u'\n');
-        EXPECT_EQ(lines.size(), 5);
-        for (const QString& line : lines) {
-            EXPECT_LE(label->fontMetrics().horizontalAdvance(line), label->contentsRect().width())
-                << line.toStdString();
-        }
-        // Laid out at the label's width, the text takes one line per line of its own.
-        EXPECT_LE(label->heightForWidth(label->width()),
-                  lines.size() * label->fontMetrics().lineSpacing() + 4);
-        ++checked;
-        box->button(QMessageBox::No)->click();
-    });
-    timer.start();
-    EXPECT_FALSE(confirmBox(nullptr, AcrobatQuestion(), ""));
+    testing::whileModalsOpen<QMessageBox>(
+        [] { EXPECT_FALSE(confirmBox(nullptr, AcrobatQuestion(), "")); },
+        [&](QMessageBox* box) {
+            auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+            ASSERT_NE(label, nullptr);
+            const QStringList lines = label->text().split(u'\n');
+            EXPECT_EQ(lines.size(), 5);
+            for (const QString& line : lines) {
+                EXPECT_LE(label->fontMetrics().horizontalAdvance(line),
+                          label->contentsRect().width())
+                    << line.toStdString();
+            }
+            // Laid out at the label's width, the text takes one line per line of its own.
+            EXPECT_LE(label->heightForWidth(label->width()),
+                      lines.size() * label->fontMetrics().lineSpacing() + 4);
+            ++checked;
+        },
+        QMessageBox::No);
     EXPECT_EQ(checked, 1);
 }
 

@@ -67,7 +67,7 @@ TEST_F(ReadOnlyIssue, AFullSessionLeavesTheFolderUnchangedAndOpensNothingForWrit
     MainForm form(store);
     std::vector<std::string> information;
     ASSERT_EQ(testing::createWindow(form), std::nullopt);
-    form.FormShow({1280, 1024});
+    form.FormShow({0, 0, 1280, 1024});
     EXPECT_EQ(testing::runSession(form, &information), std::vector<testing::Box>());
 
     const auto noError = [](const std::function<void()>& action) {

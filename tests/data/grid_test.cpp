@@ -70,5 +70,30 @@ TEST(Grid, CellsOutsideTheStoredOnesReadEmpty) {
     EXPECT_EQ(g.cell(1, 4), "");
 }
 
+// A label and a grid show their hint by the same rule: while the switch is on, and only then.
+TEST(Grid, ALabelAndAGridShowTheirHintOnlyWhileItsSwitchIsOn) {
+    const struct {
+        const char* name;
+        std::string hint;
+        bool showHint;
+        std::string_view shown;
+    } cases[] = {
+        {"switched on", "Volkswagen Transporter", true, "Volkswagen Transporter"},
+        {"switched off", "Volkswagen Transporter", false, ""},
+        {"on, without a hint", "", true, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Label label;
+        label.hint = c.hint;
+        label.showHint = c.showHint;
+        EXPECT_EQ(shownHint(label), c.shown);
+        Grid grid(2);
+        grid.hint = c.hint;
+        grid.showHint = c.showHint;
+        EXPECT_EQ(shownHint(grid), c.shown);
+    }
+}
+
 }  // namespace
 }  // namespace cenoskop

@@ -85,11 +85,12 @@ TEST(GCompDrawCell, PaintsHeadingRowsBlueGreyWithYellowText) {
             const CompCellLook look = gCompDrawCell(gComp, column, c.row);
             EXPECT_EQ(look.heading, c.heading);
             if (c.heading) {
-                EXPECT_EQ(look.background, std::optional<uint32_t>(0x7F9DB9));
-                EXPECT_EQ(look.text, std::optional<uint32_t>(0xFFFF00));
+                EXPECT_EQ(look.background, ShownColour(0x7F9DB9u));
+                EXPECT_EQ(look.text, ShownColour(0xFFFF00u));
             } else {
-                EXPECT_FALSE(look.background.has_value());  // the system's colours
-                EXPECT_FALSE(look.text.has_value());
+                // The desktop's colours.
+                EXPECT_EQ(look.background, ShownColour(SchemeColour::HintBackground));
+                EXPECT_EQ(look.text, ShownColour(SchemeColour::WindowText));
             }
             EXPECT_FALSE(look.bold);
             EXPECT_EQ(look.textLeft, 2);

@@ -166,19 +166,4 @@ inline void expectViewsShowTheirGrids(MainWindow& window) {
     }
 }
 
-// Runs `action`; each modal box that opens meanwhile is handed to `atBox` and then closed.
-inline void whileBoxesOpen(const std::function<void()>& action,
-                           const std::function<void(QMessageBox*)>& atBox) {
-    QTimer timer;
-    timer.setInterval(5);
-    QObject::connect(&timer, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr || !box->isVisible()) return;
-        atBox(box);
-        box->accept();
-    });
-    timer.start();
-    action();
-}
-
 }  // namespace cenoskop::testing

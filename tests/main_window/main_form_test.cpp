@@ -19,15 +19,19 @@ class MainFormTest : public ::testing::Test {
 
 TEST_F(MainFormTest, FirstShowSizesTheWindowForTheScreen) {
     const struct {
-        Screen screen;
+        ScreenArea screen;
         MainWindowGeometry expected;
         const char8_t* helpCaption;
     } cases[] = {
-        {{800, 600}, {798, 575, true, 575, 0, 732}, u8"Обозн."},
-        {{1024, 768}, {1014, 668, false, 668, -1, 782}, u8"Условные сокращения"},
-        {{1280, 1024}, {1160, 924, false, 924, -1, 782}, u8"Условные сокращения"},
-        {{1024, 700}, {1014, 575, false, 575, -1, 782}, u8"Условные сокращения"},
-        {{1025, 600}, {905, 575, false, 575, -1, 782}, u8"Условные сокращения"},
+        {{0, 0, 800, 600}, {798, 575, true, 575, 0, 732, 0, 0}, u8"Обозн."},
+        {{0, 0, 1024, 768}, {1014, 668, false, 668, -1, 782, 5, 50}, u8"Условные сокращения"},
+        {{0, 0, 1280, 1024}, {1160, 924, false, 924, -1, 782, 60, 50}, u8"Условные сокращения"},
+        {{0, 0, 1024, 700}, {1014, 575, false, 575, -1, 782, 5, 62}, u8"Условные сокращения"},
+        {{0, 0, 1025, 600}, {905, 575, false, 575, -1, 782, 60, 12}, u8"Условные сокращения"},
+        // A second screen right of the first: the window centred on it.
+        {{1280, 24, 1024, 768},
+         {1014, 668, false, 668, -1, 782, 1285, 74},
+         u8"Условные сокращения"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.screen.width) + "x" + std::to_string(c.screen.height));

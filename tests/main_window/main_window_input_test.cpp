@@ -21,6 +21,7 @@
 #include "app/fonts.h"
 #include "data/cp1251.h"
 #include "desk.h"
+#include "modal_windows.h"
 #include "qt/qt_text.h"
 #include "qt_environment.h"
 
@@ -692,10 +693,13 @@ TEST(MainWindowBoxes, ListsBehindABoxRaisedMidReactionShowTheirData) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         std::vector<QString> boxes;
-        testing::whileBoxesOpen(c.input, [&](QMessageBox* box) {
-            boxes.push_back(box->text());
-            testing::expectViewsShowTheirGrids(*d.window);
-        });
+        testing::whileModalsOpen<QMessageBox>(
+            c.input,
+            [&](QMessageBox* box) {
+                boxes.push_back(box->text());
+                testing::expectViewsShowTheirGrids(*d.window);
+            },
+            QMessageBox::NoButton);
         ASSERT_EQ(boxes.size(), 1u);
         EXPECT_EQ(boxes[0], c.box);
         testing::expectViewsShowTheirGrids(*d.window);

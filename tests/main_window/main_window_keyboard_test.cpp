@@ -17,6 +17,7 @@
 
 #include "app/core/window_access.h"
 #include "desk.h"
+#include "modal_windows.h"
 #include "qt/qt_text.h"
 #include "valuation/price_table.h"
 
@@ -129,42 +130,19 @@ TEST(MainWindowKeyboard, TabAndShiftTabFollowTheScreenAndMoveNoList) {
     }
 }
 
-// Each box or window that opens meanwhile is handed to `atModal` (by its class name) and then
-// closed: a question answered Yes, any other window cancelled.
-void whileModalsOpen(const std::function<void()>& action,
-                     const std::function<void(QWidget*)>& atModal) {
-    QTimer timer;
-    timer.setInterval(10);
-    QObject::connect(&timer, &QTimer::timeout, [&] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal == nullptr || !modal->isVisible()) return;
-        atModal(modal);
-        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-            QAbstractButton* yes = box->button(QMessageBox::Yes);
-            if (yes) {
-                yes->click();
-            } else {
-                box->accept();
-            }
-        } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
-            // Esc closes a window as the user would.
-            QTest::keyClick(dialog, Qt::Key_Escape);
-        }
-    });
-    timer.start();
-    action();
-}
-
 // What opened while the keys were pressed: the windows' object names or class names. The main
 // window is active again afterwards, as it is for the user once the windows close.
 std::vector<std::string> opened(const std::function<void()>& keys) {
     QWidget* main = QApplication::focusWidget() ? QApplication::focusWidget()->window() : nullptr;
     std::vector<std::string> windows;
-    whileModalsOpen(keys, [&](QWidget* w) {
-        const std::string name = w->objectName().isEmpty() ? w->metaObject()->className()
-                                                           : w->objectName().toStdString();
-        if (windows.empty() || windows.back() != name) windows.push_back(name);
-    });
+    testing::whileModalsOpen(
+        keys,
+        [&](QWidget* w) {
+            const std::string name = w->objectName().isEmpty() ? w->metaObject()->className()
+                                                               : w->objectName().toStdString();
+            if (windows.empty() || windows.back() != name) windows.push_back(name);
+        },
+        QMessageBox::Yes);
     if (main != nullptr) {
         QTest::qWait(20);
         main->activateWindow();
@@ -379,7 +357,7 @@ TEST_P(MainWindowScreens, TheTabsUseTheWindowAndCutNothing) {
     if (screen != QSize(800, 600)) {
         // The window as the first showing sizes it on that screen.
         d.window->showNormal();
-        d.window->prepareFirstShow(QRect(QPoint(0, 0), screen));
+        d.window->prepareFirstShow({0, 0, screen.width(), screen.height()});
         QTest::qWait(20);
     }
     if (screen == QSize(800, 600)) {

@@ -21,6 +21,7 @@
 #include "app/grid_view.h"
 #include "data/cp1251.h"
 #include "desk.h"
+#include "modal_windows.h"
 #include "qt/qt_text.h"
 #include "qt_environment.h"
 #include "test_issue.h"
@@ -40,11 +41,14 @@ struct Boxes {
 };
 Boxes boxesDuring(const std::function<void()>& action) {
     Boxes seen;
-    testing::whileBoxesOpen(action, [&](QMessageBox* box) {
-        seen.texts.push_back(box->text());
-        seen.titles.push_back(box->windowTitle());
-        EXPECT_EQ(box->textFormat(), Qt::PlainText);
-    });
+    testing::whileModalsOpen<QMessageBox>(
+        action,
+        [&](QMessageBox* box) {
+            seen.texts.push_back(box->text());
+            seen.titles.push_back(box->windowTitle());
+            EXPECT_EQ(box->textFormat(), Qt::PlainText);
+        },
+        QMessageBox::NoButton);
     return seen;
 }
 

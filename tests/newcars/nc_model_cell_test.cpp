@@ -107,12 +107,19 @@ TEST(PaintNCModelCell, LinesAndHeadingLook) {
         EXPECT_EQ(p.line2, c.line2);
         EXPECT_EQ(p.heading, c.heading);
         EXPECT_EQ(p.addBold, c.heading);
+        // A heading keeps its colours when selected; another cell is navy on the hint
+        // background, in the selection's colours when selected.
+        const NCModelCellPaint selected = paintNCModelCell(c.text, kNCModelFontCharHeight, true);
         if (c.heading) {
-            EXPECT_EQ(p.background, std::optional<uint32_t>(0xB9E3B9));  // RGB(185, 227, 185)
-            EXPECT_EQ(p.textColor, std::optional<uint32_t>(0x800000));   // RGB(128, 0, 0)
+            for (const NCModelCellPaint& q : {p, selected}) {
+                EXPECT_EQ(q.background, ShownColour(0xB9E3B9u));  // RGB(185, 227, 185)
+                EXPECT_EQ(q.textColor, ShownColour(0x800000u));   // RGB(128, 0, 0)
+            }
         } else {
-            EXPECT_FALSE(p.background.has_value());
-            EXPECT_FALSE(p.textColor.has_value());
+            EXPECT_EQ(p.background, ShownColour(SchemeColour::HintBackground));
+            EXPECT_EQ(p.textColor, ShownColour(0x000080u));
+            EXPECT_EQ(selected.background, ShownColour(SchemeColour::Selection));
+            EXPECT_EQ(selected.textColor, ShownColour(SchemeColour::SelectedText));
         }
         EXPECT_EQ(p.left, 0);
         EXPECT_EQ(p.line1Top, 2);

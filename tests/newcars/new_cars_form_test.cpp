@@ -109,7 +109,10 @@ class NewCarsFormTest : public ::testing::Test {
 };
 
 TEST_F(NewCarsFormTest, CreationShowsTheFirstModelOfTheFirstMake) {
+    // Until a price is shown, the supplier's box keeps the size the window laid it out at.
+    EXPECT_FALSE(form.e_SupplierInfoSized());
     form.CreateNewCarsLists();
+    EXPECT_TRUE(form.e_SupplierInfoSized());
     EXPECT_EQ(column0(form.gNCMarka), cpList({u8"Марка ТС", u8"Acura", u8"Alfa Romeo", u8"Audi",
                                               u8"Автобусы", u8"BMW", u8"Длинные"}));
     EXPECT_EQ(form.gNCMarka.fixedRows(), 1);
@@ -331,28 +334,20 @@ TEST_F(NewCarsFormTest, KeysReleasedActAsClicks) {
 TEST_F(NewCarsFormTest, EnterMovesTheFocus) {
     const struct {
         const char* name;
-        void (NewCarsForm::*handler)(char);
+        std::optional<NCFocus> (NewCarsForm::*handler)(char) const;
         char key;
-        NCFocus focus;
+        std::optional<NCFocus> focus;
     } cases[] = {
         {"make filter to make list", &NewCarsForm::e_FilterMarka2KeyPress, 13, NCFocus::gNCMarka},
         {"model filter to model list", &NewCarsForm::e_FilterModel2KeyPress, 13, NCFocus::gNCModel},
         {"make list to make filter", &NewCarsForm::gNCMarkaKeyPress, 13, NCFocus::e_FilterMarka2},
         {"model list to model filter", &NewCarsForm::gNCModelKeyPress, 13, NCFocus::e_FilterModel2},
-        {"other key in a filter", &NewCarsForm::e_FilterMarka2KeyPress, 'a', NCFocus::None},
-        {"line feed is not Enter", &NewCarsForm::gNCModelKeyPress, 10, NCFocus::None},
+        {"other key in a filter", &NewCarsForm::e_FilterMarka2KeyPress, 'a', std::nullopt},
+        {"line feed is not Enter", &NewCarsForm::gNCModelKeyPress, 10, std::nullopt},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        form.focus = NCFocus::None;
-        std::optional<NCFocus> told;
-        form.onFocus = [&](NCFocus f) { told = f; };
-        (form.*c.handler)(c.key);
-        EXPECT_EQ(form.focus, c.focus);
-        EXPECT_EQ(told.has_value(), c.focus != NCFocus::None);
-        if (told) {
-            EXPECT_EQ(*told, c.focus);
-        }
+        EXPECT_EQ((form.*c.handler)(c.key), c.focus);
     }
 }
 
@@ -472,8 +467,8 @@ TEST_F(NewCarsFormTest, DrawCellDecisions) {
     clickMake(u8"Автобусы");
     const NCModelCellPaint heading = form.gNCModelDrawCell(0, 1);
     EXPECT_TRUE(heading.heading);
-    EXPECT_EQ(heading.background, std::optional<uint32_t>(kNCHeadingBackground));
-    EXPECT_EQ(heading.textColor, std::optional<uint32_t>(kNCHeadingText));
+    EXPECT_EQ(heading.background, ShownColour(kNCHeadingBackground));
+    EXPECT_EQ(heading.textColor, ShownColour(kNCHeadingText));
     EXPECT_TRUE(heading.addBold);
     const NCModelCellPaint ownSemicolon = form.gNCModelDrawCell(0, 5);
     EXPECT_FALSE(ownSemicolon.heading);

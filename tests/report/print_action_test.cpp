@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <cmath>
 
+#include "app/core/main_form.h"
 #include "data/cp1251.h"
 #include "qt_environment.h"
 #include "report/preview_window.h"
@@ -98,19 +99,18 @@ class PrintActionTest : public ::testing::Test {
         form.dialogs.information = [this](const std::string& text, const std::string&) {
             messages.push_back(text);
         };
-        rep.clock = [] { return Date{2024, 5, 17}; };
+        form.rep.clock = [] { return Date{2024, 5, 17}; };
     }
 
     PreviewSeen press() {
         PreviewWatcher watcher;
-        printExtract(form, rep, nullptr);
+        if (const auto report = form.bPrintClick()) showExtract(*report, nullptr);
         return watcher.seen;
     }
 
     testing::TempIssue issue;
     DataStore store;
     MainForm form{store};
-    ReportForm rep;
     std::vector<std::string> questions, messages;
 };
 
@@ -122,9 +122,9 @@ TEST_F(PrintActionTest, TheUsedVehicleExtractOpensInThePreview) {
     EXPECT_EQ(seen.pages, 1);
     EXPECT_EQ(questions.size(), 1u);
     EXPECT_TRUE(messages.empty());
-    EXPECT_EQ(rep.lrModel, "Audi A4 2.0");
-    EXPECT_EQ(rep.lrYear, "2010");
-    EXPECT_FALSE(rep.lrProd.empty());
+    EXPECT_EQ(form.rep.lrModel, "Audi A4 2.0");
+    EXPECT_EQ(form.rep.lrYear, "2010");
+    EXPECT_FALSE(form.rep.lrProd.empty());
 }
 
 // The preview opens at zoom 100 % in a window as large as the A4 page at its real size (794 x
@@ -183,7 +183,7 @@ TEST_F(PrintActionTest, TheNewVehicleTabPrintsItsOwnExtractOrNothingWithoutAPric
     PreviewSeen seen = press();
     EXPECT_TRUE(seen.opened);
     EXPECT_EQ(seen.pages, 1);
-    EXPECT_EQ(rep.lrNCProd, "40000 $");
+    EXPECT_EQ(form.rep.lrNCProd, "40000 $");
     EXPECT_TRUE(questions.empty());
 
     form.newCars.gNCMarka.clickRow(2);
@@ -192,7 +192,7 @@ TEST_F(PrintActionTest, TheNewVehicleTabPrintsItsOwnExtractOrNothingWithoutAPric
     seen = press();
     EXPECT_FALSE(seen.opened);
     EXPECT_TRUE(messages.empty());
-    EXPECT_EQ(rep.lrNCProd, "40000 $");
+    EXPECT_EQ(form.rep.lrNCProd, "40000 $");
 }
 
 }  // namespace

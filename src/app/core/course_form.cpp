@@ -26,7 +26,7 @@ std::string captionText(std::string_view utf8) {
 // A button of the document column: its caption 10 pixels from the left edge.
 CourseButton columnButton(std::u8string_view name, std::string_view caption,
                           std::u8string_view document, int top, int height = 24,
-                          uint32_t color = kCourseNavy) {
+                          uint32_t color = kCourseNavy, CourseClick click = CourseClick::Document) {
     return {cp(name),
             captionText(caption),
             cp(document),
@@ -36,12 +36,14 @@ CourseButton columnButton(std::u8string_view name, std::string_view caption,
             height,
             color,
             CaptionAlignment::Left,
-            kColumnCaptionIndent};
+            kColumnCaptionIndent,
+            click};
 }
 
 // A button of the bottom row: its caption in the middle.
 CourseButton bottomButton(std::u8string_view name, std::string_view caption,
-                          std::u8string_view document, int left, int width, uint32_t color) {
+                          std::u8string_view document, int left, int width, uint32_t color,
+                          CourseClick click = CourseClick::Document) {
     return {cp(name),
             captionText(caption),
             cp(document),
@@ -51,7 +53,8 @@ CourseButton bottomButton(std::u8string_view name, std::string_view caption,
             27,
             color,
             CaptionAlignment::Centre,
-            0};
+            0,
+            click};
 }
 
 std::vector<CourseButton> makeCourseButtons() {
@@ -69,7 +72,7 @@ std::vector<CourseButton> makeCourseButtons() {
     b.push_back(columnButton(u8"b_Doc9", CS_TR("Contents", "Условные обозначения оборудования"),
                              u8"Doc\\Условные обозначения.pdf", 190));
     b.push_back(columnButton(u8"bCenoskop", CS_TR("Contents", "Запуск \"Ценоскоп\""), u8"", 226, 27,
-                             kCourseGreen));
+                             kCourseGreen, CourseClick::Launch));
     b.push_back(columnButton(u8"bDoc9", CS_TR("Contents", "О программе \"Ценоскоп-Архив\""),
                              u8"Doc\\О программе Ценоскоп-Архив.pdf", 265));
     b.push_back(columnButton(u8"bDoc10", CS_TR("Contents", "О программе \"Ценоскоп-Мото\""),
@@ -87,8 +90,8 @@ std::vector<CourseButton> makeCourseButtons() {
                              u8"Doc\\Продукция 2011 года.pdf", 415, 24, kCourseRed));
     b.push_back(bottomButton(u8"bDoc12", CS_TR("Contents", "Прайс-лист"), u8"Doc\\Прайс-лист.pdf",
                              488, 177, kCourseRed));
-    b.push_back(
-        bottomButton(u8"SpeedButton1", CS_TR("Contents", "Выход"), u8"", 701, 80, kCourseNavy));
+    b.push_back(bottomButton(u8"SpeedButton1", CS_TR("Contents", "Выход"), u8"", 701, 80,
+                             kCourseNavy, CourseClick::Exit));
     return b;
 }
 
@@ -117,6 +120,14 @@ const CourseButton* findCourseButton(std::string_view name) {
 
 const std::string& CourseCaption() {
     return uiText("Contents", "Электронная версия \"Ценоскоп\"");
+}
+
+std::string CoverPriceDateText() {
+    return uiText("Contents", "Цены по состоянию\nна ") + IssuePriceDateWords();
+}
+
+const std::string& DiscChooserTitle() {
+    return uiText("Contents", "Вставьте оригинальный компакт-диск и укажите его папку");
 }
 
 const std::string& ContentsHeading() {
@@ -202,6 +213,10 @@ void CourseForm::retranslate() {
                    uiText("Contents", "ремонтно-восстановительных работ");
     applicationTitle = ApplicationTitle();
     L_MONTH.caption = IssueMonth();
+}
+
+const std::string& CourseForm::buttonCaption(const CourseButton& button) const {
+    return button.name == "bDoc8" ? bDoc8Caption : courseButtonCaption(button);
 }
 
 void CourseForm::documentButtonClick(std::string_view buttonName) {

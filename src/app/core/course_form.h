@@ -44,8 +44,12 @@ inline constexpr WindowBorder kCourseBorder{false, false, false, true};
 // Where a button's caption stands: from the left edge, indented, or in the middle.
 enum class CaptionAlignment { Left, Centre };
 
+// What a button of the window does when pressed: opens its document (bDoc8: the norm-hour
+// viewer), launches the main window or ends the program.
+enum class CourseClick { Document, Launch, Exit };
+
 // One button of the contents window: its name, caption, document (empty for the buttons that
-// open no document) and place.
+// open no document), place and action.
 struct CourseButton {
     std::string name;
     std::string caption;
@@ -57,6 +61,7 @@ struct CourseButton {
     uint32_t color = kCourseNavy;
     CaptionAlignment alignment = CaptionAlignment::Left;
     int captionIndent = 0;  // pixels from the left edge, for a left-aligned caption
+    CourseClick click = CourseClick::Document;
 };
 
 // Every button of the window, top to bottom: the document column, the launch button, the
@@ -68,6 +73,10 @@ const CourseButton* findCourseButton(std::string_view name);
 const std::string& CourseCaption();
 // "Оглавление:".
 const std::string& ContentsHeading();
+// The cover picture's "Цены по состоянию\nна 2 августа 2011 года".
+std::string CoverPriceDateText();
+// The title of the folder chooser that asks for the distribution disc.
+const std::string& DiscChooserTitle();
 // A button's caption in the interface language (the table holds the Russian one).
 const std::string& courseButtonCaption(const CourseButton& button);
 // "Doc\Стоимость нормо-часа.pdf".
@@ -137,6 +146,9 @@ class CourseForm {
     bool launched = false;
 
     void FormCreate();
+    // The caption a button shows now: bDoc8's as creation set it, the others' from the table in
+    // the interface language.
+    const std::string& buttonCaption(const CourseButton& button) const;
     // The texts of the interface language: bDoc8's caption, the month, the application title.
     void retranslate();
     // A document button: opens its document (bDoc8 opens the norm-hour viewer).

@@ -10,6 +10,10 @@
 
 namespace cenoskop {
 
+const std::string& pcMainTabTitle(int page) {
+    return page == 0 ? uiText("MainWindow", "Подержанные ТС") : uiText("MainWindow", "Новые ТС");
+}
+
 const std::string& MainWindowDefaultCaption() {
     return uiText("MainWindow", "Электронная версия \"Ценоскоп\"");
 }
@@ -74,18 +78,21 @@ void MainForm::FillAbbreviations() {
     grid_Help.setColWidth(0, 60);
 }
 
-void MainForm::FormShow(Screen screen) {
+void MainForm::FormShow(const ScreenArea& screen) {
     if (screen.width == 800 && screen.height == 600) {
         shortHelpCaption = true;
         Panel_HelpCaption.caption = uiText("MainWindow", "Обозн.");
         geometry.pcMainWidth = 732;
         geometry.maximised = true;
-        geometry.restoredHeight = 575;
+        geometry.restoredHeight = kMainWindowDesignHeight;
         geometry.restoredTop = 0;
     } else {
         geometry.width = screen.width > 1024 ? screen.width - 120 : screen.width - 10;
         if (screen.height >= 768) geometry.height = screen.height - 100;
         geometry.restoredHeight = geometry.height;
+        const ScreenPlace place = centredOn(screen, geometry.width, geometry.height);
+        geometry.left = place.left;
+        geometry.top = place.top;
     }
     used.setListColumnWidths();
     newCars.gNCMarka.setColWidth(0, 200);
@@ -178,6 +185,10 @@ void MainForm::grid_HelpSelectCell(int /*column*/, int row, int gridWidth) {
     grid_Help.hint = grid_Help.cell(1, row);
     const int textWidth = measureHelpText ? measureHelpText(grid_Help.hint) : 0;
     grid_Help.showHint = textWidth > gridWidth - grid_Help.colWidth(0) - 15;
+}
+
+std::optional<Report> MainForm::bPrintClick() {
+    return cenoskop::bPrintClick(rep, used, newCars, activePage, store, dialogs);
 }
 
 void MainForm::bCompClick() {

@@ -9,7 +9,7 @@
 //                                                     traced after it; grid_Help (last step).
 //                                                     An error ends the sequence (raised to the
 //                                                     caller, which shows the error box).
-// FormShow             the screen size                window geometry, list column widths,
+// FormShow             the screen's place and size    window geometry, list column widths,
 //                                                     page 0, gChar column widths
 // tsOldCarsShow        —                              caption, bComp/bModif shown, trace lines
 // tsNewCarsShow        —                              caption, bComp/bModif hidden, trace line
@@ -22,6 +22,8 @@
 //                                                     a click on a grid_Help row)
 // bCompClick           gModel, gCost selections       an information box
 // bModifClick          gModel, gCost selections       gComp, or an information box
+// bPrintClick          the active tab's selections    rep's labels and memos; the extract to
+//                                                     preview, or nothing (a box said why)
 #pragma once
 
 #include <functional>
@@ -32,25 +34,30 @@
 #include "data/data_store.h"
 #include "data/filter_controls.h"
 #include "data/grid.h"
+#include "data/screen_area.h"
 #include "equipment/equipment_correction.h"
 #include "newcars/new_cars_form.h"
+#include "report/report_form.h"
 #include "valuation/used_cars_form.h"
 
 namespace cenoskop {
 
-struct Screen {
-    int width = 0;
-    int height = 0;
-};
+// The main window's size as designed, and the least width the user may narrow it to.
+inline constexpr int kMainWindowDesignWidth = 798;
+inline constexpr int kMainWindowDesignHeight = 575;
+inline constexpr int kMainWindowLeastWidth = 790;
 
 struct MainWindowGeometry {
-    int width = 798;
-    int height = 575;
+    int width = kMainWindowDesignWidth;
+    int height = kMainWindowDesignHeight;
     bool maximised = false;
     // The size and place the window returns to from the maximised state.
-    int restoredHeight = 575;
+    int restoredHeight = kMainWindowDesignHeight;
     int restoredTop = -1;  // -1: centred
     int pcMainWidth = 782;
+    // The window's place on the desktop when it is not maximised: centred on the screen.
+    int left = 0;
+    int top = 0;
     friend bool operator==(const MainWindowGeometry&, const MainWindowGeometry&) = default;
 };
 
@@ -97,8 +104,8 @@ class MainForm {
     void FormCreate();
     void FillAbbreviations();
 
-    // First showing on a screen of the given size.
-    void FormShow(Screen screen);
+    // First showing on the given screen.
+    void FormShow(const ScreenArea& screen);
     void tsOldCarsShow();
     void tsNewCarsShow();
     // The user turned pcMain to page `index`: that page's show reaction.
@@ -124,7 +131,17 @@ class MainForm {
     // with gComp; otherwise it has shown its message.
     void bCompClick();
     bool bModifClick();
+
+    // The report form TfRep of the run, kept with the window so that its labels and memos keep
+    // the texts last written into them.
+    ReportForm rep;
+    // The toolbar's "Получить выписку": the extract of the active tab, to be shown in the
+    // preview; nothing when there is none.
+    std::optional<Report> bPrintClick();
 };
+
+// The title of pcMain's page `page`: "Подержанные ТС", "Новые ТС".
+const std::string& pcMainTabTitle(int page);
 
 // "Электронная версия \"Ценоскоп\"", the window's caption before a tab sets its own.
 const std::string& MainWindowDefaultCaption();

@@ -9,17 +9,9 @@
 // never from the columns whose texts are measured to fit (makes, characteristics, prices).
 #pragma once
 
-namespace cenoskop {
+#include "data/screen_area.h"  // Rect
 
-struct Rect {
-    int x = 0;
-    int y = 0;
-    int width = 0;
-    int height = 0;
-    int right() const { return x + width; }
-    int bottom() const { return y + height; }
-    friend bool operator==(const Rect&, const Rect&) = default;
-};
+namespace cenoskop {
 
 // The page size the design fills: the page of the 782-pixel tab area, its controls ending at
 // 772 x 487 (used vehicles) with a 4-pixel margin below. A taller page gives its lists the
