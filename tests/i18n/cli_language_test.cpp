@@ -23,6 +23,7 @@ struct LanguageCase {
     const char* characteristic;     // the first caption of the characteristics
     const char* extractCaption;     // the extract's model caption
     const char* extractSource;      // the footer's source caption
+    const char* date;               // the extract's date of 2 August 2011, none: the system's form
     QRegularExpression foreign;     // letters the language's own texts do not hold
 };
 
@@ -33,6 +34,7 @@ const LanguageCase kCases[] = {
      "Тип кузова:",
      "Модель ТС:",
      "Источник информации:",
+     nullptr,
      QRegularExpression(QStringLiteral("[іїєґ]"))},
     {"ru",
      {"--lang", "ru"},
@@ -40,6 +42,7 @@ const LanguageCase kCases[] = {
      "Тип кузова:",
      "Модель ТС:",
      "Источник информации:",
+     nullptr,
      QRegularExpression(QStringLiteral("[іїєґ]"))},
     {"uk",
      {"--lang", "uk"},
@@ -47,6 +50,7 @@ const LanguageCase kCases[] = {
      "Тип кузова:",
      "Модель КТЗ:",
      "Джерело інформації:",
+     "02.08.2011",
      QRegularExpression(QStringLiteral("[ыэъё]"))},
     {"en",
      {"--lang", "en"},
@@ -54,6 +58,7 @@ const LanguageCase kCases[] = {
      "Body type:",
      "Vehicle model:",
      "Source:",
+     "2 August 2011",
      QRegularExpression(QStringLiteral("[\\x{0400}-\\x{04FF}]"))},
 };
 
@@ -79,14 +84,18 @@ TEST(CliLanguage, TextsInEachLanguage) {
         ASSERT_EQ(chars.exitCode, 0) << chars.err;
         EXPECT_NE(chars.out.find(c.characteristic), std::string::npos) << chars.out;
 
-        const auto extract = runCli(with(
-            c.lang, {"extract", "--model", "10001", "--options", "yes", "--pdf", pdf.string()}));
+        const auto extract =
+            runCli(with(c.lang, {"--today", "2011-08-02", "extract", "--model", "10001",
+                                 "--options", "yes", "--pdf", pdf.string()}));
         ASSERT_EQ(extract.exitCode, 0) << extract.err;
         report_testing::PdfReader reader(QString::fromStdString(pdf.string()));
         ASSERT_TRUE(reader.loaded());
         const QString text = reader.text(0);
         EXPECT_TRUE(text.contains(QString::fromUtf8(c.extractCaption))) << text.toStdString();
         EXPECT_TRUE(text.contains(QString::fromUtf8(c.extractSource))) << text.toStdString();
+        if (c.date != nullptr) {
+            EXPECT_TRUE(text.contains(QString::fromUtf8(c.date))) << text.toStdString();
+        }
         // Figures are the same in every language: the exchange rate as printed.
         EXPECT_TRUE(text.contains(QStringLiteral("7.9712")));
     }
