@@ -122,7 +122,7 @@ Contents contentsOf(const fs::path& folder) {
     Contents c;
     if (!fs::exists(folder)) return c;
     for (const auto& e : fs::recursive_directory_iterator(folder)) {
-        const std::string name = fs::relative(e.path(), folder).string();
+        const std::string name = fs::relative(e.path(), folder).generic_string();
         c[name] = e.is_directory() ? "/" : readWholeFile(e.path());
     }
     return c;
