@@ -407,5 +407,17 @@ TEST(IssuePaths, FolderNamesMatchWithoutRegardToCase) {
     EXPECT_EQ(resolveIssuePath(issue.dir(), "Nope\\x"), issue.dir() / "Nope" / "x");
 }
 
+// Where the file system itself ignores letter case (Windows), opening "data\0.dat" works as
+// written, but a writer must still replace the file under the name it has on the disc.
+TEST(IssuePaths, WritersGetTheSpellingOnTheDisc) {
+    TempIssue issue;
+    std::filesystem::remove_all(issue.dir() / "Data");
+    issue.writeRaw("DATA/0.DAT", "upper");
+    issue.writeRaw("DATA/1.dat", "lower");
+    EXPECT_EQ(storedIssuePath(issue.dir(), "data\\0.dat"), issue.dir() / "DATA" / "0.DAT");
+    EXPECT_EQ(storedIssuePath(issue.dir(), "Data\\1.dat"), issue.dir() / "DATA" / "1.dat");
+    EXPECT_EQ(storedIssuePath(issue.dir(), "DATA\\2.dat"), issue.dir() / "DATA" / "2.dat");
+}
+
 }  // namespace
 }  // namespace cenoskop
