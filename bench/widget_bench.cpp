@@ -316,7 +316,7 @@ int main(int argc, char** argv) {
             MainWindow window(store);
             gWindow = &window;
             // The size the window takes on a 1280 x 1024 screen.
-            window.form().FormShow({1280, 1024});
+            window.form().FormShow({0, 0, 1280, 1024});
             window.resize(window.form().geometry.width, window.form().geometry.height);
             window.refresh();
             window.show();
