@@ -339,7 +339,7 @@ prices, specifications, equipment, repair labour rates.</translation>
         <source>Цены по состоянию
 на </source>
         <translation>Prices as of
- </translation>
+</translation>
     </message>
 </context>
 <context>
