@@ -255,12 +255,7 @@ MainWindow::MainWindow(DataStore& store, QWidget* parent)
     splitter_->addWidget(buildHelpPanel());
     splitter_->setStretchFactor(0, 0);
     splitter_->setStretchFactor(1, 1);
-    // The splitter bar in the tooltip-background colour.
-    QSplitterHandle* handle = splitter_->handle(1);
-    QPalette handlePalette = handle->palette();
-    handlePalette.setColor(QPalette::Window, handlePalette.color(QPalette::ToolTipBase));
-    handle->setPalette(handlePalette);
-    handle->setAutoFillBackground(true);
+    styleSplitterBar();
     setCentralWidget(splitter_);
 
     comp_ = std::make_unique<CompDialog>(form_.gComp, this);
@@ -279,10 +274,11 @@ MainWindow::MainWindow(DataStore& store, QWidget* parent)
     // The creation sequence; an error ends it, and the window opens with what was filled.
     act([this] { form_.FormCreate(); });
     fitCharFont();
-    // The price grid's height that shows every priced year of the models.
-    const Grid& cost = form_.used.gCost;
-    costGridNeed_ = gridHeightFor(MostPricedYears(store_.CostData), cost.defaultRowHeight(),
-                                  cost.rowHeight(0) + 2, gCost_->frameWidth());
+    // The price grid's height that shows every priced year of the models in rows as low
+    // as they may shrink.
+    costGridNeed_ = gridHeightFor(MostPricedYears(store_.CostData),
+                                  leastCostRowHeight(gCost_->fontMetrics().height()),
+                                  form_.used.gCost.headingHeight(), gCost_->frameWidth());
     applyAccessibleTexts(*this);
     nameComboBoxesAfterCaptions(*this);
 }
@@ -611,9 +607,20 @@ void MainWindow::wireRows(GridView* g) {
     g->onUserSelect = [this, g](int row) { act([g, row] { g->grid().selectRow(row); }); };
 }
 
+void MainWindow::wireCells(GridView* g) {
+    g->onUserClickCell = [this, g](int column, int row) {
+        act([g, column, row] { g->grid().clickCell(column, row); });
+    };
+    g->onUserSelectCell = [this, g](int column, int row) {
+        act([g, column, row] { g->grid().selectCell(column, row); });
+    };
+}
+
 void MainWindow::connectUsedLists() {
     auto& used = form_.used;
-    for (GridView* g : {gMarka_, gModel_, gChar_, gCost_}) wireRows(g);
+    for (GridView* g : {gMarka_, gModel_, gCost_}) wireRows(g);
+    // The characteristics select single cells.
+    wireCells(gChar_);
     gMarka_->onKeyUp = [this, &used] { act([&used] { used.gMarkaKeyUp(); }); };
     gModel_->onKeyUp = [this, &used] { act([&used] { used.gModelKeyUp(); }); };
     const auto focus = [this](std::optional<UsedFocus> to) {
@@ -629,10 +636,13 @@ void MainWindow::connectUsedLists() {
             [&used, focus] { focus(used.e_FilterModelOldKeyPress('\r')); });
     gModel_->onResize = [this, &used](int w) { act([&used, w] { used.gModelResize(w); }); };
     gChar_->onResize = [this, &used](int w) { act([&used, w] { used.gCharResize(w); }); };
-    // The price columns share the width beside the scroll bar, which is always there.
+    // The price columns share the width beside the scroll bar, which is always there; the
+    // year rows the height inside the frame.
     gCost_->onResize = [this, &used](int w) {
         const int besideBar = w - gCost_->verticalScrollBar()->sizeHint().width();
-        act([&used, besideBar] { used.gCostResize(besideBar); });
+        const int inner = gCost_->contentsRect().height();
+        const int line = gCost_->fontMetrics().height();
+        act([&used, besideBar, inner, line] { used.gCostResize(besideBar, inner, line); });
     };
 }
 
@@ -747,7 +757,11 @@ void MainWindow::refreshWindow() {
     if (bModif_->isVisible() != form_.bModifVisible) bModif_->setVisible(form_.bModifVisible);
     const QString helpCaption = qs(form_.Panel_HelpCaption.caption);
     if (panelHelpCaption_->text() != helpCaption) panelHelpCaption_->setText(helpCaption);
-    if (pcMain_->currentIndex() != form_.activePage) pcMain_->setCurrentIndex(form_.activePage);
+    if (const int page = pcMain_->indexOf(panelHelp_);
+        page >= 0 && pcMain_->tabText(page) != helpCaption)
+        pcMain_->setTabText(page, helpCaption);
+    if (pcMain_->currentIndex() != form_.shownPage() && form_.shownPage() < pcMain_->count())
+        pcMain_->setCurrentIndex(form_.shownPage());
     // The maximise button is told to the native window as it is; the window is not rebuilt.
     if (windowFlags().testFlag(Qt::WindowMaximizeButtonHint) != form_.maximizeButton) {
         Qt::WindowFlags flags = windowFlags();
@@ -866,6 +880,30 @@ void MainWindow::changeEvent(QEvent* event) {
     fitCharFont();
 }
 
+void MainWindow::styleSplitterBar() {
+    // The splitter bar in the tooltip-background colour.
+    QSplitterHandle* handle = splitter_->handle(1);
+    QPalette handlePalette = handle->palette();
+    handlePalette.setColor(QPalette::Window, handlePalette.color(QPalette::ToolTipBase));
+    handle->setPalette(handlePalette);
+    handle->setAutoFillBackground(true);
+}
+
+void MainWindow::placeHelpPanel(bool asPage) {
+    // The form model names the page shown; the moves themselves turn no page.
+    const QSignalBlocker block(pcMain_);
+    const int page = pcMain_->indexOf(panelHelp_);
+    if (asPage && page < 0) {
+        pcMain_->addTab(panelHelp_, qs(form_.Panel_HelpCaption.caption));
+    } else if (!asPage && page >= 0) {
+        pcMain_->removeTab(page);
+        splitter_->addWidget(panelHelp_);
+        splitter_->setStretchFactor(1, 1);
+        panelHelp_->show();
+        styleSplitterBar();
+    }
+}
+
 void MainWindow::prepareFirstShow() {
     QScreen* s = screen();
     prepareFirstShow(s ? s->geometry() : QRect(0, 0, 1280, 1024));
@@ -874,8 +912,9 @@ void MainWindow::prepareFirstShow() {
 void MainWindow::prepareFirstShow(const QRect& r) {
     runGuarded(this, [&] { form_.FormShow({r.width(), r.height()}); });
     const MainWindowGeometry& g = form_.geometry;
-    QList<int> sizes{g.pcMainWidth, std::max(0, g.width - g.pcMainWidth - 4)};
-    splitter_->setSizes(sizes);
+    placeHelpPanel(g.helpAsPage);
+    if (!g.helpAsPage)
+        splitter_->setSizes({g.pcMainWidth, std::max(0, g.width - g.pcMainWidth - kSplitterWidth)});
     if (g.maximised) {
         setWindowState(windowState() | Qt::WindowMaximized);
     } else {

@@ -61,6 +61,9 @@ class MainWindow : public QMainWindow {
 
   private:
     void buildToolbar();
+    void styleSplitterBar();
+    // The abbreviations panel as a page of the tabs or beside them, as the form model places it.
+    void placeHelpPanel(bool asPage);
     void showTabTitles();
     // The characteristics grid's face, chosen once the issue is read.
     void fitCharFont();
@@ -71,6 +74,8 @@ class MainWindow : public QMainWindow {
     QWidget* buildHelpPanel();
     // A click on a row of `g` and a move of its selection with the keys, passed to its grid.
     void wireRows(GridView* g);
+    // A click on a cell of `g` and a move of its current cell with the keys, passed to its grid.
+    void wireCells(GridView* g);
     void connectToolbar();
     void connectUsedLists();
     void connectUsedFilters();

@@ -148,6 +148,7 @@ void UsedCarsForm::GetPriceFromCost() {
         gCost.setRowCount(r.rowCount);
         // The captions stay a header row whenever there is a row below them.
         if (gCost.rowCount() > 1) gCost.setFixedRows(1);
+        fitCostRows();
         if (r.lAVGProbeg) lAVGProbeg.caption = *r.lAVGProbeg;
         if (r.lBusGruz) lBusGruz.caption = *r.lBusGruz;
         if (r.lPriceNew) lPriceNew.caption = *r.lPriceNew;
@@ -231,6 +232,18 @@ void UsedCarsForm::gCharResize(int width) {
 void UsedCarsForm::gCostResize(int width) {
     gCostWidth = width;
     gCostResize();
+}
+
+void UsedCarsForm::gCostResize(int width, int innerHeight, int lineHeight) {
+    gCostResize(width);
+    gCostInnerHeight = innerHeight;
+    gCostLineHeight = lineHeight;
+    fitCostRows();
+}
+
+void UsedCarsForm::fitCostRows() {
+    if (gCostInnerHeight > 0)
+        gCost.fitRowsTo(gCostInnerHeight, leastCostRowHeight(gCostLineHeight));
 }
 
 // Numbers are read and written with "." throughout, so the decimal separator that the make

@@ -61,6 +61,12 @@ struct UsedExtractCaptions {
     std::string QRLabel15;  // "Приведенная Цн: " or ""
 };
 
+// The least height of a price row: a line of text in the grid's font, the grid line below it
+// and a pixel of margin.
+inline int leastCostRowHeight(int lineHeight) {
+    return lineHeight + 2;
+}
+
 // The controls the Enter key moves the focus between.
 enum class UsedFocus { gMarka, gModel, e_FilterMarkaOld, e_FilterModelOld };
 
@@ -88,6 +94,12 @@ class UsedCarsForm {
     int gModelWidth = 300;
     int gCharWidth = 293;
     int gCostWidth = 293;
+    // The price grid's height inside its frame and the height of a line of its font; the view
+    // keeps them up to date (0: not known, the rows keep their designed height). The year rows
+    // keep their designed height while every year fits, and otherwise shrink until they do,
+    // never below a line and its margin.
+    int gCostInnerHeight = 0;
+    int gCostLineHeight = 0;
 
     // Set for good by the main window's developer gesture.
     bool developerView = false;
@@ -125,6 +137,10 @@ class UsedCarsForm {
     void gModelResize(int width);
     void gCharResize(int width);
     void gCostResize(int width);
+    // The same with the grid's height inside its frame and its font's line height.
+    void gCostResize(int width, int innerHeight, int lineHeight);
+    // The year rows fitted to gCostInnerHeight, as above.
+    void fitCostRows();
 
     // Event handlers.
     void gMarkaClick();

@@ -7,12 +7,15 @@
 #include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QMessageBox>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/grid_view.h"
@@ -32,6 +35,26 @@ class SampleIssue : public TempIssue {
         }
     }
 };
+
+// The sample issue shared by the tests of one program (each test that breaks an issue makes
+// its own).
+inline const SampleIssue& sample() {
+    static const SampleIssue issue;
+    return issue;
+}
+
+// A name of the windows' tables (ASCII) as Qt's object name.
+inline QString qname(std::string_view name) {
+    return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+}
+
+// The child of `parent` named `name`; the test fails when there is none.
+template <typename W = QWidget>
+W* childNamed(const QObject& parent, const char* name) {
+    W* w = parent.findChild<W*>(QString::fromLatin1(name));
+    EXPECT_NE(w, nullptr) << name;
+    return w;
+}
 
 // What Qt's model tester reported, collected from its warnings.
 inline std::vector<std::string>& modelTesterFindings() {
@@ -77,11 +100,14 @@ class Desk {
 
     template <typename W = QWidget>
     W* find(const char* name) const {
-        W* w = window->findChild<W*>(QString::fromLatin1(name));
-        EXPECT_NE(w, nullptr) << name;
-        return w;
+        return childNamed<W>(*window, name);
     }
     GridView* grid(const char* name) const { return find<GridView>(name); }
+    // Turns the main window to a tab with a click on the tab's caption.
+    void turnToTab(int index) {
+        QTabBar* bar = find<QTabWidget>("pcMain")->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
+    }
 
     // The point of a grid row that the user sees, scrolled into view first as the user would.
     QPoint rowPoint(GridView* g, int gridRow) const {
@@ -128,8 +154,7 @@ inline std::vector<GridView*> mainGrids(MainWindow& window) {
     std::vector<GridView*> grids;
     for (const char* name :
          {"gMarka", "gModel", "gChar", "gCost", "gNCMarka", "gNCModel", "grid_Help"}) {
-        grids.push_back(window.findChild<GridView*>(QString::fromLatin1(name)));
-        EXPECT_NE(grids.back(), nullptr) << name;
+        grids.push_back(childNamed<GridView>(window, name));
     }
     return grids;
 }
