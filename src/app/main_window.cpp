@@ -276,9 +276,9 @@ MainWindow::MainWindow(DataStore& store, QWidget* parent)
     fitCharFont();
     // The price grid's height that shows every priced year of the models in rows as low
     // as they may shrink.
-    costGridNeed_ = gridHeightFor(MostPricedYears(store_.CostData),
-                                  leastCostRowHeight(gCost_->fontMetrics().height()),
-                                  form_.used.gCost.headingHeight(), gCost_->frameWidth());
+    const int leastRow = leastCostRowHeight(gCost_->fontMetrics().height());
+    costGridNeed_ = gridHeightFor(MostPricedYears(store_.CostData), leastRow, leastRow + 2,
+                                  gCost_->frameWidth());
     applyAccessibleTexts(*this);
     nameComboBoxesAfterCaptions(*this);
 }

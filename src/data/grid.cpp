@@ -123,10 +123,11 @@ int Grid::headingHeight() const {
 }
 
 void Grid::fitRowsTo(int room, int leastHeight) {
-    const int rows = rowCount_ - fixedRows_;
-    const int each = (room - headingHeight()) / rows;
-    const int height = std::max(std::min(each, defaultRowHeight_), leastHeight);
-    for (int r = fixedRows_; r < rowCount_; ++r) rowHeights_[r] = height;
+    // The heading is 2 pixels taller than its rows.
+    const int frame = fixedRows_ > 0 ? 2 : 0;
+    int height = defaultRowHeight_;
+    if (frame + rowCount_ * defaultRowHeight_ > room) height = (room - frame) / rowCount_;
+    rowHeights_.assign(rowCount_, std::max(height, leastHeight));
 }
 
 }  // namespace cenoskop

@@ -65,9 +65,9 @@ class Grid {
     // The height the fixed rows show in: one heading, 2 pixels taller than the fixed rows (0
     // without fixed rows).
     int headingHeight() const;
-    // The rows below the heading share `room` pixels (the grid's height inside its frame,
-    // heading included): each keeps the default height while all of them fit, otherwise they
-    // take the tallest height at which they do, but never less than `leastHeight`.
+    // The rows share `room` pixels (the grid's height inside its frame, heading included):
+    // each keeps the default height while all of them fit, otherwise all of them, the heading's
+    // too, take the tallest height at which they do, but never less than `leastHeight`.
     void fitRowsTo(int room, int leastHeight);
 
     std::string hint;

@@ -61,10 +61,10 @@ struct UsedExtractCaptions {
     std::string QRLabel15;  // "Приведенная Цн: " or ""
 };
 
-// The least height of a price row: a line of text in the grid's font, the grid line below it
-// and a pixel of margin.
+// The least height of a price row: a line of text in the grid's font (its leading included)
+// and the grid line below it.
 inline int leastCostRowHeight(int lineHeight) {
-    return lineHeight + 2;
+    return lineHeight + 1;
 }
 
 // The controls the Enter key moves the focus between.
@@ -95,9 +95,9 @@ class UsedCarsForm {
     int gCharWidth = 293;
     int gCostWidth = 293;
     // The price grid's height inside its frame and the height of a line of its font; the view
-    // keeps them up to date (0: not known, the rows keep their designed height). The year rows
-    // keep their designed height while every year fits, and otherwise shrink until they do,
-    // never below a line and its margin.
+    // keeps them up to date (0: not known, the rows keep their designed height). The rows keep
+    // their designed height while every year fits, and otherwise shrink, the heading with them,
+    // until they do, never below a whole line.
     int gCostInnerHeight = 0;
     int gCostLineHeight = 0;
 

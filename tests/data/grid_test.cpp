@@ -97,23 +97,23 @@ TEST(Grid, FixedRowsStayBelowTheRowCountAndCannotBeSelected) {
     EXPECT_EQ(g.selectedRow(), 0);
 }
 
-// The rows below the heading share the room they are given: the default height while all of
-// them fit, else the tallest at which all do, never below the least height.
+// The rows share the room they are given: the default height while all of them fit, else all
+// of them, the heading too, the tallest at which all do, never below the least height.
 TEST(Grid, RowsFitTheirRoomDownToALeastHeight) {
     struct Case {
         const char* name;
-        int rows;
+        int rows;  // below the heading
         int room;
         int least;
         int height;
     };
-    // A heading of one 24-pixel row shows in 26 pixels.
+    // A heading of one row shows 2 pixels taller than the row.
     const Case cases[] = {
-        {"all fit at the default height", 5, 26 + 5 * 24, 15, 24},
-        {"room to spare keeps the default", 5, 400, 15, 24},
-        {"one pixel short: the rows shrink", 5, 26 + 5 * 24 - 1, 15, 23},
-        {"shrunk to the most that fits", 32, 26 + 32 * 16 + 31, 15, 16},
-        {"never below the least", 32, 300, 15, 15},
+        {"all fit at the default height", 5, 26 + 5 * 24, 13, 24},
+        {"room to spare keeps the default", 5, 400, 13, 24},
+        {"one pixel short: every row shrinks", 5, 26 + 5 * 24 - 1, 13, 23},
+        {"shrunk to the most that fits", 32, 2 + 33 * 16 + 32, 13, 16},
+        {"never below the least", 32, 300, 13, 13},
         {"a least above the default wins", 2, 400, 30, 30},
     };
     for (const Case& c : cases) {
@@ -121,9 +121,10 @@ TEST(Grid, RowsFitTheirRoomDownToALeastHeight) {
         Grid g(2, c.rows + 1);
         g.setFixedRows(1);
         g.fitRowsTo(c.room, c.least);
-        EXPECT_EQ(g.headingHeight(), 26);
-        EXPECT_EQ(g.rowHeight(0), 24) << "the heading keeps its height";
-        for (int r = 1; r <= c.rows; ++r) EXPECT_EQ(g.rowHeight(r), c.height) << r;
+        EXPECT_EQ(g.headingHeight(), c.height + 2);
+        for (int r = 0; r <= c.rows; ++r) EXPECT_EQ(g.rowHeight(r), c.height) << r;
+        const bool fits = g.headingHeight() + c.rows * c.height <= c.room;
+        EXPECT_TRUE(fits || c.height == c.least) << "rows too low for their room";
     }
     Grid plain(1, 3);  // no heading: every row shares the room
     EXPECT_EQ(plain.headingHeight(), 0);

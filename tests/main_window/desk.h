@@ -73,14 +73,19 @@ inline void collectModelTesterFindings() {
         });
 }
 
-// The main window, created, sized for a 1280 x 1024 screen and shown.
+// The main window, created, sized for the test screen (800 x 600) or for a screen of the
+// given size, and shown.
 class Desk {
   public:
-    explicit Desk(const std::filesystem::path& folder) {
+    explicit Desk(const std::filesystem::path& folder, QSize screen = {}) {
         collectModelTesterFindings();
         store.folder = folder;
         window = std::make_unique<MainWindow>(store);
-        window->prepareFirstShow();
+        if (screen.isValid()) {
+            window->prepareFirstShow(QRect(QPoint(0, 0), screen));
+        } else {
+            window->prepareFirstShow();
+        }
         window->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
         for (GridView* g : window->findChildren<GridView*>()) {

@@ -455,7 +455,8 @@ TEST(MainWindowClick, ARowCutOffAtTheBottomIsTheRowSelected) {
 
 // The widths the form model measures against are the grids' designed widths.
 TEST(MainWindowLayout, GridsReportTheirDesignedWidthsAndTheDeclineColumnStaysOutOfView) {
-    Desk d(sample().dir());
+    // The tab area at its designed width, beside the abbreviations.
+    Desk d(sample().dir(), {1024, 768});
     EXPECT_EQ(d.used().gModelWidth, 300);
     EXPECT_EQ(d.used().gCharWidth, 293);
     GridView* cost = d.grid("gCost");

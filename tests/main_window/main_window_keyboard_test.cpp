@@ -373,13 +373,7 @@ class MainWindowScreens : public ::testing::TestWithParam<ScreenCase> {};
 
 TEST_P(MainWindowScreens, TheTabsUseTheWindowAndCutNothing) {
     const QSize screen = GetParam().screen;
-    Desk d(sample().dir());
-    if (screen != QSize(800, 600)) {
-        // The window as the first showing sizes it on that screen.
-        d.window->showNormal();
-        d.window->prepareFirstShow(QRect(QPoint(0, 0), screen));
-        QTest::qWait(20);
-    }
+    Desk d(sample().dir(), screen);
     if (screen == QSize(800, 600)) {
         ASSERT_LE(d.window->frameGeometry().width(), 800);
     } else {
@@ -398,16 +392,16 @@ TEST_P(MainWindowScreens, TheTabsUseTheWindowAndCutNothing) {
         return rows;
     };
     if (screen.height() >= 768) {
-        // All the extra height goes to the prices, whose year rows shrink toward a line of
-        // their font until every year fits: the sample's longest list (32 years) wholly where
-        // the page has room for it, otherwise as many years as rows of a whole line fit (11
-        // on the page of a 1024 x 768 screen, 29 on that of a 1280 x 1024 one).
+        // The extra height goes to the prices first, whose rows shrink toward a line of their
+        // font until every year fits: the sample's longest list (32 years) wholly where the
+        // page has room for it (1280 x 1024), otherwise as many years as rows of a whole line
+        // fit (1024 x 768). The note keeps at least its designed height.
         const int rowHeight = cost->rowHeight(0);
         EXPECT_GE(rowHeight - 1, cost->fontMetrics().height()) << "each year's text whole";
         EXPECT_EQ(yearsInView(),
                   std::min(cost->model()->rowCount(), cost->viewport()->height() / rowHeight));
         EXPECT_GE(yearsInView(), GetParam().leastYearsInView);
-        EXPECT_EQ(d.find("memo_Comment")->height(), 84);
+        EXPECT_GE(d.find("memo_Comment")->height(), 84);
     }
     if (screen.height() >= 768) {
         // The page's height used down to its margin.
@@ -463,8 +457,8 @@ TEST_P(MainWindowScreens, TheTabsUseTheWindowAndCutNothing) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, MainWindowScreens,
                          ::testing::Values(ScreenCase{"s800x600", {800, 600}, 0},
-                                           ScreenCase{"s1024x768", {1024, 768}, 11},
-                                           ScreenCase{"s1280x1024", {1280, 1024}, 29}),
+                                           ScreenCase{"s1024x768", {1024, 768}, 12},
+                                           ScreenCase{"s1280x1024", {1280, 1024}, 32}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // In the developer view the price grid's fifth caption fits its column too.

@@ -522,12 +522,13 @@ TEST_F(UsedCarsFormTest, TheYearRowsShrinkUntilEveryYearFits) {
     form.gCostResize(260, 26 + 3 * 24, 13);
     EXPECT_EQ(rowHeights(), (std::vector<int>{24, 24, 24, 24}));
     EXPECT_EQ(form.gCost.colWidth(0), (260 - 5) / 4) << "the width is taken as before";
-    form.gCostResize(260, 26 + 3 * 20, 13);
-    EXPECT_EQ(rowHeights(), (std::vector<int>{24, 20, 20, 20}));
-    form.gCostResize(260, 26 + 3 * 10, 13);
-    EXPECT_EQ(rowHeights(), (std::vector<int>{24, 15, 15, 15}));
+    // The heading (2 pixels taller than a row) and the years share what there is.
+    form.gCostResize(260, 2 + 4 * 20, 13);
+    EXPECT_EQ(rowHeights(), (std::vector<int>{20, 20, 20, 20}));
+    form.gCostResize(260, 2 + 4 * 10, 13);
+    EXPECT_EQ(rowHeights(), (std::vector<int>{14, 14, 14, 14})) << "a line of 13 and the grid line";
     // Another model's years are fitted as they are listed: two of them fit whole.
-    form.gCostResize(260, 26 + 3 * 20, 13);
+    form.gCostResize(260, 2 + 4 * 20, 13);
     form.gModel.clickRow(1);
     ASSERT_EQ(years().size(), 2u);
     EXPECT_EQ(rowHeights(), (std::vector<int>{24, 24, 24}));
