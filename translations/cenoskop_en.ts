@@ -427,6 +427,22 @@ prices, specifications, equipment, repair labour rates.</translation>
         <source>Invalid floating point operation</source>
         <translation>Invalid floating point operation</translation>
     </message>
+    <message>
+        <source>, строка </source>
+        <translation>, line </translation>
+    </message>
+    <message>
+        <source> слишком велик: </source>
+        <translation> is too large: </translation>
+    </message>
+    <message>
+        <source> байт, а файл данных вмещает не больше </source>
+        <translation> bytes; a data file holds at most </translation>
+    </message>
+    <message>
+        <source>: у марки должны быть код и название</source>
+        <translation>: a make needs a code and a name</translation>
+    </message>
 </context>
 <context>
     <name>Extract</name>

@@ -427,6 +427,22 @@
         <source>Invalid floating point operation</source>
         <translation>Неприпустима операція з дробовим числом</translation>
     </message>
+    <message>
+        <source>, строка </source>
+        <translation>, рядок </translation>
+    </message>
+    <message>
+        <source> слишком велик: </source>
+        <translation> надто великий: </translation>
+    </message>
+    <message>
+        <source> байт, а файл данных вмещает не больше </source>
+        <translation> байтів, а файл даних уміщує не більше ніж </translation>
+    </message>
+    <message>
+        <source>: у марки должны быть код и название</source>
+        <translation>: марка повинна мати код і назву</translation>
+    </message>
 </context>
 <context>
     <name>Extract</name>

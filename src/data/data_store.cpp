@@ -15,6 +15,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// ", строка N": the line of a file a message names, in the interface language.
+std::string lineText(int line) {
+    return uiText("Errors", ", строка ") + std::to_string(line);
+}
+
 // The make codes of the models whose upper-cased name begins with the filter, sorted. A make
 // has such a model exactly when its code is among them, so one pass over ModelData answers for
 // every make, where a scan per make would go through the table up to 82 times a keystroke.
@@ -95,7 +100,7 @@ Table readDataTable(ReadOnlyFile* file, std::string_view bytes, const TableShape
 }  // namespace
 
 std::string withFileLine(const std::string& message, const fs::path& path, int line) {
-    return message + "\n" + pathText(path) + cp(u8", строка ") + std::to_string(line);
+    return message + "\n" + pathText(path) + lineText(line);
 }
 
 std::unique_ptr<ReadOnlyFile> openIssueFile(const DataStore& store, const char* name) {
@@ -108,9 +113,10 @@ std::unique_ptr<ReadOnlyFile> openIssueFile(const DataStore& store, const char* 
         throw EInOutError(e.errorCode, std::string(e.what()) + "\n" + pathText(path));
     }
     if (file->size() > kMaxDataFileBytes) {
-        throw Exception(std::string(name) + " is too large: " + std::to_string(file->size()) +
-                        " bytes, more than the " + std::to_string(kMaxDataFileBytes) +
-                        " a data file can hold");
+        throw Exception(std::string(name) + uiText("Errors", " слишком велик: ") +
+                        std::to_string(file->size()) +
+                        uiText("Errors", " байт, а файл данных вмещает не больше ") +
+                        std::to_string(kMaxDataFileBytes));
     }
     return file;
 }
@@ -148,8 +154,8 @@ Table filterMakes(std::string_view bytes, const Table& modelData, const std::str
         line.appendLine(plain);
         const int fields = line.fieldCount(0);
         if (fields < 2) {
-            throw Exception("Data\\0.dat, line " + std::to_string(lineNumber) +
-                            ": a make needs a code and a name");
+            throw Exception("Data\\0.dat" + lineText(lineNumber) +
+                            uiText("Errors", ": у марки должны быть код и название"));
         }
         const std::string_view code = line.cell(0, fields - 2);
         const std::string_view name = line.cell(0, fields - 1);

@@ -417,7 +417,7 @@ void FolderUpdate::add(const std::string& name, std::string_view bytes) {
 
 void FolderUpdate::add(const std::string& name, const std::function<void(FileSink&)>& write) {
     // The file that is there, whatever the letter case of its name.
-    const fs::path target = resolveIssuePath(folder_, name);
+    const fs::path target = storedIssuePath(folder_, name);
     const std::u8string relative = target.lexically_relative(folder_).u8string();
     const std::string actual(relative.begin(), relative.end());
     requireReplaceable(target);

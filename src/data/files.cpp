@@ -122,7 +122,12 @@ fs::path programFolder() {
 #endif
 }
 
-fs::path resolveIssuePath(const fs::path& base, std::string_view relativeName) {
+namespace {
+
+// The path of `relativeName` under `base`; a name not found as written is matched without
+// regard to ASCII letter case. `stored`: every name is looked up in its folder, so that a file
+// system which itself ignores letter case still gives the spelling on the disc.
+fs::path resolve(const fs::path& base, std::string_view relativeName, bool stored) {
     // Split on either separator.
     std::vector<std::string> parts;
     std::string cur;
@@ -143,21 +148,37 @@ fs::path resolveIssuePath(const fs::path& base, std::string_view relativeName) {
         fs::path exact = result / fs::path(std::u8string(parts[i].begin(), parts[i].end()));
         std::error_code ec;
         const bool isFolder = i + 1 < parts.size();
-        if (!fs::exists(fs::symlink_status(exact, ec))) {
+        if (stored || !fs::exists(fs::symlink_status(exact, ec))) {
             // Find an entry whose name differs only in ASCII letter case ("0.DAT" copied from
-            // a disc): a folder for a folder component, anything else for the file itself.
+            // a disc): a folder for a folder component, anything else for the file itself. An
+            // entry spelled exactly as asked wins.
+            fs::path found;
             for (const auto& entry : fs::directory_iterator(result, ec)) {
                 const std::u8string utf8 = entry.path().filename().u8string();
-                if (sameIgnoringAsciiCase(std::string(utf8.begin(), utf8.end()), parts[i]) &&
-                    entry.is_directory(ec) == isFolder) {
-                    exact = entry.path();
-                    break;
+                const std::string name(utf8.begin(), utf8.end());
+                if (sameIgnoringAsciiCase(name, parts[i]) && entry.is_directory(ec) == isFolder) {
+                    if (name == parts[i]) {
+                        found.clear();
+                        break;
+                    }
+                    if (found.empty()) found = entry.path();
                 }
             }
+            if (!found.empty()) exact = found;
         }
         result = exact;
     }
     return result;
+}
+
+}  // namespace
+
+fs::path resolveIssuePath(const fs::path& base, std::string_view relativeName) {
+    return resolve(base, relativeName, false);
+}
+
+fs::path storedIssuePath(const fs::path& base, std::string_view relativeName) {
+    return resolve(base, relativeName, true);
 }
 
 EInOutError inOutError(int errnoValue, const fs::path& path) {

@@ -18,6 +18,12 @@ std::filesystem::path programFolder();
 std::filesystem::path resolveIssuePath(const std::filesystem::path& base,
                                        std::string_view relativeName);
 
+// As resolveIssuePath, each name as its folder stores it even where the file system itself
+// ignores letter case (Windows, macOS): "0.dat" gives "0.DAT" when that is the file there. For
+// writers, which replace a file under its own name.
+std::filesystem::path storedIssuePath(const std::filesystem::path& base,
+                                      std::string_view relativeName);
+
 // The path's characters in cp1251 for a message; a character the code page lacks becomes "?".
 std::string pathText(const std::filesystem::path& path);
 

@@ -83,7 +83,7 @@ class Checker {
     }
 
     std::vector<std::string> sourceLines(const ReportText& text) const {
-        if (text.date) return {measure_.shortDate(*text.date)};
+        if (text.date) return {extractDate(*text.date, uiLanguage(), measure_)};
         return text.lines;
     }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <utility>
 
 namespace cenoskop {
@@ -86,7 +87,9 @@ class Layout {
     Side side(const ReportBand& band, const ReportText& text) const {
         Side s;
         s.text = &text;
-        s.lines = text.date ? std::vector<std::string>{measure_.shortDate(*text.date)} : text.lines;
+        s.lines = text.date
+                      ? std::vector<std::string>{extractDate(*text.date, uiLanguage(), measure_)}
+                      : text.lines;
         s.lineHeight = measure_.lineHeight(text.font);
         s.width = wrapWidth(band, text);
         s.fixed = !text.stretch && text.height > 0;
@@ -272,6 +275,26 @@ size_t fittingPrefix(std::string_view word, size_t hint, double width, const Rep
 }
 
 }  // namespace
+
+std::string extractDate(const Date& date, UiLanguage language, const TextMeasure& measure) {
+    static constexpr const char* kMonths[] = {"January",   "February", "March",    "April",
+                                              "May",       "June",     "July",     "August",
+                                              "September", "October",  "November", "December"};
+    switch (language) {
+        case UiLanguage::Russian:
+            break;
+        case UiLanguage::Ukrainian: {
+            char text[16];
+            std::snprintf(text, sizeof text, "%02d.%02d.%04d", date.day, date.month, date.year);
+            return text;
+        }
+        case UiLanguage::English:
+            if (date.month < 1 || date.month > 12) break;
+            return std::to_string(date.day) + " " + kMonths[date.month - 1] + " " +
+                   std::to_string(date.year);
+    }
+    return measure.shortDate(date);
+}
 
 std::vector<const PlacedText*> LaidOutPage::linesOf(std::string_view name) const {
     std::vector<const PlacedText*> lines;

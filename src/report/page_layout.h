@@ -25,6 +25,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/ui_text.h"
 #include "page_model.h"
 
 namespace cenoskop {
@@ -39,6 +40,13 @@ class TextMeasure {
     // A date in the system's short date format, as cp1251.
     virtual std::string shortDate(const Date& date) const = 0;
 };
+
+// The date an extract prints, in the interface language `language`, cp1251. Russian keeps the
+// printed guide's form, the system's short date format (`measure`'s); Ukrainian writes day,
+// month and year in digits with points ("02.08.2011"), as Ukrainian documents date themselves,
+// whatever the system's format; English writes the day, the month's name and the year
+// ("2 August 2011"), which reads the same to British and American readers.
+std::string extractDate(const Date& date, UiLanguage language, const TextMeasure& measure);
 
 struct PlacedText {
     std::string name;  // the label or memo the line belongs to

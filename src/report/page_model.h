@@ -60,7 +60,8 @@ struct ReportText {
     // A memo whose lines stand level with the lines of the named memo of the same band: line i
     // of both starts at the same height, the shorter side taking blank room when the other wraps.
     std::string levelWith;
-    // A field that prints a date (today's) in the system's short date format instead of lines.
+    // A field that prints a date (today's) instead of lines, in the interface language
+    // (extractDate).
     std::optional<Date> date;
 };
 

@@ -238,10 +238,10 @@ std::vector<BrokenCase> corpus() {
         {
             .name = "a make line without a name",
             .records = [](GoodIssue& g) { g.lines[0][1] = "35#"; },
-            .creationBox = u8"Data\\0.dat, line 2: a make needs a code and a name.",
+            .creationBox = u8"Data\\0.dat, строка 2: у марки должны быть код и название.",
             .afterCreation = {0, 3, 0, 0, 0, 0},
             .sessionBoxes =
-                usedTabFails(u8"Data\\0.dat, line 2: a make needs a code and a name.", true),
+                usedTabFails(u8"Data\\0.dat, строка 2: у марки должны быть код и название.", true),
             .afterSession = {0, 3, 0, 0, 0, 4},
             .makes = {},
             .problems = {{"0.dat", 2, "1 field where a make needs two (code and name)"},
@@ -508,16 +508,16 @@ std::vector<BrokenCase> corpus() {
                 [](const TempIssue& issue) {
                     fs::resize_file(issue.dir() / "Data" / "5.dat", uint64_t{1} << 32);
                 },
-            .creationBox = u8"Data\\5.dat is too large: 4294967296 bytes, more than the "
-                           u8"4294967295 a data file can hold.",
+            .creationBox = u8"Data\\5.dat слишком велик: 4294967296 байт, а файл данных вмещает "
+                           u8"не больше 4294967295.",
             .afterCreation = {2, 3, 3, 4, 3, 0},
-            .sessionBoxes = newTabFails(u8"Data\\5.dat is too large: 4294967296 bytes, more "
-                                        u8"than the 4294967295 a data file can hold."),
+            .sessionBoxes = newTabFails(u8"Data\\5.dat слишком велик: 4294967296 байт, а файл "
+                                        u8"данных вмещает не больше 4294967295."),
             .afterSession = {2, 3, 3, 4, 3, 0},
             .newMakes = kUnfilled,
             .problems = {{"5.dat", 0,
-                          "cannot be read: Data\\5.dat is too large: 4294967296 bytes, more than "
-                          "the 4294967295 a data file can hold"}},
+                          "cannot be read: Data\\5.dat слишком велик: 4294967296 байт, а файл "
+                          "данных вмещает не больше 4294967295"}},
         },
         // Both makes would list the models of code 1.
         {

@@ -259,7 +259,7 @@ TEST_F(LoaderTest, AMakeLineWithoutCodeAndNameIsReportedWithItsLine) {
         GetMarka(store, "", "", gMarka);
         ADD_FAILURE() << "no error";
     } catch (const Exception& e) {
-        EXPECT_STREQ(e.what(), "Data\\0.dat, line 2: a make needs a code and a name");
+        EXPECT_EQ(toUtf8(e.what()), "Data\\0.dat, строка 2: у марки должны быть код и название");
     }
     EXPECT_EQ(store.MarkaCount(), 0);
 }
@@ -297,8 +297,8 @@ TEST_F(LoaderTest, InputOutputErrorsCarryTheRunTimeTexts) {
 #endif
         // Sparse: no block of it is written, and it is refused before a byte is read.
         {"a file of 4 GiB", [&](const fs::path& p) { fs::resize_file(p, uint64_t{1} << 32); },
-         "Data\\2.dat is too large: 4294967296 bytes, more than the 4294967295 a data file "
-         "can hold"},
+         "Data\\2.dat слишком велик: 4294967296 байт, а файл данных вмещает не больше "
+         "4294967295"},
         // The largest file a table can hold is read, not refused; of NUL bytes, it fails at the
         // first bytes of its first line, not after reading 4 GiB into memory.
         {"a file of 4 GiB less one byte",
@@ -405,6 +405,18 @@ TEST(IssuePaths, FolderNamesMatchWithoutRegardToCase) {
     EXPECT_EQ(resolveIssuePath(issue.dir(), "doc\\a.pdf"), issue.dir() / "Doc" / "a.pdf");
     // A missing folder stays as written, so that opening it reports the missing folder.
     EXPECT_EQ(resolveIssuePath(issue.dir(), "Nope\\x"), issue.dir() / "Nope" / "x");
+}
+
+// Where the file system itself ignores letter case (Windows), opening "data\0.dat" works as
+// written, but a writer must still replace the file under the name it has on the disc.
+TEST(IssuePaths, WritersGetTheSpellingOnTheDisc) {
+    TempIssue issue;
+    std::filesystem::remove_all(issue.dir() / "Data");
+    issue.writeRaw("DATA/0.DAT", "upper");
+    issue.writeRaw("DATA/1.dat", "lower");
+    EXPECT_EQ(storedIssuePath(issue.dir(), "data\\0.dat"), issue.dir() / "DATA" / "0.DAT");
+    EXPECT_EQ(storedIssuePath(issue.dir(), "Data\\1.dat"), issue.dir() / "DATA" / "1.dat");
+    EXPECT_EQ(storedIssuePath(issue.dir(), "DATA\\2.dat"), issue.dir() / "DATA" / "2.dat");
 }
 
 }  // namespace

@@ -122,7 +122,10 @@ Contents contentsOf(const fs::path& folder) {
     Contents c;
     if (!fs::exists(folder)) return c;
     for (const auto& e : fs::recursive_directory_iterator(folder)) {
-        const std::string name = fs::relative(e.path(), folder).string();
+        // Joined with '/' on every system (MinGW's generic_string keeps the backslashes).
+        std::string name;
+        for (const fs::path& part : fs::relative(e.path(), folder))
+            name += (name.empty() ? "" : "/") + part.string();
         c[name] = e.is_directory() ? "/" : readWholeFile(e.path());
     }
     return c;

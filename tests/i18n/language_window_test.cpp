@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSettings>
@@ -29,6 +30,7 @@
 #include "data/cp1251.h"
 #include "equipment/option_codes.h"
 #include "i18n/catalogues.h"
+#include "i18n/modal_windows.h"
 #include "newcars/nc_model_cell.h"
 #include "newcars/suppliers.h"
 #include "qt/qt_text.h"
@@ -59,6 +61,12 @@ std::vector<QString> publishedTexts(const DataStore& store) {
         texts.insert(qs(SplitNCDescription(store.NCData.cell(r, 1))));
     }
     for (const OptionPair& p : OptionDictionary()) texts.insert(qs(p.first));
+    // A code of the correction table that the vocabulary does not know is shown as the data
+    // writes it, its look-alike capitals made Latin ("Оборудование" with a Latin "O").
+    for (int r = 0; r < store.CompData.rowCount(); ++r) {
+        const OptionLookup found = LookupOptionCode(store.CompData.cell(r, 1));
+        if (found.unrecognised) texts.insert(qs(found.description));
+    }
     for (const UiLanguage l : LanguageItems()) {
         texts.insert(QString::fromStdString(languageAutonym(l)));
     }
@@ -124,16 +132,48 @@ struct Expected {
     const char* facingPages;  // Qt's print preview, as corrected
     const char* extractModelCaption;
     const char* qtCancel;
+    const char* viewerTitle;
+    const char* correctionTitle;
+    const char* question;  // the extract's options question
+    const char* previewTitle;
 };
 
 const Expected kLanguages[] = {
     {UiLanguage::Ukrainian, "Отримати виписку", "Вживані КТЗ", "Марка КТЗ", "Універсал",
-     "Зміст:", "Показати розвороти", "Модель КТЗ:", "Скасувати"},
+     "Зміст:", "Показати розвороти", "Модель КТЗ:", "Скасувати",
+     "Вартість нормогодини ремонтно-відновлювальних робіт", "Коригування вартості за комплектністю",
+     "Бажаєте включити до виписки опції модифікації?", "Попередній перегляд"},
     {UiLanguage::English, "Get extract", "Used vehicles", "Vehicle make", "Estate",
-     "Contents:", "Show facing pages", "Vehicle model:", "Cancel"},
+     "Contents:", "Show facing pages", "Vehicle model:", "Cancel",
+     "Labour rates (norm-hour) for repair and restoration work", "Value adjustment for equipment",
+     "Include the version options in the extract?", "Print preview"},
     {UiLanguage::Russian, "Получить выписку", "Подержанные ТС", "Марка ТС", "Универсал",
-     "Оглавление:", "Показать развороты", "Модель ТС:", "Отмена"},
+     "Оглавление:", "Показать развороты", "Модель ТС:", "Отмена",
+     "Стоимость нормо-часа ремонтно-восстановительных работ",
+     "Корректировка стоимости по комплектности", "Вы желаете включить в выписку опции модификации?",
+     "Предварительный просмотр"},
 };
+
+const Expected& expectedFor(UiLanguage language) {
+    for (const Expected& e : kLanguages) {
+        if (e.language == language) return e;
+    }
+    return kLanguages[0];
+}
+
+// No letter of another language among the program's own texts of `window`, read as a screen
+// reader reads them.
+void expectOwnTextsIn(QWidget* window, UiLanguage language, const std::vector<QString>& published,
+                      int atLeast) {
+    const QStringList texts = accessibleTexts(window);
+    EXPECT_GE(texts.size(), atLeast) << window->objectName().toStdString();
+    for (const QString& text : texts) {
+        const QString own = ownPart(text, published);
+        EXPECT_FALSE(own.contains(foreignLetters(language)))
+            << languageCode(language) << ", " << window->metaObject()->className() << " "
+            << window->objectName().toStdString() << ": " << text.toStdString();
+    }
+}
 
 class LanguageWindowTest : public ::testing::Test {
   protected:
@@ -238,13 +278,7 @@ TEST_F(LanguageWindowTest, EveryWindowFollowsTheLanguageKeepingItsState) {
         // own texts.
         for (QWidget* window :
              {static_cast<QWidget*>(contents.get()), static_cast<QWidget*>(main.get())}) {
-            const QStringList texts = accessibleTexts(window);
-            EXPECT_GT(texts.size(), 20);
-            for (const QString& text : texts) {
-                const QString own = ownPart(text, published);
-                EXPECT_FALSE(own.contains(foreignLetters(e.language)))
-                    << window->objectName().toStdString() << ": " << text.toStdString();
-            }
+            expectOwnTextsIn(window, e.language, published, 20);
         }
 
         // The extract of the selected year.
@@ -269,6 +303,67 @@ TEST_F(LanguageWindowTest, EveryWindowFollowsTheLanguageKeepingItsState) {
         }
     }
 }
+
+// The windows that open over the main and the contents window, each opened in the language
+// chosen in those open windows: the norm-hour viewer (which also follows the languages chosen
+// while it is open), the correction window, the extract's question and the print preview.
+class ModalWindowLanguageTest : public LanguageWindowTest,
+                                public ::testing::WithParamInterface<UiLanguage> {
+  protected:
+    QAction* action(const char* name) {
+        return main->findChild<QAction*>(QString::fromLatin1(name));
+    }
+};
+
+TEST_P(ModalWindowLanguageTest, EveryWindowSpeaksTheChosenLanguage) {
+    const UiLanguage language = GetParam();
+    const Expected& e = expectedFor(language);
+    const std::vector<QString> published = publishedTexts(store);
+    chooseWithKeys(main.get(), language);
+
+    const auto viewer = testing::throughModalWindows(
+        [&] { contents->form().documentButtonClick("bDoc8"); },
+        [&](QWidget* window) {
+            EXPECT_EQ(window->windowTitle(), QString::fromUtf8(e.viewerTitle));
+            expectOwnTextsIn(window, language, published, 26);
+            for (const Expected& other : kLanguages) {
+                SCOPED_TRACE(languageCode(other.language).data());
+                applyLanguage(other.language);
+                QCoreApplication::sendPostedEvents();
+                QCoreApplication::processEvents();
+                EXPECT_EQ(window->windowTitle(), QString::fromUtf8(other.viewerTitle));
+                expectOwnTextsIn(window, other.language, published, 26);
+            }
+            applyLanguage(language);
+            QCoreApplication::sendPostedEvents();
+        });
+    EXPECT_EQ(viewer, std::vector<std::string>{"cenoskop::NormHourWindow"});
+
+    const auto correction = testing::throughModalWindows(
+        [&] { action("bModif")->trigger(); },
+        [&](QWidget* window) {
+            EXPECT_EQ(window->windowTitle(), QString::fromUtf8(e.correctionTitle));
+            expectOwnTextsIn(window, language, published, 4);
+        });
+    EXPECT_EQ(correction, std::vector<std::string>{"cenoskop::CompDialog"});
+
+    const auto extract = testing::throughModalWindows(
+        [&] { action("bPrint")->trigger(); },
+        [&](QWidget* window) {
+            if (auto* box = qobject_cast<QMessageBox*>(window)) {
+                EXPECT_EQ(box->text(), QString::fromUtf8(e.question));
+            } else {
+                EXPECT_EQ(window->windowTitle(), QString::fromUtf8(e.previewTitle));
+            }
+            expectOwnTextsIn(window, language, published, 3);
+        });
+    EXPECT_EQ(extract, (std::vector<std::string>{"QMessageBox", "QPrintPreviewDialog"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ModalWindowLanguageTest,
+                         ::testing::Values(UiLanguage::Ukrainian, UiLanguage::Russian,
+                                           UiLanguage::English),
+                         [](const auto& info) { return std::string(languageCode(info.param)); });
 
 TEST_F(LanguageWindowTest, TheChoiceIsRememberedForTheNextStart) {
     chooseWithKeys(main.get(), UiLanguage::English);

@@ -7,10 +7,8 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QProcess>
-#include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
-#include <QTimer>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -19,6 +17,7 @@
 #include "app/course_window.h"
 #include "app/main_window.h"
 #include "i18n/catalogues.h"
+#include "i18n/modal_windows.h"
 
 namespace {
 
@@ -40,25 +39,11 @@ void settle() {
 // Runs `open`, which shows a modal window: a question on the way is answered Yes, the first
 // other modal window is taken and closed.
 void shootModal(const std::function<void()>& open, const QString& name) {
-    QTimer timer;
-    timer.setInterval(100);
-    bool shot = false;
-    QObject::connect(&timer, &QTimer::timeout, [&] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal == nullptr || shot) return;
-        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-            QAbstractButton* yes = box->button(QMessageBox::Yes);
-            (yes != nullptr ? yes : box->buttons().value(0))->click();
-            return;
-        }
-        shot = true;
-        QTimer::singleShot(800, modal, [modal, name] {
-            shoot(name);
-            modal->close();
-        });
+    testing::throughModalWindows(open, [&name](QWidget* modal) {
+        if (qobject_cast<QMessageBox*>(modal) != nullptr) return;
+        QTest::qWait(800);
+        shoot(name);
     });
-    timer.start();
-    open();
 }
 
 }  // namespace

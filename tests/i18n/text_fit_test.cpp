@@ -9,6 +9,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
@@ -23,11 +25,15 @@
 #include <filesystem>
 
 #include "app/application.h"
+#include "app/comp_dialog.h"
 #include "app/core/course_form.h"
 #include "app/course_window.h"
 #include "app/grid_view.h"
 #include "app/main_window.h"
+#include "app/norm_hour_window.h"
+#include "equipment/comp_window.h"
 #include "i18n/catalogues.h"
+#include "i18n/modal_windows.h"
 #include "qt/qt_text.h"
 
 namespace cenoskop {
@@ -84,6 +90,24 @@ void expectButtonFits(const QAbstractButton* button, int indent, const char* lan
         << button->text().toStdString() << "\"";
 }
 
+// The toolbar's actions all on the bar, none in its overflow menu.
+void expectToolBarFits(const QToolBar* bar, const char* language) {
+    for (QAction* a : bar->actions()) {
+        if (!a->isVisible()) continue;
+        const QWidget* shown = bar->widgetForAction(a);
+        ASSERT_NE(shown, nullptr) << language << ": " << a->text().toStdString();
+        EXPECT_TRUE(shown->isVisible()) << language << ": " << a->text().toStdString();
+        EXPECT_LE(shown->geometry().right(), bar->width())
+            << language << ": " << a->text().toStdString();
+    }
+}
+
+void expectOnScreen(const QWidget* window, const char* language) {
+    EXPECT_TRUE(window->screen()->geometry().contains(window->frameGeometry()))
+        << language << ": " << window->metaObject()->className() << " "
+        << window->frameGeometry().width() << " x " << window->frameGeometry().height();
+}
+
 class TextFitTest : public ::testing::TestWithParam<UiLanguage> {
   protected:
     void SetUp() override { applyLanguage(GetParam()); }
@@ -123,17 +147,11 @@ TEST_P(TextFitTest, MainWindowAt800x600) {
     // overflow menu.
     auto* bar = w.findChild<QToolBar*>(QStringLiteral("rzt"));
     ASSERT_NE(bar, nullptr);
+    expectToolBarFits(bar, code());
     for (QAction* a : bar->actions()) {
-        if (!a->isVisible()) continue;
-        QWidget* shown = bar->widgetForAction(a);
-        ASSERT_NE(shown, nullptr);
-        EXPECT_TRUE(shown->isVisible()) << code() << ": " << a->text().toStdString();
-        EXPECT_LE(shown->geometry().right(), bar->width())
-            << code() << ": " << a->text().toStdString();
-        if (auto* b = qobject_cast<QToolButton*>(shown)) {
-            EXPECT_LE(textWidth(b, a->text()), b->width())
-                << code() << ": " << a->text().toStdString();
-        }
+        auto* b = qobject_cast<QToolButton*>(bar->widgetForAction(a));
+        if (!a->isVisible() || b == nullptr) continue;
+        EXPECT_LE(textWidth(b, a->text()), b->width()) << code() << ": " << a->text().toStdString();
     }
     // Both tabs' captions, notes, filter captions and buttons.
     auto* tabs = w.findChild<QTabWidget*>(QStringLiteral("pcMain"));
@@ -179,6 +197,79 @@ TEST_P(TextFitTest, MainWindowAt800x600) {
                 << "\"";
         }
     }
+}
+
+// The viewer's buttons and region names, at the size it opens with on the small screen.
+TEST_P(TextFitTest, NormHourViewer) {
+    NormHourWindow viewer(kBin, nullptr);
+    viewer.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&viewer));
+    QCoreApplication::processEvents();
+    expectOnScreen(&viewer, code());
+    const auto buttons = viewer.findChildren<QPushButton*>();
+    ASSERT_EQ(buttons.size(), 2);
+    for (const QPushButton* b : buttons) expectButtonFits(b, 0, code());
+    const auto* list = viewer.findChild<QListWidget*>(QStringLiteral("lb_Region"));
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->count(), 26);
+    // An item's text starts after the focus frame's margin and must end before the scroll bar.
+    const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+    const int room = list->viewport()->width() - 2 * margin;
+    for (int i = 0; i < list->count(); ++i) {
+        EXPECT_LE(textWidth(list, list->item(i)->text()), room)
+            << code() << ": region \"" << list->item(i)->text().toStdString() << "\"";
+    }
+    viewer.close();
+}
+
+// The correction window and the print preview, opened from the main window's toolbar.
+TEST_P(TextFitTest, CorrectionWindowAndPreview) {
+    DataStore store;
+    store.folder = kBin;
+    MainWindow w(store);
+    w.prepareFirstShow();
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+
+    // Every cell of the correction table within its column: the option descriptions are
+    // translated, and the columns take the width of their longest text only up to a limit.
+    const auto correction = testing::throughModalWindows(
+        [&] { w.findChild<QAction*>(QStringLiteral("bModif"))->trigger(); },
+        [&](QWidget* window) {
+            expectOnScreen(window, code());
+            const auto* dialog = qobject_cast<CompDialog*>(window);
+            ASSERT_NE(dialog, nullptr);
+            const GridView* view = dialog->view();
+            const Grid& grid = view->grid();
+            ASSERT_GT(grid.rowCount(), 3);
+            for (int r = 0; r < grid.rowCount(); ++r) {
+                for (int c = 0; c < grid.colCount(); ++c) {
+                    const QString text = qs(grid.cell(c, r));
+                    const int left = gCompDrawCell(grid, c, r).textLeft;
+                    EXPECT_LE(left + textWidth(view, text), view->columnWidth(c))
+                        << code() << ": row " << r << " column " << c << " \"" << text.toStdString()
+                        << "\"";
+                }
+            }
+        });
+    EXPECT_EQ(correction, std::vector<std::string>{"cenoskop::CompDialog"});
+
+    // The preview's tool bar whole on the screen, in Qt's own words of the language.
+    const auto extract = testing::throughModalWindows(
+        [&] { w.findChild<QAction*>(QStringLiteral("bPrint"))->trigger(); },
+        [&](QWidget* window) {
+            if (qobject_cast<QMessageBox*>(window) != nullptr) return;
+            expectOnScreen(window, code());
+            const auto* bar = window->findChild<QToolBar*>();
+            ASSERT_NE(bar, nullptr);
+            expectToolBarFits(bar, code());
+            for (const QComboBox* box : bar->findChildren<QComboBox*>()) {
+                EXPECT_LE(textWidth(box, box->currentText()),
+                          box->lineEdit() != nullptr ? box->lineEdit()->width() : box->width())
+                    << code() << ": " << box->currentText().toStdString();
+            }
+        });
+    EXPECT_EQ(extract, (std::vector<std::string>{"QMessageBox", "QPrintPreviewDialog"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TextFitTest,

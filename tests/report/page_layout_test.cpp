@@ -124,6 +124,59 @@ TEST(LayoutReport, TheDateIsRightAlignedAndTheRuleClippedUnwrapped) {
     EXPECT_DOUBLE_EQ(rule[0]->x, 16.0);
 }
 
+// The system's short date format, as a desktop's locale might give it.
+class SystemDateMeasure : public FixedMeasure {
+  public:
+    std::string shortDate(const Date& d) const override {
+        return std::to_string(d.month) + "/" + std::to_string(d.day) + "/" +
+               std::to_string(d.year % 100);
+    }
+};
+
+// The printed Russian keeps the system's short date; Ukrainian and English write their own form,
+// whatever the system's.
+TEST(ExtractDate, InTheInterfaceLanguage) {
+    const struct {
+        const char* name;
+        UiLanguage language;
+        Date date;
+        const char* text;
+    } cases[] = {
+        {"Russian: the system's form", UiLanguage::Russian, {2011, 8, 2}, "8/2/11"},
+        {"Ukrainian: leading zeros", UiLanguage::Ukrainian, {2011, 8, 2}, "02.08.2011"},
+        {"Ukrainian: two-digit day and month", UiLanguage::Ukrainian, {2024, 12, 31}, "31.12.2024"},
+        {"Ukrainian: a year before 1000", UiLanguage::Ukrainian, {999, 1, 5}, "05.01.0999"},
+        {"English: no leading zero", UiLanguage::English, {2011, 8, 2}, "2 August 2011"},
+        {"English: the first month", UiLanguage::English, {2024, 1, 1}, "1 January 2024"},
+        {"English: the last month", UiLanguage::English, {2024, 12, 31}, "31 December 2024"},
+        {"English: no month: the system's form", UiLanguage::English, {2024, 0, 31}, "0/31/24"},
+    };
+    const SystemDateMeasure measure;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(extractDate(c.date, c.language, measure), c.text);
+    }
+}
+
+// The page header prints the date in the interface language the report is laid out in, and the
+// layout check reads it the same way.
+TEST(ExtractDate, ThePageHeaderFollowsTheInterfaceLanguage) {
+    const Report r = smallReport();
+    for (const auto& [language, text] :
+         {std::pair{UiLanguage::English, "2 August 2011"}, std::pair{UiLanguage::Russian, "8/2/11"},
+          std::pair{UiLanguage::Ukrainian, "02.08.2011"}}) {
+        SCOPED_TRACE(text);
+        setUiLanguage(language, {});
+        const SystemDateMeasure measure;
+        const LaidOutReport out = layoutReport(r, measure);
+        const auto date = out.pages[0].linesOf("date");
+        ASSERT_EQ(date.size(), 1u);
+        EXPECT_EQ(date[0]->text, text);
+        EXPECT_TRUE(checkLayout(r, out, measure).empty());
+    }
+    setUiLanguage(UiLanguage::Russian, {});
+}
+
 TEST(LayoutReport, LabelsWrapAtTheirWidthOrTheBandEdgeAndFixedBoxesKeepWholeLines) {
     Report r = smallReport();
     // 8 characters wide: three lines.

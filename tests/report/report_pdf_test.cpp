@@ -129,6 +129,28 @@ TEST_F(ExtractPdf, TheUsedVehicleExtractIsOnePageWithItsTextsWhereTheLayoutPutsT
     EXPECT_NEAR(date->top(), 7.0, 1.0);
 }
 
+// The date at the top right corner in the interface language: the printed Russian in the
+// system's short date format, Ukrainian and English in their own form whatever the system's
+// (the suite runs under C.UTF-8 and under uk_UA.UTF-8).
+TEST_F(ExtractPdf, TheDateInTheInterfaceLanguage) {
+    const auto report = print(0);
+    ASSERT_TRUE(report);
+    for (const auto& [language, text] :
+         {std::pair{UiLanguage::Russian, systemShortDate(Date{2024, 5, 17})},
+          std::pair{UiLanguage::Ukrainian, QStringLiteral("17.05.2024")},
+          std::pair{UiLanguage::English, QStringLiteral("17 May 2024")}}) {
+        SCOPED_TRACE(text.toStdString());
+        setUiLanguage(language, {});
+        PdfReader pdf = paint(*report);
+        ASSERT_TRUE(pdf.loaded());
+        const auto date = pdf.bounds(0, text);
+        ASSERT_TRUE(date);
+        EXPECT_NEAR(date->right(), 15 + 185.2, 1.0);
+        EXPECT_NEAR(date->top(), 7.0, 1.0);
+    }
+    setUiLanguage(UiLanguage::Russian, {});
+}
+
 TEST_F(ExtractPdf, AnsweringNoAndBlankKzLeaveTheirLinesOut) {
     boxes.answer = false;
     used.extract = {"", "", "", "", "", "", ""};
