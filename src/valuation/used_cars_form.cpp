@@ -26,6 +26,9 @@ void UsedCarsForm::setListColumnWidths() {
     gModel.setColWidth(kModelName, 300);
     gModel.setColWidth(kModelId, 0);
     gModel.setColWidth(kModelGroup, 0);
+    // The class keys stay out of view however wide the list grows.
+    gModel.setColWidth(kModelClass, 0);
+    gModel.setColWidth(kModelSaleClass, 0);
 }
 
 UsedCarsForm::UsedCarsForm(DataStore& storeRef, FilterControls& filterRef)

@@ -76,7 +76,8 @@ class UsedCarsForm {
     UsedCarsForm(DataStore& store, FilterControls& filters);
     UsedCarsForm(const UsedCarsForm&) = delete;
     // The make and model lists' column widths as designed: the name columns shown, the key
-    // columns hidden (the developer view shows them). Set at creation and again when the window
+    // columns hidden (the developer view shows the make code, the model identifier and the
+    // equipment group). Set at creation and again when the window
     // is first shown.
     void setListColumnWidths();
     UsedCarsForm& operator=(const UsedCarsForm&) = delete;

@@ -43,6 +43,7 @@ TEST_F(MainFormTest, FirstShowSizesTheWindowForTheScreen) {
         EXPECT_EQ(form.Panel_HelpCaption.caption, cp(u8"Условные сокращения"));
         EXPECT_EQ(form.activePage, 0);
         EXPECT_EQ(form.used.gMarka.colWidth(1), 0);
+        for (int c = 1; c < 5; ++c) EXPECT_EQ(form.used.gModel.colWidth(c), 0) << c;
         EXPECT_EQ(form.newCars.gNCModel.colWidth(0), 1000);
     }
 }

@@ -424,6 +424,10 @@ TEST_P(MainWindowScreens, TheTabsUseTheWindowAndCutNothing) {
         }
     }
     EXPECT_LE(cost->mapTo(d.window.get(), QPoint(cost->width(), 0)).x(), d.window->width());
+    // The model list shows the names alone, however wide it grows.
+    GridView* models = d.grid("gModel");
+    for (int c = 1; c < models->model()->columnCount(); ++c)
+        EXPECT_TRUE(models->isColumnHidden(c)) << "model list column " << c;
     expectNothingCut(page);
     d.turnToTab(1);
     QWidget* newPage = d.find("tsNewCars");
