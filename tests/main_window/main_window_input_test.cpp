@@ -532,9 +532,12 @@ TEST(MainWindowDeveloperView, TheGestureKeepsTheNativeWindowAndItsHints) {
 }
 
 // The grids draw in the window's designed face; the tab captions are bold; the splitter has
-// the tooltip-background colour.
+// the tooltip-background colour, also once the abbreviations have moved beside the tabs from
+// their page.
 TEST(MainWindowLooks, FontsAndColoursAreTheDesignedOnes) {
     Desk d(sample().dir());
+    ASSERT_EQ(d.find<QSplitter>("Splitter1")->count(), 1) << "the abbreviations a page";
+    d.window->prepareFirstShow(QRect(0, 0, 1024, 768));
     const QFont face = d.window->font();
     EXPECT_TRUE(face.bold());
     for (GridView* g : testing::mainGrids(*d.window)) {
@@ -552,6 +555,7 @@ TEST(MainWindowLooks, FontsAndColoursAreTheDesignedOnes) {
     }
     EXPECT_TRUE(d.find<QTabWidget>("pcMain")->tabBar()->font().bold());
     auto* splitter = d.find<QSplitter>("Splitter1");
+    ASSERT_EQ(splitter->count(), 2);
     QSplitterHandle* handle = splitter->handle(1);
     EXPECT_TRUE(handle->autoFillBackground());
     EXPECT_EQ(handle->palette().color(QPalette::Window),
