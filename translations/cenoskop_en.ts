@@ -339,7 +339,7 @@ prices, specifications, equipment, repair labour rates.</translation>
         <source>Цены по состоянию
 на </source>
         <translation>Prices as of
- </translation>
+</translation>
     </message>
 </context>
 <context>
@@ -488,7 +488,7 @@ prices, specifications, equipment, repair labour rates.</translation>
     </message>
     <message>
         <source>Свидетельство о государственной регистрации серия КВ №13207-2191Р от 18.09.2007</source>
-        <translation>State registration certificate series KV No. 13207-2191R of 18.09.2007</translation>
+        <translation>State registration certificate series KV No. 13207-2191R of 18 September 2007</translation>
     </message>
     <message>
         <source>выдано Министерством юстиции Украины</source>

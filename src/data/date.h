@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 namespace cenoskop {
 
@@ -14,6 +15,11 @@ struct Date {
 
 // A day that exists: years 1 to 9999, February 29 only in leap years.
 bool isCalendarDate(const Date& d);
+
+// The date as English writes it in full: the day, the month's name and the year
+// ("2 August 2011"), read alike by British and American readers; empty for a month outside
+// 1 to 12.
+std::string englishDate(const Date& d);
 
 // The local date of this machine.
 Date systemToday();

@@ -277,9 +277,6 @@ size_t fittingPrefix(std::string_view word, size_t hint, double width, const Rep
 }  // namespace
 
 std::string extractDate(const Date& date, UiLanguage language, const TextMeasure& measure) {
-    static constexpr const char* kMonths[] = {"January",   "February", "March",    "April",
-                                              "May",       "June",     "July",     "August",
-                                              "September", "October",  "November", "December"};
     switch (language) {
         case UiLanguage::Russian:
             break;
@@ -289,9 +286,8 @@ std::string extractDate(const Date& date, UiLanguage language, const TextMeasure
             return text;
         }
         case UiLanguage::English:
-            if (date.month < 1 || date.month > 12) break;
-            return std::to_string(date.day) + " " + kMonths[date.month - 1] + " " +
-                   std::to_string(date.year);
+            if (std::string text = englishDate(date); !text.empty()) return text;
+            break;
     }
     return measure.shortDate(date);
 }

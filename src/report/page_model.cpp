@@ -151,13 +151,22 @@ const ReportText* Report::text(std::string_view wanted) const {
     return nullptr;
 }
 
+namespace {
+
+// The issue's price date as the extract writes it: as printed ("02.08.2011"), in English in full
+// like the page header's date ("2 August 2011").
+std::string extractIssueDate() {
+    return uiLanguage() == UiLanguage::English ? englishDate(IssuePriceDate) : IssuePriceDateText();
+}
+
+}  // namespace
+
 const std::string& SourceCaptionText() {
     return uiText("Extract", "Источник информации:");
 }
 std::string SourceLineText() {
     return uiText("Extract", "\"Ценоскоп\", печатная версия №") + std::to_string(IssueNumber) +
-           uiText("Extract", ", по состоянию на ") + IssuePriceDateText() +
-           uiText("Issue", " года");
+           uiText("Extract", ", по состоянию на ") + extractIssueDate() + uiText("Issue", " года");
 }
 const std::string& CertificateText() {
     return uiText(
@@ -168,7 +177,7 @@ const std::string& AuthorityText() {
     return uiText("Extract", "выдано Министерством юстиции Украины");
 }
 std::string ExchangeRateCaption() {
-    return uiText("Extract", "Курс доллара США по НБУ на ") + IssuePriceDateText();
+    return uiText("Extract", "Курс доллара США по НБУ на ") + extractIssueDate();
 }
 const std::string& ExchangeRateValue() {
     static const std::string s(IssueExchangeRate);

@@ -27,7 +27,8 @@ struct LanguageCase {
     const char* characteristic;     // the first caption of the characteristics
     const char* extractCaption;     // the extract's model caption
     const char* extractSource;      // the footer's source caption
-    const char* date;               // the extract's date of 2 August 2011, none: the system's form
+    const char* date;               // the extract's date of 17 May 2024, none: the system's form
+    const char* issueDate;          // the issue's price date in the extract's captions
     QRegularExpression foreign;     // letters the language's own texts do not hold
 };
 
@@ -39,6 +40,7 @@ const LanguageCase kCases[] = {
      "Модель ТС:",
      "Источник информации:",
      nullptr,
+     "на 02.08.2011",
      QRegularExpression(QStringLiteral("[іїєґ]"))},
     {"ru",
      {"--lang", "ru"},
@@ -47,6 +49,7 @@ const LanguageCase kCases[] = {
      "Модель ТС:",
      "Источник информации:",
      nullptr,
+     "на 02.08.2011",
      QRegularExpression(QStringLiteral("[іїєґ]"))},
     {"uk",
      {"--lang", "uk"},
@@ -54,7 +57,8 @@ const LanguageCase kCases[] = {
      "Тип кузова:",
      "Модель КТЗ:",
      "Джерело інформації:",
-     "02.08.2011",
+     "17.05.2024",
+     "на 02.08.2011",
      QRegularExpression(QStringLiteral("[ыэъё]"))},
     {"en",
      {"--lang", "en"},
@@ -62,7 +66,8 @@ const LanguageCase kCases[] = {
      "Body type:",
      "Vehicle model:",
      "Source:",
-     "2 August 2011",
+     "17 May 2024",
+     "on 2 August 2011",
      QRegularExpression(QStringLiteral("[\\x{0400}-\\x{04FF}]"))},
 };
 
@@ -89,7 +94,7 @@ TEST(CliLanguage, TextsInEachLanguage) {
         EXPECT_NE(chars.out.find(c.characteristic), std::string::npos) << chars.out;
 
         const auto extract =
-            runCli(with(c.lang, {"--today", "2011-08-02", "extract", "--model", "10001",
+            runCli(with(c.lang, {"--today", "2024-05-17", "extract", "--model", "10001",
                                  "--options", "yes", "--pdf", pdf.string()}));
         ASSERT_EQ(extract.exitCode, 0) << extract.err;
         report_testing::PdfReader reader(QString::fromStdString(pdf.string()));
@@ -100,6 +105,9 @@ TEST(CliLanguage, TextsInEachLanguage) {
         if (c.date != nullptr) {
             EXPECT_TRUE(text.contains(QString::fromUtf8(c.date))) << text.toStdString();
         }
+        // The exchange rate's caption, wrapped or not.
+        EXPECT_TRUE(text.simplified().contains(QString::fromUtf8(c.issueDate)))
+            << text.toStdString();
         // Figures are the same in every language: the exchange rate as printed.
         EXPECT_TRUE(text.contains(QStringLiteral("7.9712")));
     }
