@@ -154,9 +154,13 @@ const ReportText* Report::text(std::string_view wanted) const {
 namespace {
 
 // The issue's price date as the extract writes it: as printed ("02.08.2011"), in English in full
-// like the page header's date ("2 August 2011").
+// like the page header's date ("2 August 2011"), its words joined by no-break spaces (cp1251
+// 0xA0) so that a caption that wraps keeps the date whole on its line.
 std::string extractIssueDate() {
-    return uiLanguage() == UiLanguage::English ? englishDate(IssuePriceDate) : IssuePriceDateText();
+    if (uiLanguage() != UiLanguage::English) return IssuePriceDateText();
+    std::string date = englishDate(IssuePriceDate);
+    std::replace(date.begin(), date.end(), ' ', '\xA0');
+    return date;
 }
 
 }  // namespace
