@@ -84,8 +84,8 @@
         <translation>Supplier</translation>
     </message>
     <message>
-        <source>Условные сокращения</source>
-        <translation>Abbreviations</translation>
+        <source>Список условных сокращений</source>
+        <translation>List of abbreviations</translation>
     </message>
     <message>
         <source>Другие кнопки панели</source>
@@ -765,10 +765,6 @@ prices, specifications, equipment, repair labour rates.</translation>
     <message>
         <source>: цены на новые ТС, предоставленные заводами-изготовителями и их официальными дилерами</source>
         <translation>: new vehicle prices from the manufacturers and their official dealers</translation>
-    </message>
-    <message>
-        <source>Обозн.</source>
-        <translation>Abbr.</translation>
     </message>
 </context>
 <context>

@@ -84,8 +84,8 @@
         <translation>Постачальник</translation>
     </message>
     <message>
-        <source>Условные сокращения</source>
-        <translation>Умовні скорочення</translation>
+        <source>Список условных сокращений</source>
+        <translation>Список умовних скорочень</translation>
     </message>
     <message>
         <source>Другие кнопки панели</source>
@@ -765,10 +765,6 @@
     <message>
         <source>: цены на новые ТС, предоставленные заводами-изготовителями и их официальными дилерами</source>
         <translation>: ціни на нові КТЗ, надані заводами-виробниками та їхніми офіційними дилерами</translation>
-    </message>
-    <message>
-        <source>Обозн.</source>
-        <translation>Позн.</translation>
     </message>
 </context>
 <context>

@@ -188,8 +188,8 @@ GridView::GridView(Grid& grid, const QString& objectName, QWidget* parent)
     horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     horizontalHeader()->setMinimumSectionSize(0);
     verticalHeader()->setMinimumSectionSize(0);
-    connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            &GridView::currentRowChanged);
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &GridView::currentCellChanged);
 }
 
 void GridView::refresh() {
@@ -199,7 +199,7 @@ void GridView::refresh() {
     const bool showHeader = grid_.fixedRows() > 0;
     if (header->isHidden() == showHeader) header->setVisible(showHeader);
     if (showHeader) {
-        const int h = grid_.rowHeight(0) + 2;
+        const int h = grid_.headingHeight();
         if (header->maximumHeight() != h || header->minimumHeight() != h) header->setFixedHeight(h);
     }
     refreshSizes();
@@ -262,9 +262,13 @@ int GridView::textRoom(int column) const {
     return grid_.colWidth(column) - kTextInset;
 }
 
-void GridView::currentRowChanged(const QModelIndex& current, const QModelIndex&) {
+void GridView::currentCellChanged(const QModelIndex& current, const QModelIndex& previous) {
     if (refreshing_ || !current.isValid()) return;
-    if (onUserSelect) onUserSelect(model_->gridRow(current.row()));
+    if (onUserSelectCell) {
+        onUserSelectCell(current.column(), model_->gridRow(current.row()));
+    } else if (onUserSelect && current.row() != previous.row()) {
+        onUserSelect(model_->gridRow(current.row()));
+    }
 }
 
 void GridView::mousePressEvent(QMouseEvent* event) {

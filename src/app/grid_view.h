@@ -67,6 +67,9 @@ class GridView : public QTableView {
     std::function<void(int column, int gridRow)> onUserClickCell;
     // The user moved the selection to a row (grid row) with the keys.
     std::function<void(int gridRow)> onUserSelect;
+    // The user moved the current cell (column, grid row) with the keys; set for a grid that
+    // selects single cells, in place of `onUserSelect`.
+    std::function<void(int column, int gridRow)> onUserSelectCell;
     // Any key released while the view has the focus.
     std::function<void()> onKeyUp;
     // A character key pressed (Enter is '\r').
@@ -93,7 +96,7 @@ class GridView : public QTableView {
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
   private:
-    void currentRowChanged(const QModelIndex& current, const QModelIndex& previous);
+    void currentCellChanged(const QModelIndex& current, const QModelIndex& previous);
     void refreshSizes();
     void refreshSelection(bool contentChanged);
     Grid& grid_;

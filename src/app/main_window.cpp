@@ -149,12 +149,7 @@ MainWindow::MainWindow(DataStore& store, QWidget* parent) : QMainWindow(parent),
     Splitter1->addWidget(buildHelpPanel());
     Splitter1->setStretchFactor(0, 0);
     Splitter1->setStretchFactor(1, 1);
-    // The splitter bar in the tooltip-background colour.
-    QSplitterHandle* handle = Splitter1->handle(1);
-    QPalette handlePalette = handle->palette();
-    handlePalette.setColor(QPalette::Window, handlePalette.color(QPalette::ToolTipBase));
-    handle->setPalette(handlePalette);
-    handle->setAutoFillBackground(true);
+    styleSplitterBar();
     setCentralWidget(Splitter1);
 
     comp_ = std::make_unique<CompDialog>(form_.gComp, this);
@@ -172,10 +167,11 @@ MainWindow::MainWindow(DataStore& store, QWidget* parent) : QMainWindow(parent),
     // The creation sequence; an error ends it, and the window opens with what was filled.
     act([this] { form_.FormCreate(); });
     fitCharFont();
-    // The price grid's height that shows every priced year of the models.
-    const Grid& cost = form_.used.gCost;
-    costGridNeed_ = gridHeightFor(form_.used.gCostRowsNeeded(), cost.defaultRowHeight(),
-                                  cost.rowHeight(0) + 2, gCost->frameWidth());
+    // The price grid's height that shows every priced year of the models in rows as low
+    // as they may shrink.
+    const int leastRow = leastCostRowHeight(gCost->fontMetrics().height());
+    costGridNeed_ =
+        gridHeightFor(form_.used.gCostRowsNeeded(), leastRow, leastRow + 2, gCost->frameWidth());
     applyAccessibleTexts(*this);
     nameComboBoxesAfterCaptions(*this);
 }
@@ -534,9 +530,16 @@ void MainWindow::wireRows(GridView* g) {
     g->onUserSelect = to(g->grid(), &Grid::selectRow);
 }
 
+void MainWindow::wireCells(GridView* g) {
+    g->onUserClickCell = to(g->grid(), &Grid::clickCell);
+    g->onUserSelectCell = to(g->grid(), &Grid::selectCell);
+}
+
 void MainWindow::connectUsedLists() {
     auto& used = form_.used;
-    for (GridView* g : {gMarka, gModel, gChar, gCost}) wireRows(g);
+    for (GridView* g : {gMarka, gModel, gCost}) wireRows(g);
+    // The characteristics select single cells.
+    wireCells(gChar);
     gMarka->onKeyUp = to(used, &UsedCarsForm::gMarkaKeyUp);
     gModel->onKeyUp = to(used, &UsedCarsForm::gModelKeyUp);
     gMarka->onKeyPress = focusBy(used, &UsedCarsForm::gMarkaKeyPress);
@@ -547,9 +550,11 @@ void MainWindow::connectUsedLists() {
             [key = focusBy(used, &UsedCarsForm::e_FilterModelOldKeyPress)] { key('\r'); });
     gModel->onResize = to(used, &UsedCarsForm::gModelResize);
     gChar->onResize = to<int>(used, &UsedCarsForm::gCharResize);
-    // The price columns share the width beside the scroll bar, which is always there.
-    gCost->onResize = [this, resize = to<int>(used, &UsedCarsForm::gCostResize)](int w) {
-        resize(w - gCost->verticalScrollBar()->sizeHint().width());
+    // The price columns share the width beside the scroll bar, which is always there; the
+    // year rows the height inside the frame.
+    gCost->onResize = [this, resize = to<int, int, int>(used, &UsedCarsForm::gCostResize)](int w) {
+        resize(w - gCost->verticalScrollBar()->sizeHint().width(), gCost->contentsRect().height(),
+               gCost->fontMetrics().height());
     };
 }
 
@@ -639,7 +644,11 @@ void MainWindow::refreshWindow() {
     if (bModif->isVisible() != form_.bModifVisible) bModif->setVisible(form_.bModifVisible);
     const QString helpCaption = qs(form_.Panel_HelpCaption.caption);
     if (Panel_HelpCaption->text() != helpCaption) Panel_HelpCaption->setText(helpCaption);
-    if (pcMain->currentIndex() != form_.activePage) pcMain->setCurrentIndex(form_.activePage);
+    if (const int page = pcMain->indexOf(panel_Help);
+        page >= 0 && pcMain->tabText(page) != helpCaption)
+        pcMain->setTabText(page, helpCaption);
+    if (pcMain->currentIndex() != form_.shownPage() && form_.shownPage() < pcMain->count())
+        pcMain->setCurrentIndex(form_.shownPage());
     // The maximise button is told to the native window as it is; the window is not rebuilt.
     if (windowFlags().testFlag(Qt::WindowMaximizeButtonHint) != form_.maximizeButton) {
         Qt::WindowFlags flags = windowFlags();
@@ -750,6 +759,30 @@ void MainWindow::changeEvent(QEvent* event) {
     fitCharFont();
 }
 
+void MainWindow::styleSplitterBar() {
+    // The splitter bar in the tooltip-background colour.
+    QSplitterHandle* handle = Splitter1->handle(1);
+    QPalette handlePalette = handle->palette();
+    handlePalette.setColor(QPalette::Window, handlePalette.color(QPalette::ToolTipBase));
+    handle->setPalette(handlePalette);
+    handle->setAutoFillBackground(true);
+}
+
+void MainWindow::placeHelpPanel(bool asPage) {
+    // The form model names the page shown; the moves themselves turn no page.
+    const QSignalBlocker block(pcMain);
+    const int page = pcMain->indexOf(panel_Help);
+    if (asPage && page < 0) {
+        pcMain->addTab(panel_Help, qs(form_.Panel_HelpCaption.caption));
+    } else if (!asPage && page >= 0) {
+        pcMain->removeTab(page);
+        Splitter1->addWidget(panel_Help);
+        Splitter1->setStretchFactor(1, 1);
+        panel_Help->show();
+        styleSplitterBar();
+    }
+}
+
 void MainWindow::prepareFirstShow() {
     prepareFirstShow(screenAreaOf(*this));
 }
@@ -757,8 +790,9 @@ void MainWindow::prepareFirstShow() {
 void MainWindow::prepareFirstShow(const ScreenArea& screen) {
     runGuarded(this, [&] { form_.FormShow(screen); });
     const MainWindowGeometry& g = form_.geometry;
-    QList<int> sizes{g.pcMainWidth, std::max(0, g.width - g.pcMainWidth - 4)};
-    Splitter1->setSizes(sizes);
+    placeHelpPanel(g.helpAsPage);
+    if (!g.helpAsPage)
+        Splitter1->setSizes({g.pcMainWidth, std::max(0, g.width - g.pcMainWidth - kSplitterWidth)});
     if (g.maximised) {
         setWindowState(windowState() | Qt::WindowMaximized);
     } else {

@@ -57,6 +57,9 @@ class MainWindow : public QMainWindow {
 
   private:
     void buildToolbar();
+    // The abbreviations panel as a page of the tabs or beside them, as the form model places it.
+    void placeHelpPanel(bool asPage);
+    void styleSplitterBar();
     // The characteristics grid's face, chosen once the issue is read.
     void fitCharFont();
     // The price grid's heading face, fitted to its columns.
@@ -66,6 +69,8 @@ class MainWindow : public QMainWindow {
     QWidget* buildHelpPanel();
     // A click on a row of `g` and a move of its selection with the keys, passed to its grid.
     void wireRows(GridView* g);
+    // A click on a cell of `g` and a move of its current cell with the keys, passed to its grid.
+    void wireCells(GridView* g);
     void connectToolbar();
     void connectUsedLists();
     void connectUsedFilters();

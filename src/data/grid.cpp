@@ -74,6 +74,21 @@ void Grid::clickRow(int row) {
     if (onClick) onClick();
 }
 
+void Grid::clickCell(int column, int row) {
+    if (column < 0 || column >= colCount_ || row < fixedRows_ || row >= rowCount_) return;
+    if (column != col_ || row != row_) {
+        if (onSelectCell && !onSelectCell(column, row)) return;
+        col_ = column;
+        row_ = row;
+    }
+    if (onClick) onClick();
+}
+
+void Grid::selectCell(int column, int row) {
+    if (column == col_ && row == row_) return;
+    clickCell(column, row);
+}
+
 int Grid::colWidth(int column) const {
     return column >= 0 && column < colCount_ ? colWidths_[column] : 0;
 }
@@ -98,6 +113,21 @@ void Grid::setRowHeight(int row, int height) {
 void Grid::setDefaultRowHeight(int height) {
     defaultRowHeight_ = height;
     rowHeights_.assign(rowCount_, height);
+}
+
+int Grid::headingHeight() const {
+    if (fixedRows_ == 0) return 0;
+    int height = 2;
+    for (int r = 0; r < fixedRows_; ++r) height += rowHeights_[r];
+    return height;
+}
+
+void Grid::fitRowsTo(int room, int leastHeight) {
+    // The heading is 2 pixels taller than its rows.
+    const int frame = fixedRows_ > 0 ? 2 : 0;
+    int height = defaultRowHeight_;
+    if (frame + rowCount_ * defaultRowHeight_ > room) height = (room - frame) / rowCount_;
+    rowHeights_.assign(rowCount_, std::max(height, leastHeight));
 }
 
 }  // namespace cenoskop

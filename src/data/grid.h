@@ -42,6 +42,11 @@ class Grid {
     // refuse, and then nothing more happens), then the click reaction, also when the row was
     // already selected. A fixed row or a row outside the grid is no place to click.
     void clickRow(int row);
+    // The same for a grid that selects single cells: a click on a cell (the select-cell reaction
+    // when the cell changes, then the click reaction) and a move of the current cell with the
+    // keys (both reactions, only when the cell changes). The cell selected is the one shown.
+    void clickCell(int column, int row);
+    void selectCell(int column, int row);
     // Moves the selection without any reaction (used when rebuilding a grid).
     void setSelectionSilently(int row) { row_ = row; }
 
@@ -58,6 +63,14 @@ class Grid {
     void setRowHeight(int row, int height);
     int defaultRowHeight() const { return defaultRowHeight_; }
     void setDefaultRowHeight(int height);  // every row takes it
+
+    // The height the fixed rows show in: one heading, 2 pixels taller than the fixed rows (0
+    // without fixed rows).
+    int headingHeight() const;
+    // The rows share `room` pixels (the grid's height inside its frame, heading included):
+    // each keeps the default height while all of them fit, otherwise all of them, the heading's
+    // too, take the tallest height at which they do, but never less than `leastHeight`.
+    void fitRowsTo(int room, int leastHeight);
 
     std::string hint;
     bool showHint = false;

@@ -26,6 +26,9 @@ void UsedCarsForm::setListColumnWidths() {
     gModel.setColWidth(kModelName, 300);
     gModel.setColWidth(kModelId, 0);
     gModel.setColWidth(kModelGroup, 0);
+    // The class keys stay out of view however wide the list grows.
+    gModel.setColWidth(kModelClass, 0);
+    gModel.setColWidth(kModelSaleClass, 0);
 }
 
 UsedCarsForm::UsedCarsForm(DataStore& storeRef, FilterControls& filterRef)
@@ -148,6 +151,7 @@ void UsedCarsForm::GetPriceFromCost() {
         gCost.setRowCount(r.rowCount);
         // The captions stay a header row whenever there is a row below them.
         if (gCost.rowCount() > 1) gCost.setFixedRows(1);
+        fitCostRows();
         if (r.lAVGProbeg) lAVGProbeg.caption = *r.lAVGProbeg;
         if (r.lBusGruz) lBusGruz.caption = *r.lBusGruz;
         if (r.lPriceNew) lPriceNew.caption = *r.lPriceNew;
@@ -231,6 +235,18 @@ void UsedCarsForm::gCharResize(int width) {
 void UsedCarsForm::gCostResize(int width) {
     gCostWidth = width;
     gCostResize();
+}
+
+void UsedCarsForm::gCostResize(int width, int innerHeight, int lineHeight) {
+    gCostResize(width);
+    gCostInnerHeight = innerHeight;
+    gCostLineHeight = lineHeight;
+    fitCostRows();
+}
+
+void UsedCarsForm::fitCostRows() {
+    if (gCostInnerHeight > 0)
+        gCost.fitRowsTo(gCostInnerHeight, leastCostRowHeight(gCostLineHeight));
 }
 
 // Numbers are read and written with "." throughout, so the decimal separator that the make

@@ -62,6 +62,12 @@ struct UsedExtractCaptions {
     std::string QRLabel15;  // "Приведенная Цн: " or ""
 };
 
+// The least height of a price row: a line of text in the grid's font (its leading included)
+// and the grid line below it.
+inline int leastCostRowHeight(int lineHeight) {
+    return lineHeight + 1;
+}
+
 // The controls the Enter key moves the focus between.
 enum class UsedFocus { gMarka, gModel, e_FilterMarkaOld, e_FilterModelOld };
 // The control's name, which its widget carries.
@@ -73,7 +79,8 @@ class UsedCarsForm {
     UsedCarsForm(DataStore& store, FilterControls& filters);
     UsedCarsForm(const UsedCarsForm&) = delete;
     // The make and model lists' column widths as designed: the name columns shown, the key
-    // columns hidden (the developer view shows them). Set at creation and again when the window
+    // columns hidden (the developer view shows the make code, the model identifier and the
+    // equipment group). Set at creation and again when the window
     // is first shown.
     void setListColumnWidths();
     UsedCarsForm& operator=(const UsedCarsForm&) = delete;
@@ -91,6 +98,12 @@ class UsedCarsForm {
     int gModelWidth = 300;
     int gCharWidth = 293;
     int gCostWidth = 293;
+    // The price grid's height inside its frame and the height of a line of its font; the view
+    // keeps them up to date (0: not known, the rows keep their designed height). The rows keep
+    // their designed height while every year fits, and otherwise shrink, the heading with them,
+    // until they do, never below a whole line.
+    int gCostInnerHeight = 0;
+    int gCostLineHeight = 0;
 
     // Set for good by the main window's developer gesture.
     bool developerView = false;
@@ -128,6 +141,10 @@ class UsedCarsForm {
     void gModelResize(int width);
     void gCharResize(int width);
     void gCostResize(int width);
+    // The same with the grid's height inside its frame and its font's line height.
+    void gCostResize(int width, int innerHeight, int lineHeight);
+    // The year rows fitted to gCostInnerHeight, as above.
+    void fitCostRows();
     // What the view sizes to once the issue is read: every caption and every value gChar may
     // show, which its face must fit, and the most priced years of any model, which gCost shows
     // without scrolling.

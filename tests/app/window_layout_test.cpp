@@ -133,7 +133,7 @@ TEST(TabLayout, ExtraWidthGrowsTheModelsThePricesAndTheNote) {
 }
 
 TEST(TabLayout, ANarrowPageSqueezesTheFiltersAndTheModelsButNotTheMeasuredColumns) {
-    // The tab area of an 800 x 600 screen is 732 wide; its page a few pixels less.
+    // The design's tab area on an 800 x 600 screen, 732 wide, and its page a few pixels less.
     for (const int width : {728, 720, kTabDesignWidth - kTabMostSqueeze}) {
         SCOPED_TRACE(width);
         const UsedTabLayout l = usedTabLayout(width, kTabDesignHeight, 0);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace cenoskop {
@@ -49,6 +50,42 @@ TEST(Grid, AUserClickAlwaysClicksButAsksOnlyWhenTheRowChanges) {
     EXPECT_TRUE(events.empty());
 }
 
+// A grid that selects single cells keeps the column chosen as well as the row.
+TEST(Grid, ACellClickOrKeyMoveSelectsTheCellItself) {
+    Grid g(2, 4);
+    g.setFixedRows(1);
+    std::vector<std::string> events;
+    g.onSelectCell = [&](int column, int row) {
+        events.push_back("select " + std::to_string(column) + "," + std::to_string(row));
+        return true;
+    };
+    g.onClick = [&] {
+        events.push_back("click " + std::to_string(g.selectedCol()) + "," +
+                         std::to_string(g.selectedRow()));
+    };
+    g.clickCell(1, 1);   // another column of the selected row is another cell
+    g.clickCell(1, 1);   // the selected cell: clicked again, not asked
+    g.selectCell(1, 1);  // the keys moving nowhere raise nothing
+    g.selectCell(0, 3);
+    g.clickCell(2, 2);  // no such column, a fixed row, a row outside: no place to click
+    g.clickCell(0, 0);
+    g.clickCell(0, 4);
+    g.selectCell(-1, 2);
+    EXPECT_EQ(events, (std::vector<std::string>{"select 1,1", "click 1,1", "click 1,1",
+                                                "select 0,3", "click 0,3"}));
+    EXPECT_EQ(g.selectedCol(), 0);
+    EXPECT_EQ(g.selectedRow(), 3);
+
+    // A refused move keeps the cell; a whole-row move keeps the column.
+    g.onSelectCell = [](int, int) { return false; };
+    g.clickCell(1, 2);
+    EXPECT_EQ(std::pair(g.selectedCol(), g.selectedRow()), std::pair(0, 3));
+    g.onSelectCell = nullptr;
+    g.clickCell(1, 3);
+    g.selectRow(2);
+    EXPECT_EQ(std::pair(g.selectedCol(), g.selectedRow()), std::pair(1, 2));
+}
+
 TEST(Grid, FixedRowsStayBelowTheRowCountAndCannotBeSelected) {
     Grid g(1, 3);
     g.setFixedRows(1);
@@ -58,6 +95,41 @@ TEST(Grid, FixedRowsStayBelowTheRowCountAndCannotBeSelected) {
     g.setRowCount(1);  // the caption row alone is not fixed
     EXPECT_EQ(g.fixedRows(), 0);
     EXPECT_EQ(g.selectedRow(), 0);
+}
+
+// The rows share the room they are given: the default height while all of them fit, else all
+// of them, the heading too, the tallest at which all do, never below the least height.
+TEST(Grid, RowsFitTheirRoomDownToALeastHeight) {
+    struct Case {
+        const char* name;
+        int rows;  // below the heading
+        int room;
+        int least;
+        int height;
+    };
+    // A heading of one row shows 2 pixels taller than the row.
+    const Case cases[] = {
+        {"all fit at the default height", 5, 26 + 5 * 24, 13, 24},
+        {"room to spare keeps the default", 5, 400, 13, 24},
+        {"one pixel short: every row shrinks", 5, 26 + 5 * 24 - 1, 13, 23},
+        {"shrunk to the most that fits", 32, 2 + 33 * 16 + 32, 13, 16},
+        {"never below the least", 32, 300, 13, 13},
+        {"a least above the default wins", 2, 400, 30, 30},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Grid g(2, c.rows + 1);
+        g.setFixedRows(1);
+        g.fitRowsTo(c.room, c.least);
+        EXPECT_EQ(g.headingHeight(), c.height + 2);
+        for (int r = 0; r <= c.rows; ++r) EXPECT_EQ(g.rowHeight(r), c.height) << r;
+        const bool fits = g.headingHeight() + c.rows * c.height <= c.room;
+        EXPECT_TRUE(fits || c.height == c.least) << "rows too low for their room";
+    }
+    Grid plain(1, 3);  // no heading: every row shares the room
+    EXPECT_EQ(plain.headingHeight(), 0);
+    plain.fitRowsTo(3 * 20, 10);
+    EXPECT_EQ(plain.rowHeight(0), 20);
 }
 
 TEST(Grid, CellsOutsideTheStoredOnesReadEmpty) {

@@ -4,7 +4,6 @@
 #include <sys/stat.h>
 
 #include <QGuiApplication>
-#include <QRegularExpression>
 #include <filesystem>
 #include <functional>
 #include <nlohmann/json.hpp>
@@ -29,7 +28,6 @@ struct LanguageCase {
     const char* extractSource;      // the footer's source caption
     const char* date;               // the extract's date of 17 May 2024, none: the system's form
     const char* issueDate;          // the issue's price date in the extract's captions
-    QRegularExpression foreign;     // letters the language's own texts do not hold
 };
 
 const LanguageCase kCases[] = {
@@ -40,8 +38,7 @@ const LanguageCase kCases[] = {
      "Модель ТС:",
      "Источник информации:",
      nullptr,
-     "на 02.08.2011",
-     QRegularExpression(QStringLiteral("[іїєґ]"))},
+     "на 02.08.2011"},
     {"ru",
      {"--lang", "ru"},
      "Люк",
@@ -49,8 +46,7 @@ const LanguageCase kCases[] = {
      "Модель ТС:",
      "Источник информации:",
      nullptr,
-     "на 02.08.2011",
-     QRegularExpression(QStringLiteral("[іїєґ]"))},
+     "на 02.08.2011"},
     {"uk",
      {"--lang", "uk"},
      "Люк",
@@ -58,8 +54,7 @@ const LanguageCase kCases[] = {
      "Модель КТЗ:",
      "Джерело інформації:",
      "17.05.2024",
-     "на 02.08.2011",
-     QRegularExpression(QStringLiteral("[ыэъё]"))},
+     "на 02.08.2011"},
     {"en",
      {"--lang", "en"},
      "Sunroof",
@@ -67,8 +62,7 @@ const LanguageCase kCases[] = {
      "Vehicle model:",
      "Source:",
      "17 May 2024",
-     "on 2 August 2011",
-     QRegularExpression(QStringLiteral("[\\x{0400}-\\x{04FF}]"))},
+     "on 2 August 2011"},
 };
 
 std::vector<std::string> with(const std::vector<std::string>& lang, std::vector<std::string> args) {

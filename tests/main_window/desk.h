@@ -7,12 +7,15 @@
 #include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QMessageBox>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/grid_view.h"
@@ -33,6 +36,26 @@ class SampleIssue : public TempIssue {
     }
 };
 
+// The sample issue shared by the tests of one program (each test that breaks an issue makes
+// its own).
+inline const SampleIssue& sample() {
+    static const SampleIssue issue;
+    return issue;
+}
+
+// A name of the windows' tables (ASCII) as Qt's object name.
+inline QString qname(std::string_view name) {
+    return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+}
+
+// The child of `parent` named `name`; the test fails when there is none.
+template <typename W = QWidget>
+W* childNamed(const QObject& parent, const char* name) {
+    W* w = parent.findChild<W*>(QString::fromLatin1(name));
+    EXPECT_NE(w, nullptr) << name;
+    return w;
+}
+
 // What Qt's model tester reported, collected from its warnings.
 inline std::vector<std::string>& modelTesterFindings() {
     static std::vector<std::string> findings;
@@ -50,14 +73,19 @@ inline void collectModelTesterFindings() {
         });
 }
 
-// The main window, created, sized for a 1280 x 1024 screen and shown.
+// The main window, created, sized for the test screen (800 x 600) or for a screen of the
+// given size, and shown.
 class Desk {
   public:
-    explicit Desk(const std::filesystem::path& folder) {
+    explicit Desk(const std::filesystem::path& folder, QSize screen = {}) {
         collectModelTesterFindings();
         store.folder = folder;
         window = std::make_unique<MainWindow>(store);
-        window->prepareFirstShow();
+        if (screen.isValid()) {
+            window->prepareFirstShow({0, 0, screen.width(), screen.height()});
+        } else {
+            window->prepareFirstShow();
+        }
         window->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
         for (GridView* g : window->findChildren<GridView*>()) {
@@ -77,11 +105,14 @@ class Desk {
 
     template <typename W = QWidget>
     W* find(const char* name) const {
-        W* w = window->findChild<W*>(QString::fromLatin1(name));
-        EXPECT_NE(w, nullptr) << name;
-        return w;
+        return childNamed<W>(*window, name);
     }
     GridView* grid(const char* name) const { return find<GridView>(name); }
+    // Turns the main window to a tab with a click on the tab's caption.
+    void turnToTab(int index) {
+        QTabBar* bar = find<QTabWidget>("pcMain")->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
+    }
 
     // The point of a grid row that the user sees, scrolled into view first as the user would.
     QPoint rowPoint(GridView* g, int gridRow) const {
@@ -128,8 +159,7 @@ inline std::vector<GridView*> mainGrids(MainWindow& window) {
     std::vector<GridView*> grids;
     for (const char* name :
          {"gMarka", "gModel", "gChar", "gCost", "gNCMarka", "gNCModel", "grid_Help"}) {
-        grids.push_back(window.findChild<GridView*>(QString::fromLatin1(name)));
-        EXPECT_NE(grids.back(), nullptr) << name;
+        grids.push_back(childNamed<GridView>(window, name));
     }
     return grids;
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "data/cp1251.h"
 #include "data/errors.h"
 #include "equipment/option_codes.h"
@@ -21,26 +23,29 @@ TEST_F(MainFormTest, FirstShowSizesTheWindowForTheScreen) {
     const struct {
         ScreenArea screen;
         MainWindowGeometry expected;
-        const char8_t* helpCaption;
     } cases[] = {
-        {{0, 0, 800, 600}, {798, 575, true, 575, 0, 732, 0, 0}, u8"Обозн."},
-        {{0, 0, 1024, 768}, {1014, 668, false, 668, -1, 782, 5, 50}, u8"Условные сокращения"},
-        {{0, 0, 1280, 1024}, {1160, 924, false, 924, -1, 782, 60, 50}, u8"Условные сокращения"},
-        {{0, 0, 1024, 700}, {1014, 575, false, 575, -1, 782, 5, 62}, u8"Условные сокращения"},
-        {{0, 0, 1025, 600}, {905, 575, false, 575, -1, 782, 60, 12}, u8"Условные сокращения"},
+        // The abbreviations as a page where the panel beside would have 64 or 119 pixels; the
+        // tabs then take the whole width.
+        {{0, 0, 800, 600}, {798, 575, true, 575, 0, 800, 0, 0, true}},
+        {{0, 0, 1025, 600}, {905, 575, false, 575, -1, 905, 60, 12, true}},
+        // Beside the tabs from 200 pixels (the 60-pixel codes and 128 of the descriptions).
+        {{0, 0, 1024, 768}, {1014, 668, false, 668, -1, 782, 5, 50, false}},
+        {{0, 0, 1280, 1024}, {1160, 924, false, 924, -1, 782, 60, 50, false}},
+        {{0, 0, 1024, 700}, {1014, 575, false, 575, -1, 782, 5, 62, false}},
+        {{0, 0, 996, 700}, {986, 575, false, 575, -1, 782, 5, 62, false}},
+        {{0, 0, 995, 700}, {985, 575, false, 575, -1, 985, 5, 62, true}},
         // A second screen right of the first: the window centred on it.
-        {{1280, 24, 1024, 768},
-         {1014, 668, false, 668, -1, 782, 1285, 74},
-         u8"Условные сокращения"},
+        {{1280, 24, 1024, 768}, {1014, 668, false, 668, -1, 782, 1285, 74, false}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.screen.width) + "x" + std::to_string(c.screen.height));
         MainForm form(store);
         form.FormShow(c.screen);
         EXPECT_EQ(form.geometry, c.expected);
-        EXPECT_EQ(form.Panel_HelpCaption.caption, cp(c.helpCaption));
+        EXPECT_EQ(form.Panel_HelpCaption.caption, cp(u8"Условные сокращения"));
         EXPECT_EQ(form.activePage, 0);
         EXPECT_EQ(form.used.gMarka.colWidth(1), 0);
+        for (int c = 1; c < 5; ++c) EXPECT_EQ(form.used.gModel.colWidth(c), 0) << c;
         EXPECT_EQ(form.newCars.gNCModel.colWidth(0), 1000);
     }
 }
@@ -60,6 +65,30 @@ TEST_F(MainFormTest, TabCaptionsAndToolbar) {
                  u8"цены на подержанные ТС, реализуемые на территории Украины"));
     EXPECT_TRUE(form.bCompVisible);
     EXPECT_TRUE(form.bModifVisible);
+}
+
+// The abbreviations page shows the abbreviations and leaves the caption, the toolbar and the
+// extract to the vehicle tab shown before it, in any language.
+TEST_F(MainFormTest, TheAbbreviationsPageKeepsTheTabBefore) {
+    MainForm form(store);
+    form.FormShow({0, 0, 800, 600});
+    const std::string newTab = (form.tsNewCarsShow(), form.caption);
+    const std::string usedTab = (form.tsOldCarsShow(), form.caption);
+    const struct {
+        int page;
+        int activePage;
+        int shownPage;
+        const std::string& caption;
+    } steps[] = {{1, 1, 1, newTab}, {2, 1, 2, newTab}, {0, 0, 0, usedTab}, {2, 0, 2, usedTab}};
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.page);
+        form.pcMainChange(s.page);
+        EXPECT_EQ(form.activePage, s.activePage);
+        EXPECT_EQ(form.shownPage(), s.shownPage);
+        EXPECT_EQ(form.bCompVisible, s.activePage == 0);
+        form.Retranslate();
+        EXPECT_EQ(form.caption, s.caption);
+    }
 }
 
 TEST_F(MainFormTest, OnlyTheExactGestureSwitchesTheDeveloperViewOn) {
@@ -106,6 +135,15 @@ TEST_F(MainFormTest, CreationFillsBothTabsAndTheAbbreviations) {
     // The widest description, "Спорт-пакет (подвеска,спойлер,…,спортивный руль и д.р.)", has
     // 77 characters: 6 pixels each here, and 5 more.
     EXPECT_EQ(form.grid_Help.colWidth(1), 77 * 6 + 5);
+    // On a page of their own the codes are whole too; beside the tabs the column is 60 again.
+    size_t widestCode = 0;
+    for (const OptionPair& p : OptionDictionary())
+        widestCode = std::max(widestCode, p.first.size());
+    ASSERT_GT(widestCode * 6 + 5, 60u);
+    form.FormShow({0, 0, 800, 600});
+    EXPECT_EQ(form.grid_Help.colWidth(0), static_cast<int>(widestCode * 6 + 5));
+    form.FormShow({0, 0, 1280, 1024});
+    EXPECT_EQ(form.grid_Help.colWidth(0), 60);
 }
 
 TEST_F(MainFormTest, AMissingFileEndsCreationAndKeepsWhatWasFilled) {

@@ -29,11 +29,7 @@ namespace cenoskop {
 namespace {
 
 using testing::Desk;
-
-const testing::SampleIssue& sample() {
-    static const testing::SampleIssue issue;
-    return issue;
-}
+using testing::sample;
 
 // Rows of ModelData whose make code is `code`.
 int modelsOfMake(const DataStore& store, std::string_view code) {
@@ -53,11 +49,6 @@ std::string bodyOf(const DataStore& store, const std::string& id) {
 
 int listedModels(Desk& d) {
     return d.used().gModel.rowCount() - 1;
-}
-
-void turnToNewCars(Desk& d) {
-    QTabBar* bar = d.find<QTabWidget>("pcMain")->tabBar();
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
 }
 
 struct Case {
@@ -265,7 +256,7 @@ const Case kCases[] = {
     {"Ctrl+C in gChar copies caption and value",
      [](Desk& d) { d.key("gChar", Qt::Key_C, Qt::ControlModifier); },
      [](Desk&) { EXPECT_EQ(QGuiApplication::clipboard()->text(), u(u8"Тип кузова:\tСедан")); }},
-    {"pcMain tab click opens the new vehicles", [](Desk& d) { turnToNewCars(d); },
+    {"pcMain tab click opens the new vehicles", [](Desk& d) { d.turnToTab(1); },
      [](Desk& d) {
          EXPECT_EQ(d.form().activePage, 1);
          EXPECT_FALSE(d.form().bCompVisible);
@@ -273,7 +264,7 @@ const Case kCases[] = {
      }},
     {"gNCMarka click lists the make's models",
      [](Desk& d) {
-         turnToNewCars(d);
+         d.turnToTab(1);
          d.click("gNCMarka", 2);
      },
      [](Desk& d) {
@@ -284,7 +275,7 @@ const Case kCases[] = {
      }},
     {"gNCMarka click on the selected make lists its models again",
      [](Desk& d) {
-         turnToNewCars(d);
+         d.turnToTab(1);
          d.click("gNCModel", 3);
          ASSERT_EQ(d.newCars().gNCModel.selectedRow(), 3);
          d.click("gNCMarka", 1);
@@ -292,19 +283,19 @@ const Case kCases[] = {
      [](Desk& d) { EXPECT_EQ(d.newCars().gNCModel.selectedRow(), 1); }},
     {"gNCMarka Down moves to the next make",
      [](Desk& d) {
-         turnToNewCars(d);
+         d.turnToTab(1);
          d.key("gNCMarka", Qt::Key_Down);
      },
      [](Desk& d) { EXPECT_EQ(d.newCars().gNCMarka.selectedRow(), 2); }},
     {"gNCMarka Enter goes to the make filter",
      [](Desk& d) {
-         turnToNewCars(d);
+         d.turnToTab(1);
          d.key("gNCMarka", Qt::Key_Return);
      },
      [](Desk& d) { EXPECT_EQ(d.focused(), d.find("e_FilterMarka2")); }},
     {"gNCModel click shows the price",
      [](Desk& d) {
-         turnToNewCars(d);
+         d.turnToTab(1);
          d.click("gNCModel", 2);
      },
      [](Desk& d) {
@@ -314,19 +305,19 @@ const Case kCases[] = {
      }},
     {"gNCModel letter does not search the list",
      [](Desk& d) {
-         turnToNewCars(d);
+         d.turnToTab(1);
          d.key("gNCModel", Qt::Key_A);
      },
      [](Desk& d) { EXPECT_EQ(d.newCars().gNCModel.selectedRow(), 1); }},
     {"gNCModel Enter goes to the model filter",
      [](Desk& d) {
-         turnToNewCars(d);
+         d.turnToTab(1);
          d.key("gNCModel", Qt::Key_Return);
      },
      [](Desk& d) { EXPECT_EQ(d.focused(), d.find("e_FilterModel2")); }},
     {"e_FilterMarka2 keystroke narrows the makes",
      [](Desk& d) {
-         turnToNewCars(d);
+         d.turnToTab(1);
          d.type("e_FilterMarka2", QStringLiteral("b"));
      },
      [](Desk& d) {
@@ -338,13 +329,13 @@ const Case kCases[] = {
      }},
     {"e_FilterMarka2 Enter goes to the makes",
      [](Desk& d) {
-         turnToNewCars(d);
+         d.turnToTab(1);
          d.key("e_FilterMarka2", Qt::Key_Return);
      },
      [](Desk& d) { EXPECT_EQ(d.focused(), d.find("gNCMarka")); }},
     {"e_FilterModel2 keystroke narrows the models",
      [](Desk& d) {
-         turnToNewCars(d);
+         d.turnToTab(1);
          d.type("e_FilterModel2", QStringLiteral("a"));
      },
      [](Desk& d) {
@@ -359,13 +350,13 @@ const Case kCases[] = {
      }},
     {"e_FilterModel2 Enter goes to the models",
      [](Desk& d) {
-         turnToNewCars(d);
+         d.turnToTab(1);
          d.key("e_FilterModel2", Qt::Key_Return);
      },
      [](Desk& d) { EXPECT_EQ(d.focused(), d.find("gNCModel")); }},
     {"b_Clear2 empties both boxes",
      [](Desk& d) {
-         turnToNewCars(d);
+         d.turnToTab(1);
          d.type("e_FilterMarka2", QStringLiteral("b"));
          d.type("e_FilterModel2", QStringLiteral("x"));
          QTest::mouseClick(d.find("b_Clear2"), Qt::LeftButton);
@@ -377,7 +368,7 @@ const Case kCases[] = {
      }},
     {"Esc on the new-vehicle tab clears nothing",
      [](Desk& d) {
-         turnToNewCars(d);
+         d.turnToTab(1);
          d.type("e_FilterMarka2", QStringLiteral("b"));
          QTest::keyClick(d.focused(), Qt::Key_Escape);
      },
@@ -435,7 +426,7 @@ TEST(MainWindowClick, ARowCutOffAtTheBottomIsTheRowSelected) {
     for (const char* name : {"gMarka", "grid_Help", "gNCMarka", "gNCModel"}) {
         SCOPED_TRACE(name);
         Desk d(sample().dir());
-        if (name[1] == 'N') turnToNewCars(d);
+        if (name[1] == 'N') d.turnToTab(1);
         GridView* g = d.grid(name);
         const int height = g->viewport()->height();
         const auto cutRow = [&] {
@@ -465,7 +456,8 @@ TEST(MainWindowClick, ARowCutOffAtTheBottomIsTheRowSelected) {
 
 // The widths the form model measures against are the grids' designed widths.
 TEST(MainWindowLayout, GridsReportTheirDesignedWidthsAndTheDeclineColumnStaysOutOfView) {
-    Desk d(sample().dir());
+    // The tab area at its designed width, beside the abbreviations.
+    Desk d(sample().dir(), {1024, 768});
     EXPECT_EQ(d.used().gModelWidth, 300);
     EXPECT_EQ(d.used().gCharWidth, 293);
     GridView* cost = d.grid("gCost");
@@ -541,9 +533,12 @@ TEST(MainWindowDeveloperView, TheGestureKeepsTheNativeWindowAndItsHints) {
 }
 
 // The grids draw in the window's designed face; the tab captions are bold; the splitter has
-// the tooltip-background colour.
+// the tooltip-background colour, also once the abbreviations have moved beside the tabs from
+// their page.
 TEST(MainWindowLooks, FontsAndColoursAreTheDesignedOnes) {
     Desk d(sample().dir());
+    ASSERT_EQ(d.find<QSplitter>("Splitter1")->count(), 1) << "the abbreviations a page";
+    d.window->prepareFirstShow({0, 0, 1024, 768});
     const QFont face = d.window->font();
     EXPECT_TRUE(face.bold());
     for (GridView* g : testing::mainGrids(*d.window)) {
@@ -561,6 +556,7 @@ TEST(MainWindowLooks, FontsAndColoursAreTheDesignedOnes) {
     }
     EXPECT_TRUE(d.find<QTabWidget>("pcMain")->tabBar()->font().bold());
     auto* splitter = d.find<QSplitter>("Splitter1");
+    ASSERT_EQ(splitter->count(), 2);
     QSplitterHandle* handle = splitter->handle(1);
     EXPECT_TRUE(handle->autoFillBackground());
     EXPECT_EQ(handle->palette().color(QPalette::Window),
@@ -598,7 +594,7 @@ TEST(MainWindowLooks, DesignedTextsFitTheirColumns) {
     for (const char8_t* text :
          {u8"Максимальная разрешенная масса, кг:", u8"ATF Dexron III (Voith)"})
         EXPECT_TRUE(seen.count(u(text))) << reinterpret_cast<const char*>(text);
-    turnToNewCars(d);
+    d.turnToTab(1);
     GridView* nc = d.grid("gNCModel");
     QFont bold = nc->font();
     bold.setBold(true);

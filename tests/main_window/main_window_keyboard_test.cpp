@@ -13,8 +13,11 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
+#include <functional>
 #include <map>
+#include <utility>
 
+#include "app/core/tab_layout.h"
 #include "app/core/window_access.h"
 #include "desk.h"
 #include "modal_windows.h"
@@ -25,15 +28,8 @@ namespace cenoskop {
 namespace {
 
 using testing::Desk;
-
-const testing::SampleIssue& sample() {
-    static const testing::SampleIssue issue;
-    return issue;
-}
-
-QString qname(std::string_view name) {
-    return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
-}
+using testing::qname;
+using testing::sample;
 
 // The control of the window's focus order that holds the focus (a box's inner editor stands
 // for its box).
@@ -98,11 +94,16 @@ TEST(MainWindowKeyboard, TabAndShiftTabFollowTheScreenAndMoveNoList) {
     d.click("gMarka", 2);
     d.click("gModel", 2);
     d.click("gCost", 2);
-    for (const int page : {0, 1}) {
-        SCOPED_TRACE(page == 0 ? "used vehicles" : "new vehicles");
+    // On the 800 x 600 screen the abbreviations are the third page.
+    ASSERT_EQ(d.find<QTabWidget>("pcMain")->count(), 3);
+    for (const int page : {0, 1, 2}) {
+        SCOPED_TRACE(page == 0 ? "used vehicles" : page == 1 ? "new vehicles" : "abbreviations");
+        if (page == 2) {
+            d.turnToTab(2);
+            d.click("grid_Help", 2);
+        }
         if (page == 1) {
-            QTabBar* bar = d.find<QTabWidget>("pcMain")->tabBar();
-            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
+            d.turnToTab(1);
             d.click("gNCMarka", 2);
             d.click("gNCModel", 2);
         }
@@ -213,8 +214,7 @@ TEST(MainWindowKeyboard, ToolbarButtonsHaveKeysShownInTheirHintsAndEnterPressesB
     tabTo(d, "b_Clear1");
     press(Qt::Key_Return);
     EXPECT_EQ(d.filters().e_FilterMarkaOld.text, "");
-    QTabBar* bar = d.find<QTabWidget>("pcMain")->tabBar();
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
+    d.turnToTab(1);
     d.type("e_FilterModel2", QStringLiteral("Z"));
     tabTo(d, "b_Clear2");
     press(Qt::Key_Enter, Qt::KeypadModifier);
@@ -278,19 +278,16 @@ void collectUnnamed(QAccessibleInterface* a, std::vector<std::string>& unnamed,
 // Every interactive element of each tab is named, and no two of them by the same name.
 TEST(MainWindowAccessibility, EveryControlOfEachTabIsNamedApart) {
     Desk d(sample().dir());
-    for (const int page : {0, 1}) {
+    for (const int page : {0, 1, 2}) {
         SCOPED_TRACE(page);
-        if (page == 1) {
-            QTabBar* bar = d.find<QTabWidget>("pcMain")->tabBar();
-            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
-        }
+        d.turnToTab(page);
         std::vector<std::string> unnamed;
         std::map<QString, int> names;
         collectUnnamed(QAccessible::queryAccessibleInterface(d.window.get()), unnamed, names);
         EXPECT_EQ(unnamed, std::vector<std::string>{});
         for (const auto& [name, count] : names)
             EXPECT_EQ(count, 1) << "named alike: " << name.toStdString();
-        EXPECT_GE(names.size(), page == 0 ? 16u : 10u);
+        EXPECT_GE(names.size(), page == 0 ? 16u : page == 1 ? 10u : 5u);
     }
     // The figures of the results say what they are.
     for (const char* label : {"lAVGProbeg", "lKZValue", "lKZAnalog", "lPriceNew", "lBusGruz",
@@ -347,19 +344,14 @@ void showTheModelWithTheMostYears(Desk& d) {
 struct ScreenCase {
     const char* name;
     QSize screen;
+    int leastYearsInView;  // of the sample's longest list, 32 years
 };
 
 class MainWindowScreens : public ::testing::TestWithParam<ScreenCase> {};
 
 TEST_P(MainWindowScreens, TheTabsUseTheWindowAndCutNothing) {
     const QSize screen = GetParam().screen;
-    Desk d(sample().dir());
-    if (screen != QSize(800, 600)) {
-        // The window as the first showing sizes it on that screen.
-        d.window->showNormal();
-        d.window->prepareFirstShow({0, 0, screen.width(), screen.height()});
-        QTest::qWait(20);
-    }
+    Desk d(sample().dir(), screen);
     if (screen == QSize(800, 600)) {
         ASSERT_LE(d.window->frameGeometry().width(), 800);
     } else {
@@ -378,12 +370,16 @@ TEST_P(MainWindowScreens, TheTabsUseTheWindowAndCutNothing) {
         return rows;
     };
     if (screen.height() >= 768) {
-        // The sample's longest price list (32 years) is longer than any of these screens has
-        // room for: all the extra height goes to the prices, which show every row that fits.
-        const int room = (cost->viewport()->height()) / cost->rowHeight(0);
-        EXPECT_EQ(yearsInView(), std::min(cost->model()->rowCount(), room));
-        EXPECT_GE(room, screen.height() >= 1024 ? 17 : 6);
-        EXPECT_EQ(d.find("memo_Comment")->height(), 84);
+        // The extra height goes to the prices first, whose rows shrink toward a line of their
+        // font until every year fits: the sample's longest list (32 years) wholly where the
+        // page has room for it (1280 x 1024), otherwise as many years as rows of a whole line
+        // fit (1024 x 768). The note keeps at least its designed height.
+        const int rowHeight = cost->rowHeight(0);
+        EXPECT_GE(rowHeight - 1, cost->fontMetrics().height()) << "each year's text whole";
+        EXPECT_EQ(yearsInView(),
+                  std::min(cost->model()->rowCount(), cost->viewport()->height() / rowHeight));
+        EXPECT_GE(yearsInView(), GetParam().leastYearsInView);
+        EXPECT_GE(d.find("memo_Comment")->height(), 84);
     }
     if (screen.height() >= 768) {
         // The page's height used down to its margin.
@@ -406,19 +402,45 @@ TEST_P(MainWindowScreens, TheTabsUseTheWindowAndCutNothing) {
         }
     }
     EXPECT_LE(cost->mapTo(d.window.get(), QPoint(cost->width(), 0)).x(), d.window->width());
+    // The model list shows the names alone, however wide it grows.
+    GridView* models = d.grid("gModel");
+    for (int c = 1; c < models->model()->columnCount(); ++c)
+        EXPECT_TRUE(models->isColumnHidden(c)) << "model list column " << c;
     expectNothingCut(page);
-    QTabBar* bar = d.find<QTabWidget>("pcMain")->tabBar();
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
+    d.turnToTab(1);
     QWidget* newPage = d.find("tsNewCars");
     for (const char* name : {"gNCModel", "Panel2", "GroupBox2"})
         EXPECT_LE(d.find(name)->geometry().right(), newPage->width()) << name;
     expectNothingCut(newPage);
+
+    // The abbreviations: beside the tabs with room for the codes and the descriptions' first
+    // words, or on the 800 x 600 screen a page of the tabs where every description is whole.
+    auto* tabs = d.find<QTabWidget>("pcMain");
+    QWidget* panel = d.find("panel_Help");
+    GridView* help = d.grid("grid_Help");
+    if (screen == QSize(800, 600)) {
+        ASSERT_EQ(tabs->indexOf(panel), 2);
+        d.turnToTab(2);
+        EXPECT_TRUE(help->isVisible());
+        expectNothingCut(panel);
+        EXPECT_LE(help->columnWidth(0) + help->columnWidth(1), help->viewport()->width());
+        for (int r = 0; r < help->model()->rowCount(); ++r) {
+            for (int c : {0, 1}) {
+                const QString text = help->model()->index(r, c).data().toString();
+                EXPECT_LE(help->textWidth(text), help->textRoom(c)) << text.toStdString();
+            }
+        }
+    } else {
+        EXPECT_EQ(tabs->indexOf(panel), -1);
+        EXPECT_TRUE(help->isVisible());
+        EXPECT_GE(help->width() - help->columnWidth(0), kHelpLeastDescriptionWidth);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, MainWindowScreens,
-                         ::testing::Values(ScreenCase{"s800x600", {800, 600}},
-                                           ScreenCase{"s1024x768", {1024, 768}},
-                                           ScreenCase{"s1280x1024", {1280, 1024}}),
+                         ::testing::Values(ScreenCase{"s800x600", {800, 600}, 0},
+                                           ScreenCase{"s1024x768", {1024, 768}, 12},
+                                           ScreenCase{"s1280x1024", {1280, 1024}, 32}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // In the developer view the price grid's fifth caption fits its column too.
@@ -435,13 +457,44 @@ TEST(MainWindowLooks, TheDeclineCaptionFitsInTheDeveloperView) {
               cost->columnWidth(4) - 4);
 }
 
-// The characteristics grid shows its selected cell alone, not the whole row.
-TEST(MainWindowLooks, TheCharacteristicsHighlightOneCell) {
+// The characteristics grid highlights one cell, the current one: the cell clicked or the one
+// the keys move to, never a cell of its own choosing.
+TEST(MainWindowLooks, TheCharacteristicsHighlightTheCellClickedOrMovedTo) {
     Desk d(sample().dir());
     GridView* chr = d.grid("gChar");
-    EXPECT_EQ(chr->selectionModel()->selectedIndexes().size(), 1);
+    const auto highlighted = [&] {
+        const QModelIndexList shown = chr->selectionModel()->selectedIndexes();
+        if (shown.size() != 1 || shown.front() != chr->currentIndex()) return std::pair(-1, -1);
+        return std::pair(shown.front().column(), shown.front().row());
+    };
+    const auto click = [&](int column, int row) {
+        const QModelIndex cell = chr->model()->index(row, column);
+        QTest::mouseClick(chr->viewport(), Qt::LeftButton, {}, chr->visualRect(cell).center());
+    };
+    EXPECT_EQ(highlighted(), std::pair(0, 0));
+    struct Step {
+        const char* name;
+        std::function<void()> input;
+        std::pair<int, int> cell;  // column, row
+    };
+    const Step steps[] = {
+        {"a click on a value", [&] { click(1, 3); }, {1, 3}},
+        {"a click on the caption of another row", [&] { click(0, 5); }, {0, 5}},
+        {"Right", [&] { QTest::keyClick(chr, Qt::Key_Right); }, {1, 5}},
+        {"Down", [&] { QTest::keyClick(chr, Qt::Key_Down); }, {1, 6}},
+        {"the current cell clicked again", [&] { click(1, 6); }, {1, 6}},
+        {"Left", [&] { QTest::keyClick(chr, Qt::Key_Left); }, {0, 6}},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.name);
+        s.input();
+        EXPECT_EQ(highlighted(), s.cell);
+        EXPECT_EQ(std::pair(d.used().gChar.selectedCol(), d.used().gChar.selectedRow()), s.cell);
+    }
+    // Another model's characteristics open at their first row, in the column last chosen.
+    QTest::keyClick(chr, Qt::Key_Right);
     d.click("gModel", 2);
-    EXPECT_EQ(chr->selectionModel()->selectedIndexes().size(), 1);
+    EXPECT_EQ(highlighted(), std::pair(1, 0));
 }
 
 }  // namespace

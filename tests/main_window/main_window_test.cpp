@@ -57,9 +57,7 @@ class MainWindowTest : public ::testing::Test {
     void SetUp() override { store.folder = issue.dir(); }
     template <typename T>
     T* find(MainWindow& w, const char* name) {
-        T* child = w.findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(child, nullptr) << name;
-        return child;
+        return testing::childNamed<T>(w, name);
     }
     QAction* action(MainWindow& w, const char* name) { return find<QAction>(w, name); }
     SampleIssue issue;

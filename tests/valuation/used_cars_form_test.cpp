@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "data/cp1251.h"
 #include "data/errors.h"
 #include "data/trace_log.h"
@@ -503,6 +505,33 @@ TEST_F(UsedCarsFormTest, ResizeHandlersFollowTheGridWidthsAndTheDeveloperView) {
     form.gCostResize();
     EXPECT_EQ(form.gCost.colWidth(0), 57);
     EXPECT_EQ(form.gCost.colWidth(4), 57);
+}
+
+// The year rows shrink where the price grid is too low for all of them, for each model shown and
+// at each height the grid takes, and never below a line of its font and its margin.
+TEST_F(UsedCarsFormTest, TheYearRowsShrinkUntilEveryYearFits) {
+    create();
+    form.gModel.clickRow(2);  // three years under the 26-pixel heading
+    ASSERT_EQ(years().size(), 3u);
+    const auto rowHeights = [&] {
+        std::vector<int> heights;
+        for (int r = 0; r < form.gCost.rowCount(); ++r) heights.push_back(form.gCost.rowHeight(r));
+        return heights;
+    };
+    form.gCost.setRowHeight(1, 7);  // set aside by the next fit
+    form.gCostResize(260, 26 + 3 * 24, 13);
+    EXPECT_EQ(rowHeights(), (std::vector<int>{24, 24, 24, 24}));
+    EXPECT_EQ(form.gCost.colWidth(0), (260 - 5) / 4) << "the width is taken as before";
+    // The heading (2 pixels taller than a row) and the years share what there is.
+    form.gCostResize(260, 2 + 4 * 20, 13);
+    EXPECT_EQ(rowHeights(), (std::vector<int>{20, 20, 20, 20}));
+    form.gCostResize(260, 2 + 4 * 10, 13);
+    EXPECT_EQ(rowHeights(), (std::vector<int>{14, 14, 14, 14})) << "a line of 13 and the grid line";
+    // Another model's years are fitted as they are listed: two of them fit whole.
+    form.gCostResize(260, 2 + 4 * 20, 13);
+    form.gModel.clickRow(1);
+    ASSERT_EQ(years().size(), 2u);
+    EXPECT_EQ(rowHeights(), (std::vector<int>{24, 24, 24}));
 }
 
 }  // namespace

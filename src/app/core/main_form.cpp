@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/core/tab_layout.h"
 #include "data/cp1251.h"
 #include "data/issue.h"
 #include "data/trace_log.h"
@@ -75,13 +76,17 @@ void MainForm::FillAbbreviations() {
     }
     grid_Help.setColWidth(0, widths[0] + 5);
     grid_Help.setColWidth(1, widths[1] + 5);
-    grid_Help.setColWidth(0, 60);
+    helpCodeWidth = widths[0] + 5;
+    fitHelpCodeColumn();
+}
+
+void MainForm::fitHelpCodeColumn() {
+    // 60 pixels beside the tabs, as designed; the codes whole on a page of their own.
+    grid_Help.setColWidth(0, geometry.helpAsPage ? std::max(60, helpCodeWidth) : 60);
 }
 
 void MainForm::FormShow(const ScreenArea& screen) {
     if (screen.width == 800 && screen.height == 600) {
-        shortHelpCaption = true;
-        Panel_HelpCaption.caption = uiText("MainWindow", "Обозн.");
         geometry.pcMainWidth = 732;
         geometry.maximised = true;
         geometry.restoredHeight = kMainWindowDesignHeight;
@@ -94,6 +99,13 @@ void MainForm::FormShow(const ScreenArea& screen) {
         geometry.left = place.left;
         geometry.top = place.top;
     }
+    // Where the panel beside the tabs is too narrow to read the abbreviations in, they become a
+    // page of the tabs, which take the whole width: the descriptions whole, and the tabs' pages
+    // at their designed width.
+    const int windowWidth = geometry.maximised ? screen.width : geometry.width;
+    geometry.helpAsPage = !helpPanelFitsBeside(windowWidth, geometry.pcMainWidth);
+    if (geometry.helpAsPage) geometry.pcMainWidth = windowWidth;
+    fitHelpCodeColumn();
     used.setListColumnWidths();
     newCars.gNCMarka.setColWidth(0, 200);
     newCars.gNCMarka.setColWidth(1, 0);
@@ -101,6 +113,7 @@ void MainForm::FormShow(const ScreenArea& screen) {
     newCars.gNCModel.setColWidth(1, 0);
     newCars.gNCModel.setColWidth(2, 0);
     activePage = 0;
+    helpPageShown = false;
     tsOldCarsShow();
     used.gCharResize();
 }
@@ -131,11 +144,7 @@ void MainForm::Retranslate() {
     } else {
         caption = MainWindowDefaultCaption();
     }
-    if (shortHelpCaption) {
-        Panel_HelpCaption.caption = uiText("MainWindow", "Обозн.");
-    } else {
-        Panel_HelpCaption.caption = uiText("MainWindow", "Условные сокращения");
-    }
+    Panel_HelpCaption.caption = uiText("MainWindow", "Условные сокращения");
     if (grid_Help.rowCount() > 1 || !grid_Help.cell(0, 0).empty()) {
         const int selected = grid_Help.selectedRow();
         FillAbbreviations();
@@ -147,6 +156,8 @@ void MainForm::Retranslate() {
 }
 
 void MainForm::pcMainChange(int index) {
+    helpPageShown = index == 2;
+    if (helpPageShown) return;
     activePage = index;
     if (index == 0) {
         tsOldCarsShow();

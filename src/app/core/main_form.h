@@ -9,15 +9,16 @@
 //                                                     traced after it; grid_Help (last step).
 //                                                     An error ends the sequence (raised to the
 //                                                     caller, which shows the error box).
-// FormShow             the screen's place and size    window geometry, list column widths,
-//                                                     page 0, gChar column widths
+// FormShow             the screen's place and size    window geometry, the abbreviations'
+//                                                     place, list column widths, page 0,
+//                                                     gChar column widths
 // tsOldCarsShow        —                              caption, bComp/bModif shown, trace lines
 // tsNewCarsShow        —                              caption, bComp/bModif hidden, trace line
 // FormMouseDown        button, modifiers              developer view on (once), column widths,
 //                                                     maximise button
 // panel_HelpResize     panel and caption sizes        grid_Help and caption geometry
-// pcMainChange         the page turned to              activePage, then tsOldCarsShow or
-//                                                     tsNewCarsShow
+// pcMainChange         the page turned to              activePage or helpPageShown, then
+//                                                     tsOldCarsShow or tsNewCarsShow
 // grid_HelpSelectCell  measured description width     grid_Help hint and its switch (raised by
 //                                                     a click on a grid_Help row)
 // bCompClick           gModel, gCost selections       an information box
@@ -58,6 +59,9 @@ struct MainWindowGeometry {
     // The window's place on the desktop when it is not maximised: centred on the screen.
     int left = 0;
     int top = 0;
+    // The abbreviations are a page of pcMain, which then takes the whole width, rather than a
+    // panel beside it too narrow to read them in.
+    bool helpAsPage = false;
     friend bool operator==(const MainWindowGeometry&, const MainWindowGeometry&) = default;
 };
 
@@ -85,7 +89,12 @@ class MainForm {
     bool developerView = false;
     bool maximizeButton = false;
     std::string caption;
-    int activePage = 0;  // 0 used vehicles, 1 new vehicles
+    int activePage = 0;  // 0 used vehicles, 1 new vehicles: the tab last shown
+    // The abbreviations page is shown (when they are a page); the caption, the toolbar and the
+    // extract stay those of the active page.
+    bool helpPageShown = false;
+    // The page of pcMain shown: the active page, or the abbreviations page after both tabs.
+    int shownPage() const { return helpPageShown ? 2 : activePage; }
     bool bCompVisible = true;
     bool bModifVisible = true;
     MainWindowGeometry geometry;
@@ -103,18 +112,22 @@ class MainForm {
     // Creation: steps 1 to 6 of the window's creation. Raises the first error met.
     void FormCreate();
     void FillAbbreviations();
+    // The code column of grid_Help: the design's 60 pixels beside the tabs, the widest code
+    // (measured when filled) on the abbreviations page.
+    void fitHelpCodeColumn();
+    int helpCodeWidth = 0;
 
     // First showing on the given screen.
     void FormShow(const ScreenArea& screen);
     void tsOldCarsShow();
     void tsNewCarsShow();
-    // The user turned pcMain to page `index`: that page's show reaction.
+    // The user turned pcMain to page `index`: that page's show reaction (the abbreviations
+    // page, index 2, has none).
     void pcMainChange(int index);
     // The interface language changed: every text of the program's own that the window shows is
     // written again in the new one; the selections, filters and the developer view stay.
     void Retranslate();
-    bool captionFromTab = false;    // a tab's show reaction has set the caption
-    bool shortHelpCaption = false;  // the 800 × 600 screen's short abbreviations caption
+    bool captionFromTab = false;  // a tab's show reaction has set the caption
 
     // A press on the window's own surface; true when it switched the developer view on.
     bool FormMouseDown(MouseButton button, bool ctrl, bool alt, bool shift, bool otherButtons,

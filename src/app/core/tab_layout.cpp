@@ -20,6 +20,10 @@ int shareOf(int total, int parts, int index) {
 
 }  // namespace
 
+bool helpPanelFitsBeside(int windowWidth, int tabsWidth) {
+    return windowWidth - tabsWidth - kSplitterWidth >= 12 + 60 + kHelpLeastDescriptionWidth;
+}
+
 int gridHeightFor(int rows, int rowHeight, int headingHeight, int frame) {
     return rows <= 0 ? 0 : headingHeight + rows * rowHeight + 2 * frame;
 }

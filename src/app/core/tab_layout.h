@@ -4,7 +4,7 @@
 // until every priced year of the models is in view, and shares the rest between the
 // lists and the note; extra width goes half to the model list and half to the column on the
 // right (characteristics, results, prices), and the note and the new-vehicle lists take all
-// of it. A page narrower than the design (the 732-pixel tab area of an 800 x 600 screen)
+// of it. A page narrower than the design (a tab area the user narrows with the splitter)
 // takes the missing width from the filter boxes, the model list and the new-vehicle list,
 // never from the columns whose texts are measured to fit (makes, characteristics, prices).
 #pragma once
@@ -42,6 +42,14 @@ struct NewTabLayout {
     int panelLabelWidth = 0;  // lModel, lPrice, e_SupplierInfo inside Panel2
     friend bool operator==(const NewTabLayout&, const NewTabLayout&) = default;
 };
+
+// The abbreviations panel beside the tabs shows the 60-pixel code column and at least this
+// much of each description (the rest in its hint) inside its 6-pixel margins.
+inline constexpr int kHelpLeastDescriptionWidth = 128;
+inline constexpr int kSplitterWidth = 4;
+// Whether a window `windowWidth` wide has room beside a tab area `tabsWidth` wide for the
+// abbreviations panel.
+bool helpPanelFitsBeside(int windowWidth, int tabsWidth);
 
 // `costGridNeed`: the price grid's outer height that shows its heading and every priced year
 // of the models (0: nothing to show).

@@ -55,7 +55,7 @@ const std::vector<AccessibleText>& AccessibleTexts() {
         {"lPrice", {}, CS_TR("Access", "Цена выбранной модели")},
         {"e_SupplierInfo", {}, CS_TR("Access", "Поставщик")},
         // The window around them.
-        {"grid_Help", CS_TR("Access", "Условные сокращения"), {}},
+        {"grid_Help", CS_TR("Access", "Список условных сокращений"), {}},
         {"qt_toolbar_ext_button", CS_TR("Access", "Другие кнопки панели"), {}},
         // The correction window and the norm-hour viewer.
         {"gComp", CS_TR("Access", "Корректировка стоимости по комплектности"), {}},
