@@ -10,6 +10,7 @@
 #include "data/data_store.h"
 #include "data/date.h"
 #include "data/errors.h"
+#include "newcars/nc_model_list.h"
 
 namespace cenoskop::cli {
 
@@ -47,6 +48,15 @@ class Options {
     std::map<std::string, std::string> values_;
     std::vector<std::string> positional_;
 };
+
+// The model list of the new-vehicle make --make as the tab lists it with --model-filter typed
+// in (read on another keyboard layout when it matches nothing as typed). CliError when the make
+// is not in the make list those filters give.
+std::vector<NCModelRow> listNewModels(DataStore& store, const Options& o);
+// The row --row names in that list (1 for its first model); UsageError outside the list.
+int newModelRow(const Options& o, const std::vector<NCModelRow>& models);
+// The group of that row, or the make, as the model label begins.
+std::string newModelGroup(const Options& o, const std::vector<NCModelRow>& models, int row);
 
 // cp1251 text as a JSON string (UTF-8).
 inline nlohmann::json js(std::string_view cp1251);

@@ -184,12 +184,11 @@ nlohmann::json unpack(Context& ctx) {
 nlohmann::json makes(Context& ctx) {
     const Options o(ctx.args, {"make-filter", "model-filter"}, {});
     if (!o.positional().empty()) throw UsageError("makes takes no positional arguments");
-    Grid gModel(5), gMarka(2);
-    GetModel(ctx.store, gModel);
-    GetMarka(ctx.store, o.text("make-filter"), o.text("model-filter"), gMarka);
+    LoadModels(ctx.store);
     nlohmann::json list = nlohmann::json::array();
-    for (int r = 1; r < gMarka.rowCount(); ++r) {
-        list.push_back({{"name", js(gMarka.cell(0, r))}, {"code", js(gMarka.cell(1, r))}});
+    for (const ListedMake& m :
+         ListMakes(ctx.store, o.text("make-filter"), o.text("model-filter"))) {
+        list.push_back({{"name", js(m.name)}, {"code", js(m.code)}});
     }
     return {{"makes", list}};
 }
@@ -197,10 +196,11 @@ nlohmann::json makes(Context& ctx) {
 nlohmann::json newMakes(Context& ctx) {
     const Options o(ctx.args, {"make-filter", "model-filter"}, {});
     if (!o.positional().empty()) throw UsageError("new-makes takes no positional arguments");
-    Grid gNCMarka(1);
-    GetNC(ctx.store, o.text("make-filter"), o.text("model-filter"), gNCMarka);
     nlohmann::json list = nlohmann::json::array();
-    for (int r = 1; r < gNCMarka.rowCount(); ++r) list.push_back(js(gNCMarka.cell(0, r)));
+    for (const std::string_view make :
+         ListNewMakes(ctx.store, o.text("make-filter"), o.text("model-filter"))) {
+        list.push_back(js(make));
+    }
     return {{"makes", list}};
 }
 

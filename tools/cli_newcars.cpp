@@ -1,10 +1,43 @@
 // Commands over the new-vehicle price list: supplier, new-models, new-price.
+#include <algorithm>
+
 #include "cli.h"
 #include "data/errors.h"
-#include "newcars/new_cars_form.h"
+#include "data/filter_controls.h"
+#include "newcars/nc_model_list.h"
 #include "newcars/suppliers.h"
 
 namespace cenoskop::cli {
+
+std::vector<NCModelRow> listNewModels(DataStore& store, const Options& o) {
+    const std::string typed = o.text("model-filter");
+    std::vector<std::string_view> makes;
+    const FilterReading reading =
+        readFilterTexts("", typed, [&](const std::string& make, const std::string& model) {
+            makes = ListNewMakes(store, make, model);
+            return !makes.empty();
+        });
+    const std::string make = o.text("make");
+    if (std::find(makes.begin(), makes.end(), make) == makes.end()) {
+        throw CliError("The make '" + o.raw("make") + "' is not in the list");
+    }
+    return ListNCModels(store.NCData, make, reading.model);
+}
+
+int newModelRow(const Options& o, const std::vector<NCModelRow>& models) {
+    const int row = o.number("row", 1);
+    const int last = static_cast<int>(models.size());
+    if (row < 1 || row > last) {
+        throw UsageError("--row takes a row of the model list, 1 to " + std::to_string(last));
+    }
+    return row;
+}
+
+std::string newModelGroup(const Options& o, const std::vector<NCModelRow>& models, int row) {
+    return NCModelGroup(row, o.text("make"), [&](int r) -> const std::string& {
+        return models[static_cast<size_t>(r - 1)].text;
+    });
+}
 
 namespace {
 
@@ -16,39 +49,18 @@ nlohmann::json supplier(Context& ctx) {
     return {{"name", js(GetSupplierFromCode(*code))}};
 }
 
-// The tab as the main window opens it, the model filter typed in (when given) and the make
-// clicked in the make list.
-void openMake(NewCarsForm& form, const Options& o) {
-    form.CreateNewCarsLists();
-    if (o.has("model-filter")) form.filters.e_FilterModel2.setText(o.text("model-filter"));
-    const std::string make = o.text("make");
-    Grid& list = form.gNCMarka;
-    for (int r = list.fixedRows(); r < list.rowCount(); ++r) {
-        if (list.cell(0, r) == make) {
-            list.setSelectionSilently(r);
-            form.gNCMarkaClick();
-            return;
-        }
-    }
-    throw CliError("The make '" + o.raw("make") + "' is not in the list");
-}
-
 nlohmann::json newModels(Context& ctx) {
     const Options o(ctx.args, {"make", "model-filter"}, {});
     if (!o.positional().empty() || !o.has("make")) {
         throw UsageError("new-models --make NAME [--model-filter T]");
     }
-    FilterControls filters;
-    NewCarsForm form(ctx.store, filters);
-    openMake(form, o);
-    const Grid& g = form.gNCModel;
     nlohmann::json models = nlohmann::json::array();
-    for (int r = 1; r < g.rowCount(); ++r) {
-        models.push_back({{"cell0", js(g.cell(0, r))},
-                          {"price", js(g.cell(1, r))},
-                          {"currency", js(g.cell(2, r))},
-                          {"supplier", js(g.cell(3, r))},
-                          {"height", g.rowHeight(r)}});
+    for (const NCModelRow& m : listNewModels(ctx.store, o)) {
+        models.push_back({{"cell0", js(m.text)},
+                          {"price", js(m.price)},
+                          {"currency", js(m.currency)},
+                          {"supplier", js(m.supplierCode)},
+                          {"height", m.height}});
     }
     return {{"models", models}};
 }
@@ -58,22 +70,14 @@ nlohmann::json newPrice(Context& ctx) {
     if (!o.positional().empty() || !o.has("make") || !o.has("row")) {
         throw UsageError("new-price --make NAME --row N [--model-filter T]");
     }
-    FilterControls filters;
-    NewCarsForm form(ctx.store, filters);
-    openMake(form, o);
-    const int row = o.number("row", 1);
-    Grid& g = form.gNCModel;
-    if (row < g.fixedRows() || row >= g.rowCount()) {
-        throw UsageError("--row takes a row of the model list, " + std::to_string(g.fixedRows()) +
-                         " to " + std::to_string(g.rowCount() - 1));
-    }
-    // A click on the row.
-    g.setSelectionSilently(row);
-    form.gNCModelClick();
-    return {{"lModel", js(form.lModel.caption)},
-            {"lPrice", js(form.lPrice.caption)},
-            {"e_SupplierInfo", js(form.e_SupplierInfo.caption)},
-            {"hint", js(form.e_SupplierInfo.hint)}};
+    const std::vector<NCModelRow> models = listNewModels(ctx.store, o);
+    const int row = newModelRow(o, models);
+    const NCModelRow& m = models[static_cast<size_t>(row - 1)];
+    const NCPriceLabels labels = NCPriceLabelsOf(m.text, m.price, m.currency, m.supplierCode);
+    return {{"lModel", js(newModelGroup(o, models, row) + " " + labels.lModel)},
+            {"lPrice", js(labels.lPrice)},
+            {"e_SupplierInfo", js(labels.e_SupplierInfo)},
+            {"hint", js(labels.supplier)}};
 }
 
 const Registrar registrar({

@@ -21,12 +21,6 @@ nlohmann::json text(const std::optional<std::string>& label) {
     return js(label.value_or(""));
 }
 
-// The make and model file as the main window loads it.
-void loadModels(DataStore& store) {
-    Grid gModel(kModelColumns);
-    GetModel(store, gModel);
-}
-
 nlohmann::json models(Context& ctx) {
     const Options o(ctx.args, {"make", "model-filter", "body", "engine", "from", "to"}, {});
     if (!o.positional().empty()) throw UsageError("models takes no positional arguments");
@@ -38,7 +32,7 @@ nlohmann::json models(Context& ctx) {
     filters.volumeFrom = o.number("from", 0);
     filters.volumeTo = o.number("to", 0);
 
-    loadModels(ctx.store);
+    LoadModels(ctx.store);
     nlohmann::json list = nlohmann::json::array();
     for (const ListedModel& m : ListModels(make, ctx.store.ModelData, filters)) {
         list.push_back({{"name", js(m.name)},
@@ -54,7 +48,7 @@ nlohmann::json chars(Context& ctx) {
     const Options o(ctx.args, {"model"}, {});
     if (!o.positional().empty()) throw UsageError("chars takes no positional arguments");
     const std::string id = requiredText(o, "model");
-    loadModels(ctx.store);
+    LoadModels(ctx.store);
     const CharResult r = GetCharFromModel(id, ctx.store.ModelData);
     nlohmann::json rows = nlohmann::json::array();
     for (const CharRow& row : r.rows) {
@@ -78,7 +72,7 @@ nlohmann::json value(Context& ctx) {
     if (!o.positional().empty()) throw UsageError("value takes no positional arguments");
     const std::string id = requiredText(o, "model");
     const bool developerView = o.has("developer-view");
-    loadModels(ctx.store);
+    LoadModels(ctx.store);
     GetCost(ctx.store);
     const std::optional<ModelOfMake> model = FindListedModel(ctx.store.ModelData, id);
     if (!model) throw UsageError("no model with id " + o.raw("model") + " in Data\\1.dat");

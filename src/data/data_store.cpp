@@ -166,10 +166,14 @@ Table filterMakes(std::string_view bytes, const Table& modelData, const std::str
     return makes;
 }
 
+void LoadModels(DataStore& store) {
+    store.ModelData = loadDataFile(store, kModelShape);
+}
+
 void GetModel(DataStore& store, Grid& gModel) {
     TraceLog("procedure GetModel;");
     gModel.setCell(0, 0, uiText("Valuation", "Модель ТС"));
-    store.ModelData = loadDataFile(store, kModelShape);
+    LoadModels(store);
     gModel.setRowCount(store.ModelCount() + 1);
 }
 
@@ -188,6 +192,22 @@ void GetOb(DataStore& store) {
     store.ObData = loadDataFile(store, kObShape);
 }
 
+std::vector<ListedMake> ListMakes(DataStore& store, const std::string& filterMarka,
+                                  const std::string& filterModel,
+                                  const std::function<void()>& opened) {
+    const auto file = openIssueFile(store, kMarkaShape.file);
+    if (opened) opened();
+    Table makes = filterMakes(file->readAll(), store.ModelData, upperCase(filterMarka),
+                              upperCase(filterModel), file->path());
+    store.MarkaData = std::move(makes);
+    std::vector<ListedMake> listed;
+    listed.reserve(static_cast<size_t>(store.MarkaCount()));
+    for (int j = 0; j < store.MarkaCount(); ++j) {
+        listed.push_back({store.MarkaData.cell(j, 0), store.MarkaData.cell(j, 1)});
+    }
+    return listed;
+}
+
 void GetMarka(DataStore& store, const std::string& filterMarka, const std::string& filterModel,
               Grid& gMarka) {
     TraceLog("procedure GetMarka");
@@ -198,20 +218,35 @@ void GetMarka(DataStore& store, const std::string& filterMarka, const std::strin
     // The caption is written once the file is open, before a line of it is read. The new list
     // is built completely before anything else visible changes, so that a failing reload
     // leaves the table, its count and the list as they were.
-    const auto file = openIssueFile(store, kMarkaShape.file);
-    gMarka.setCell(0, 0, kCaption);
-    Table makes = filterMakes(file->readAll(), store.ModelData, upperCase(filterMarka),
-                              upperCase(filterModel), file->path());
-    store.MarkaData = std::move(makes);
-
-    const int count = store.MarkaCount();
+    const std::vector<ListedMake> makes =
+        ListMakes(store, filterMarka, filterModel, [&] { gMarka.setCell(0, 0, kCaption); });
+    const int count = static_cast<int>(makes.size());
     for (int j = 0; j < count; ++j) {
-        gMarka.setCell(0, j + 1, std::string(store.MarkaData.cell(j, 1)));
-        gMarka.setCell(1, j + 1, std::string(store.MarkaData.cell(j, 0)));
+        gMarka.setCell(0, j + 1, std::string(makes[j].name));
+        gMarka.setCell(1, j + 1, std::string(makes[j].code));
     }
     gMarka.setRowCount(count + 1);
     if (gMarka.rowCount() > 1) gMarka.setFixedRows(1);
     RestoreSelection(store, gMarka, remembered);
+}
+
+std::vector<std::string_view> ListNewMakes(DataStore& store, const std::string& filterMarka,
+                                           const std::string& filterModel) {
+    Table loaded = loadDataFile(store, kNCShape);
+    store.NCData = std::move(loaded);
+
+    const std::string makeFilter = upperCase(filterMarka);
+    const std::string modelFilter = upperCase(filterModel);
+    std::vector<std::string_view> listed;
+    const Table& nc = store.NCData;
+    for (int r = 0; r < store.NCCount(); ++r) {
+        const std::string_view make = nc.cell(r, 0);
+        if (!makeFilter.empty() && !upperBeginsWith(make, makeFilter)) continue;
+        if (!modelFilter.empty() && !upperBeginsWith(nc.cell(r, 1), modelFilter)) continue;
+        if (!listed.empty() && make == listed.back()) continue;
+        listed.push_back(make);
+    }
+    return listed;
 }
 
 void GetNC(DataStore& store, const std::string& filterMarka, const std::string& filterModel,
@@ -220,25 +255,9 @@ void GetNC(DataStore& store, const std::string& filterMarka, const std::string& 
     const std::string remembered = gNCMarka.cell(0, gNCMarka.selectedRow());
     // The caption comes before the file is read, so that a load that fails still shows it.
     gNCMarka.setCell(0, 0, uiText("Valuation", "Марка ТС"));
-    Table loaded = loadDataFile(store, kNCShape);
-    store.NCData = std::move(loaded);
-
-    const std::string makeFilter = upperCase(filterMarka);
-    const std::string modelFilter = upperCase(filterModel);
+    const std::vector<std::string_view> makes = ListNewMakes(store, filterMarka, filterModel);
     int g = 1;
-    std::string_view lastListed;
-    bool anyListed = false;
-    const Table& nc = store.NCData;
-    for (int r = 0; r < store.NCCount(); ++r) {
-        const std::string_view make = nc.cell(r, 0);
-        if (!makeFilter.empty() && !upperBeginsWith(make, makeFilter)) continue;
-        if (!modelFilter.empty() && !upperBeginsWith(nc.cell(r, 1), modelFilter)) continue;
-        if (anyListed && make == lastListed) continue;
-        gNCMarka.setCell(0, g, std::string(make));
-        lastListed = make;
-        anyListed = true;
-        ++g;
-    }
+    for (const std::string_view make : makes) gNCMarka.setCell(0, g++, std::string(make));
     gNCMarka.setRowCount(g);
     RestoreSelection(store, gNCMarka, remembered);
 }

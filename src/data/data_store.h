@@ -4,9 +4,11 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "grid.h"
 #include "table.h"
@@ -95,11 +97,34 @@ Table loadDataFile(const DataStore& store, const TableShape& shape);
 Table filterMakes(std::string_view bytes, const Table& modelData, const std::string& makeFilter,
                   const std::string& modelFilter, const std::filesystem::path& path = "Data/0.dat");
 
+// Reads "Data\\1.dat" into ModelData: GetModel without the model list's caption and trace line.
+void LoadModels(DataStore& store);
+
 // Loaders. Each writes its trace line on entry.
 void GetModel(DataStore& store, Grid& gModel);
 void GetCost(DataStore& store);
 void GetComp(DataStore& store);
 void GetOb(DataStore& store);
+
+// One make of the used-vehicle make list (views into MarkaData).
+struct ListedMake {
+    std::string_view code, name;
+};
+
+// The used-vehicle makes the filter texts of e_FilterMarkaOld and e_FilterModelOld let through
+// (as typed; the model filter looks at ModelData, which must be loaded): "Data\\0.dat" read
+// again into MarkaData, and its rows in file order. `opened` runs once the file is open, before
+// a line of it is read. A read that fails leaves MarkaData as it was.
+std::vector<ListedMake> ListMakes(DataStore& store, const std::string& filterMarka,
+                                  const std::string& filterModel,
+                                  const std::function<void()>& opened = {});
+
+// The new-vehicle makes the filter texts of e_FilterMarka2 and e_FilterModel2 let through (as
+// typed): "Data\\5.dat" read again into NCData, every row of it, then each run of rows of one
+// make that has a row passing both filters, once, in table order (views into NCData). Rows a
+// filter skips do not end a run; a make whose rows are interrupted by another's is listed again.
+std::vector<std::string_view> ListNewMakes(DataStore& store, const std::string& filterMarka,
+                                           const std::string& filterModel);
 
 // The used-vehicle makes: re-reads "Data\0.dat" with the filter texts of e_FilterMarkaOld and
 // e_FilterModelOld, rebuilds gMarka (caption row, name and hidden code per make) and re-selects
@@ -107,8 +132,8 @@ void GetOb(DataStore& store);
 void GetMarka(DataStore& store, const std::string& filterMarka, const std::string& filterModel,
               Grid& gMarka);
 
-// The new-vehicle price list: re-reads "Data\5.dat" into NCData and lists in gNCMarka every
-// run of rows of one make that passes the filters of e_FilterMarka2 and e_FilterModel2.
+// The new-vehicle price list: lists in gNCMarka the makes of ListNewMakes and re-selects the
+// make that was selected before.
 void GetNC(DataStore& store, const std::string& filterMarka, const std::string& filterModel,
            Grid& gNCMarka);
 

@@ -5,7 +5,7 @@
 #include "data/cp1251.h"
 #include "data/trace_log.h"
 #include "data/ui_text.h"
-#include "suppliers.h"
+#include "nc_model_list.h"
 
 namespace cenoskop {
 
@@ -13,16 +13,10 @@ namespace {
 
 // Rows the model list is given before it is emptied and filled.
 constexpr int kPreparedModelRows = 800;
-constexpr int kRowHeight = 18;
-constexpr int kSplitRowHeight = 30;
 constexpr char kEnter = 13;
 
 const std::string& modelCaption() {
     return uiText("Valuation", "Модель ТС");
-}
-
-const std::string& supplierPrefix() {
-    return uiText("NewCars", "Поставщик информации: ");
 }
 
 }  // namespace
@@ -72,68 +66,45 @@ void NewCarsForm::GetNCFiltered() {
 
 void NewCarsForm::GetNCModelFromMarka() {
     TraceLog("procedure GetNCModelFromMarka;");
-    gNCModel.setRowCount(std::max(kPreparedModelRows, gNCModel.rowCount()));
-    gNCModel.clearCells();
-    gNCModel.setDefaultRowHeight(kRowHeight);
-
     const std::string make = gNCMarka.cell(0, gNCMarka.selectedRow());
+    const std::vector<NCModelRow> rows =
+        ListNCModels(store.NCData, make,
+                     modelFilterText(filters.newReading, filters.e_FilterMarka2.text,
+                                     filters.e_FilterModel2.text));
+    const int n = static_cast<int>(rows.size());
+    // A make with more models than the prepared rows still lists every one.
+    gNCModel.setRowCount(std::max({kPreparedModelRows, gNCModel.rowCount(), n + 1}));
+    gNCModel.clearCells();
+    // The first row's height is the list's default: a split description anywhere sets it.
+    gNCModel.setDefaultRowHeight(rows.empty() ? kNCRowHeight : rows.front().height);
     gNCModel.setCell(0, 0, modelCaption());
-    const std::string modelFilter = upperCase(modelFilterText(
-        filters.newReading, filters.e_FilterMarka2.text, filters.e_FilterModel2.text));
-    const Table& nc = store.NCData;
-    int n = 0;
-    for (int r = 0; r < store.NCCount(); ++r) {
-        if (nc.cell(r, 0) != make) continue;
-        const std::string_view description = nc.cell(r, 1);
-        if (!modelFilter.empty() && !upperBeginsWith(description, modelFilter)) continue;
-        const int row = n + 1;
-        // A make with more models than the prepared rows still lists every one.
-        if (row >= gNCModel.rowCount()) gNCModel.setRowCount(row + 1);
-        if (description.size() > kNCDescriptionLineLength) {
-            gNCModel.setCell(0, row, SplitNCDescription(description));
-            // A new default height drops the heights set so far: every row up to here gets 30.
-            gNCModel.setDefaultRowHeight(kSplitRowHeight);
-            gNCModel.setRowHeight(row, kSplitRowHeight);
-        } else {
-            gNCModel.setCell(0, row, std::string(description));
-            gNCModel.setRowHeight(row, kRowHeight);
-        }
-        gNCModel.setCell(1, row, std::string(nc.cell(r, 2)));
-        gNCModel.setCell(2, row, std::string(nc.cell(r, 3)));
-        gNCModel.setCell(3, row, std::string(nc.cell(r, 4)));
-        ++n;
+    for (int i = 0; i < n; ++i) {
+        const NCModelRow& m = rows[static_cast<size_t>(i)];
+        gNCModel.setCell(0, i + 1, m.text);
+        gNCModel.setCell(1, i + 1, std::string(m.price));
+        gNCModel.setCell(2, i + 1, std::string(m.currency));
+        gNCModel.setCell(3, i + 1, std::string(m.supplierCode));
+        gNCModel.setRowHeight(i + 1, m.height);
     }
     gNCModel.setRowCount(n + 1);
     if (gNCModel.rowCount() > 1) gNCModel.setFixedRows(1);
-    gNCModel.setRowHeight(0, kRowHeight);
+    gNCModel.setRowHeight(0, kNCRowHeight);
 }
 
 std::string NewCarsForm::GetPriceFromNC() {
     TraceLog("procedure GetPriceFromNC;");
     const int row = gNCModel.selectedRow();
-    lModel.caption = RejoinNCDescription(gNCModel.cell(0, row));
-    const std::string description = lModel.caption;
-
-    const std::string& price = gNCModel.cell(1, row);
-    if (price == "0") {
-        lPrice.caption.clear();
-        e_SupplierInfo.caption.clear();
-        e_SupplierInfo.hint.clear();
-        return description;
+    const NCPriceLabels labels = NCPriceLabelsOf(gNCModel.cell(0, row), gNCModel.cell(1, row),
+                                                 gNCModel.cell(2, row), gNCModel.cell(3, row));
+    lModel.caption = labels.lModel;
+    lPrice.caption = labels.lPrice;
+    e_SupplierInfo.caption = labels.e_SupplierInfo;
+    e_SupplierInfo.hint = labels.supplier;
+    if (labels.priced) {
+        e_SupplierInfoWidth = Panel2Width - 16;
+        e_SupplierInfoHeight = 37;
     }
-    lPrice.caption = price + " " + gNCModel.cell(2, row);
-    if (row != 0) {
-        const std::string supplier = GetSupplierFromCode(gNCModel.cell(3, row));
-        e_SupplierInfo.caption = supplierPrefix() + supplier;
-        e_SupplierInfo.hint = supplier;
-    } else {
-        // The heading row of a list without models.
-        e_SupplierInfo.caption = supplierPrefix();
-        e_SupplierInfo.hint.clear();
-    }
-    e_SupplierInfoWidth = Panel2Width - 16;
-    e_SupplierInfoHeight = 37;
-    return description;
+    return labels.lModel;
 }
 
 void NewCarsForm::Retranslate() {
@@ -147,22 +118,15 @@ void NewCarsForm::Retranslate() {
         lModel.caption = RejoinNCDescription(gNCModel.cell(0, 0));
     }
     if (!e_SupplierInfo.caption.empty()) {
-        e_SupplierInfo.caption = supplierPrefix() + e_SupplierInfo.hint;
+        e_SupplierInfo.caption = NCSupplierPrefix() + e_SupplierInfo.hint;
     }
 }
 
 void NewCarsForm::gNCModelClick() {
     const std::string description = GetPriceFromNC();
-    // The nearest group heading above the selected row names the model's group.
-    std::string group;
-    for (int r = gNCModel.selectedRow() - 1; r >= 1; --r) {
-        const std::string& text = gNCModel.cell(0, r);
-        if (text.find("::") != std::string::npos) {
-            group = text.substr(0, text.size() - 2);
-            break;
-        }
-    }
-    if (group.empty()) group = gNCMarka.cell(0, gNCMarka.selectedRow());
+    const std::string group =
+        NCModelGroup(gNCModel.selectedRow(), gNCMarka.cell(0, gNCMarka.selectedRow()),
+                     [this](int r) -> const std::string& { return gNCModel.cell(0, r); });
     lModel.caption = group + " " + description;
 }
 
