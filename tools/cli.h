@@ -53,10 +53,10 @@ class Options {
 // in (read on another keyboard layout when it matches nothing as typed). CliError when the make
 // is not in the make list those filters give.
 std::vector<NCModelRow> listNewModels(DataStore& store, const Options& o);
-// The row --row names in that list (1 for its first model); UsageError outside the list.
-int newModelRow(const Options& o, const std::vector<NCModelRow>& models);
-// The group of that row, or the make, as the model label begins.
-std::string newModelGroup(const Options& o, const std::vector<NCModelRow>& models, int row);
+// The row of that list that --row named (1 for its first model); UsageError outside the list.
+int newModelRow(int row, const std::vector<NCModelRow>& models);
+// The labels under the list for that row, lModel beginning with the row's group (or the make).
+NCPriceLabels newModelLabels(const Options& o, const std::vector<NCModelRow>& models, int row);
 
 // cp1251 text as a JSON string (UTF-8).
 inline nlohmann::json js(std::string_view cp1251);

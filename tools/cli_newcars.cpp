@@ -24,8 +24,7 @@ std::vector<NCModelRow> listNewModels(DataStore& store, const Options& o) {
     return ListNCModels(store.NCData, make, reading.model);
 }
 
-int newModelRow(const Options& o, const std::vector<NCModelRow>& models) {
-    const int row = o.number("row", 1);
+int newModelRow(int row, const std::vector<NCModelRow>& models) {
     const int last = static_cast<int>(models.size());
     if (row < 1 || row > last) {
         throw UsageError("--row takes a row of the model list, 1 to " + std::to_string(last));
@@ -33,10 +32,14 @@ int newModelRow(const Options& o, const std::vector<NCModelRow>& models) {
     return row;
 }
 
-std::string newModelGroup(const Options& o, const std::vector<NCModelRow>& models, int row) {
-    return NCModelGroup(row, o.text("make"), [&](int r) -> const std::string& {
+NCPriceLabels newModelLabels(const Options& o, const std::vector<NCModelRow>& models, int row) {
+    const NCModelRow& m = models[static_cast<size_t>(row - 1)];
+    NCPriceLabels labels = NCPriceLabelsOf(m.text, m.price, m.currency, m.supplierCode);
+    const std::string group = NCModelGroup(row, o.text("make"), [&](int r) -> const std::string& {
         return models[static_cast<size_t>(r - 1)].text;
     });
+    labels.lModel = group + " " + labels.lModel;
+    return labels;
 }
 
 namespace {
@@ -71,10 +74,8 @@ nlohmann::json newPrice(Context& ctx) {
         throw UsageError("new-price --make NAME --row N [--model-filter T]");
     }
     const std::vector<NCModelRow> models = listNewModels(ctx.store, o);
-    const int row = newModelRow(o, models);
-    const NCModelRow& m = models[static_cast<size_t>(row - 1)];
-    const NCPriceLabels labels = NCPriceLabelsOf(m.text, m.price, m.currency, m.supplierCode);
-    return {{"lModel", js(newModelGroup(o, models, row) + " " + labels.lModel)},
+    const NCPriceLabels labels = newModelLabels(o, models, newModelRow(o.number("row", 1), models));
+    return {{"lModel", js(labels.lModel)},
             {"lPrice", js(labels.lPrice)},
             {"e_SupplierInfo", js(labels.e_SupplierInfo)},
             {"hint", js(labels.supplier)}};

@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QPdfWriter>
 #include <QString>
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -13,13 +14,11 @@
 #include "data/cp1251.h"
 #include "data/errors.h"
 #include "data/file_writes.h"
-#include "data/filter_controls.h"
-#include "newcars/new_cars_form.h"
 #include "qt/qt_text.h"
 #include "report/extract_survey.h"
 #include "report/report_form.h"
 #include "report/report_painter.h"
-#include "valuation/used_cars_form.h"
+#include "valuation/model_list.h"
 
 namespace cenoskop::cli {
 
@@ -90,42 +89,30 @@ int writePdf(const Report& report, const std::string& target) {
     return pages;
 }
 
-// Selects a row of a grid by the text of one of its cells, without any reaction.
-bool selectRowWith(Grid& grid, int column, const std::string& text) {
-    for (int r = grid.fixedRows(); r < grid.rowCount(); ++r) {
-        if (grid.cell(column, r) == text) {
-            grid.setSelectionSilently(r);
-            return true;
-        }
-    }
-    return false;
-}
-
-// The used-vehicle tab with the model clicked in its make's list.
-void openModel(UsedCarsForm& used, const std::string& id, const std::string& rawId) {
-    DataStore& store = used.store;
-    GetModel(store, used.gModel);
+// The extract of the used-vehicle model --model as the tab shows it once the model is chosen:
+// the files read in the order the main window reads them, the model found under its make.
+UsedExtractSource usedExtractSource(Context& ctx, const Options& o, const std::string& id) {
+    DataStore& store = ctx.store;
+    LoadModels(store);
     GetCost(store);
     GetOb(store);
-    used.GetMarka();
-    const Table& models = store.ModelData;
-    std::string make;
-    bool found = false;
-    for (int r = 0; r < models.rowCount() && !found; ++r) {
-        if (models.cell(r, 1) == id) {
-            make = std::string(models.cell(r, 0));
-            found = true;
-        }
+    const std::vector<ListedMake> makes = ListMakes(store, "", "");
+    const std::optional<std::string_view> makeCode = MakeOfModel(store.ModelData, id);
+    if (!makeCode) throw UsageError("no model with id " + o.raw("model") + " in Data\\1.dat");
+    const auto make = std::find_if(makes.begin(), makes.end(),
+                                   [&](const ListedMake& m) { return m.code == *makeCode; });
+    if (make == makes.end()) {
+        throw CliError("the make of model " + o.raw("model") + " is not in the make list");
     }
-    if (!found) throw UsageError("no model with id " + rawId + " in Data\\1.dat");
-    if (!selectRowWith(used.gMarka, 1, make)) {
-        throw CliError("the make of model " + rawId + " is not in the make list");
+    const std::optional<ModelOfMake> model = FindListedModel(store.ModelData, id);
+    if (!model) throw CliError("model " + o.raw("model") + " is not listed under its make");
+    std::optional<std::string> year;
+    if (o.has("year")) year = o.text("year");
+    UsedExtractSource source = UsedExtractOf(store, *model, make->name, ctx.today, year);
+    if (year && !source.year) {
+        throw UsageError("model " + o.raw("model") + " has no price for the year " + o.raw("year"));
     }
-    used.GetModelFromMarka();
-    if (!selectRowWith(used.gModel, 1, id)) {
-        throw CliError("model " + rawId + " is not listed under its make");
-    }
-    used.gModelClick();
+    return source;
 }
 
 nlohmann::json extract(Context& ctx) {
@@ -142,17 +129,10 @@ nlohmann::json extract(Context& ctx) {
         boxes.answer = answer == "yes";
     }
     GuiSession gui;
-    FilterControls filters;
-    UsedCarsForm used(ctx.store, filters);
-    NewCarsForm newCars(ctx.store, filters);
-    used.clock = [&ctx] { return ctx.today; };
-    openModel(used, id, o.raw("model"));
-    if (o.has("year") && !selectRowWith(used.gCost, 0, o.text("year"))) {
-        throw UsageError("model " + o.raw("model") + " has no price for the year " + o.raw("year"));
-    }
+    const UsedExtractSource source = usedExtractSource(ctx, o, id);
     ReportForm rep;
     rep.clock = [&ctx] { return ctx.today; };
-    const auto report = bPrintClick(rep, used, newCars, 0, ctx.store, boxes.dialogs());
+    const auto report = UsedExtract(rep, source, ctx.store, boxes.dialogs());
     if (!report) throw Exception(boxes.refusal.value_or("no extract"));
     const int pages = writePdf(*report, pdf);
     return {{"pdf", pdf}, {"pages", pages}};
@@ -165,28 +145,15 @@ nlohmann::json extractNew(Context& ctx) {
     }
     const std::string make = requiredText(o, "make");
     const std::string pdf = o.raw("pdf");
-    const int row = o.number("row", 1);
+    const int listed = o.number("row", 1);
     GuiSession gui;
-    FilterControls filters;
-    UsedCarsForm used(ctx.store, filters);
-    NewCarsForm newCars(ctx.store, filters);
-    newCars.CreateNewCarsLists();
-    if (!selectRowWith(newCars.gNCMarka, 0, make)) {
-        throw CliError("The make '" + o.raw("make") + "' is not in the list");
-    }
-    newCars.gNCMarkaClick();
-    Grid& models = newCars.gNCModel;
-    if (row < models.fixedRows() || row >= models.rowCount()) {
-        throw UsageError("--row takes a row of the model list, " +
-                         std::to_string(models.fixedRows()) + " to " +
-                         std::to_string(models.rowCount() - 1));
-    }
-    models.setSelectionSilently(row);
-    newCars.gNCModelClick();
-    CliDialogs boxes;
+    const std::vector<NCModelRow> models = listNewModels(ctx.store, o);
+    const int row = newModelRow(listed, models);
+    const NCPriceLabels labels = newModelLabels(o, models, row);
     ReportForm rep;
     rep.clock = [&ctx] { return ctx.today; };
-    const auto report = bPrintClick(rep, used, newCars, 1, ctx.store, boxes.dialogs());
+    const auto report = NewExtract(rep, {make, models[static_cast<size_t>(row - 1)].text,
+                                         labels.lModel, labels.lPrice, labels.supplier});
     if (!report) return {{"pdf", nullptr}};
     const int pages = writePdf(*report, pdf);
     return {{"pdf", pdf}, {"pages", pages}};

@@ -33,64 +33,32 @@ bool isWhiteGroup(const std::string& make) {
     return std::find(groups.begin(), groups.end(), make) != groups.end();
 }
 
-std::optional<Report> printUsed(ReportForm& rep, const UsedCarsForm& used, const DataStore& store,
-                                const Dialogs& dialogs) {
+// The extract's source as the used-vehicle tab's selections stand.
+UsedExtractSource usedSource(const UsedCarsForm& used) {
+    UsedExtractSource s;
+    const int model = used.gModel.selectedRow();
+    s.makeName = used.gMarka.cell(0, used.gMarka.selectedRow());
+    s.modelName = used.gModel.cell(0, model);
+    s.modelId = used.gModel.cell(1, model);
     const Grid& cost = used.gCost;
     const int year = cost.selectedRow();
-    if (year < 1 || year >= cost.rowCount()) {
-        dialogs.inform(NoPricedYearText());
-        return std::nullopt;
+    if (year >= 1 && year < cost.rowCount()) {
+        PriceRow row;
+        for (int c = 0; c < kCostColumns; ++c) row.cells[c] = cost.cell(c, year);
+        s.year = row;
     }
-    const int make = used.gMarka.selectedRow();
-    const int model = used.gModel.selectedRow();
-    rep.lrModel = used.gMarka.cell(0, make) + " " + used.gModel.cell(0, model);
-    rep.lrYear = cost.cell(0, year);
-    rep.lrPred = cost.cell(1, year);
-    rep.lrProd = cost.cell(2, year);
-    rep.lrProb = cost.cell(3, year);
-
-    rep.QRC.clear();
-    rep.QRC.add("");
-    rep.QRC.add(characteristicsHeading());
-    rep.QRV.clear();
-    rep.QRV.add("");
-    rep.QRV.add("");
     for (int r = 0; r < used.gChar.rowCount(); ++r) {
-        rep.QRC.add(used.gChar.cell(0, r));
-        rep.QRV.add(used.gChar.cell(1, r));
+        s.characteristics.push_back({used.gChar.cell(0, r), used.gChar.cell(1, r)});
     }
-
-    if (dialogs.ask(OptionsQuestionText(), OptionsQuestionCaption())) {
-        const std::string options = extractOptionsText(store, used.gModel.cell(1, model));
-        if (!options.empty()) rep.QRC.add(optionsHeading() + options);
-    }
-    return reportQR(rep, used.extract);
+    s.captions = used.extract;
+    return s;
 }
 
-std::optional<Report> printNew(ReportForm& rep, const NewCarsForm& newCars) {
-    const std::string& make = newCars.gNCMarka.cell(0, newCars.gNCMarka.selectedRow());
-    if (isWhiteGroup(make)) {
-        // The block keeps its texts and prints nothing visible.
-        rep.QRMemo1.color = kReportWhite;
-        rep.QRMemo2.color = kReportWhite;
-    } else {
-        rep.QRMemo1.color = kReportBlack;
-        rep.QRMemo2.color = kReportBlack;
-        const std::string& description = newCars.gNCModel.cell(0, newCars.gNCModel.selectedRow());
-        const ExpandedOptions abbreviations = ExpandOptionCodes(abbreviationSource(description), 1);
-        if (!abbreviations.descriptions.empty()) {
-            rep.QRMemo1.setText(abbreviationsHeading() + abbreviations.codes);
-            rep.QRMemo2.setText("\n\r" + abbreviations.descriptions);
-        } else {
-            rep.QRMemo1.clear();
-            rep.QRMemo2.clear();
-        }
-    }
-    rep.L_SupplierInfo = newCars.e_SupplierInfo.hint;
-    if (newCars.lPrice.caption.empty()) return std::nullopt;
-    rep.lrModelNC = newCars.lModel.caption;
-    rep.lrNCProd = newCars.lPrice.caption;
-    return reportQRNC(rep);
+// The extract's source as the new-vehicle tab's selections and labels stand.
+NewExtractSource newSource(const NewCarsForm& newCars) {
+    return {newCars.gNCMarka.cell(0, newCars.gNCMarka.selectedRow()),
+            newCars.gNCModel.cell(0, newCars.gNCModel.selectedRow()), newCars.lModel.caption,
+            newCars.lPrice.caption, newCars.e_SupplierInfo.hint};
 }
 
 }  // namespace
@@ -99,9 +67,91 @@ std::optional<Report> bPrintClick(ReportForm& rep, const UsedCarsForm& used,
                                   const NewCarsForm& newCars, int activePage,
                                   const DataStore& store, const Dialogs& dialogs) {
     TraceLog("procedure bPrintClick");
-    if (activePage == 0) return printUsed(rep, used, store, dialogs);
-    if (activePage == 1) return printNew(rep, newCars);
+    if (activePage == 0) return UsedExtract(rep, usedSource(used), store, dialogs);
+    if (activePage == 1) return NewExtract(rep, newSource(newCars));
     return std::nullopt;
+}
+
+UsedExtractSource UsedExtractOf(const DataStore& store, const ModelOfMake& model,
+                                std::string_view makeName, Date today,
+                                const std::optional<std::string>& year) {
+    UsedExtractSource s;
+    s.makeName = makeName;
+    s.modelName = model.model.name;
+    s.modelId = model.model.id;
+    const CharResult chars = GetCharFromModel(model.model.id, store.ModelData);
+    for (int r = 0; r < chars.rowCount; ++r) {
+        const size_t i = static_cast<size_t>(r);
+        s.characteristics.push_back(i < chars.rows.size() ? chars.rows[i] : CharRow{});
+    }
+    WriteExtractCaptions(chars, s.captions);
+    const PriceResult prices = GetPriceFromCost(ValuationOf(model, store.CostData, today, false));
+    WriteExtractCaptions(prices, s.captions);
+    // The year rows below the captions: those computed, then empty ones.
+    for (int r = 1; r < prices.rowCount; ++r) {
+        const size_t i = static_cast<size_t>(r - 1);
+        const PriceRow row = i < prices.rows.size() ? prices.rows[i] : PriceRow{};
+        if (!year || row.cells[kCostYear] == *year) {
+            s.year = row;
+            break;
+        }
+    }
+    return s;
+}
+
+std::optional<Report> UsedExtract(ReportForm& rep, const UsedExtractSource& source,
+                                  const DataStore& store, const Dialogs& dialogs) {
+    if (!source.year) {
+        dialogs.inform(NoPricedYearText());
+        return std::nullopt;
+    }
+    rep.lrModel = source.makeName + " " + source.modelName;
+    rep.lrYear = source.year->cells[kCostYear];
+    rep.lrPred = source.year->cells[kCostAsking];
+    rep.lrProd = source.year->cells[kCostSale];
+    rep.lrProb = source.year->cells[kCostMileage];
+
+    rep.QRC.clear();
+    rep.QRC.add("");
+    rep.QRC.add(characteristicsHeading());
+    rep.QRV.clear();
+    rep.QRV.add("");
+    rep.QRV.add("");
+    for (const CharRow& row : source.characteristics) {
+        rep.QRC.add(row.caption);
+        rep.QRV.add(row.value);
+    }
+
+    if (dialogs.ask(OptionsQuestionText(), OptionsQuestionCaption())) {
+        const std::string options = extractOptionsText(store, source.modelId);
+        if (!options.empty()) rep.QRC.add(optionsHeading() + options);
+    }
+    return reportQR(rep, source.captions);
+}
+
+std::optional<Report> NewExtract(ReportForm& rep, const NewExtractSource& source) {
+    if (isWhiteGroup(source.make)) {
+        // The block keeps its texts and prints nothing visible.
+        rep.QRMemo1.color = kReportWhite;
+        rep.QRMemo2.color = kReportWhite;
+    } else {
+        rep.QRMemo1.color = kReportBlack;
+        rep.QRMemo2.color = kReportBlack;
+        const ExpandedOptions abbreviations =
+            ExpandOptionCodes(abbreviationSource(source.modelText), 1);
+        if (!abbreviations.descriptions.empty()) {
+            rep.QRMemo1.setText(abbreviationsHeading() + abbreviations.codes);
+            rep.QRMemo2.setText("\n\r" + abbreviations.descriptions);
+        } else {
+            rep.QRMemo1.clear();
+            rep.QRMemo2.clear();
+        }
+    }
+    rep.L_SupplierInfo = source.supplier;
+    if (source.lPrice.empty()) return std::nullopt;
+    rep.lrModelNC = source.lModel;
+    rep.lrNCProd = source.lPrice;
+    return reportQRNC(rep);
 }
 
 Report reportQR(const ReportForm& rep, const UsedExtractCaptions& captions) {

@@ -29,6 +29,7 @@
 #include "newcars/new_cars_form.h"
 #include "page_model.h"
 #include "report_memo.h"
+#include "valuation/price_table.h"
 #include "valuation/used_cars_form.h"
 
 namespace cenoskop {
@@ -54,6 +55,47 @@ struct ReportForm {
     // The date the page header prints.
     Clock clock = systemToday;
 };
+
+// What the used-vehicle extract prints of a model: the make's and the model's names as their
+// lists show them, the model's identifier (its options), the year row chosen in the price
+// table, the characteristics row by row as gChar holds them, and the captions the
+// characteristics and the valuation wrote.
+struct UsedExtractSource {
+    std::string makeName;
+    std::string modelName;
+    std::string modelId;
+    std::optional<PriceRow> year;  // none without a priced year
+    std::vector<CharRow> characteristics;
+    UsedExtractCaptions captions;
+};
+
+// The source of a model's extract as the used-vehicle tab shows it once the model is chosen
+// from its make's unfiltered list, valued on `today` outside the developer view: the year row
+// whose year is `year`, or the first year row without one; no year row when `year` names none
+// or the model has no priced year. Raises what the characteristics and the valuation raise.
+UsedExtractSource UsedExtractOf(const DataStore& store, const ModelOfMake& model,
+                                std::string_view makeName, Date today,
+                                const std::optional<std::string>& year);
+
+// What the new-vehicle extract prints of a model row: the make selected in gNCMarka, the row's
+// text in gNCModel (a long description split) and the labels under the list.
+struct NewExtractSource {
+    std::string make;
+    std::string modelText;
+    std::string lModel;    // the group (or the make) and the description
+    std::string lPrice;    // "" for a model without a price
+    std::string supplier;  // the supplier's name (e_SupplierInfo's hint)
+};
+
+// The used-vehicle extract of `source`: refused with NoPricedYearText without a year row; the
+// options question decides whether the model's options follow the characteristics. Writes the
+// form's labels and memos.
+std::optional<Report> UsedExtract(ReportForm& rep, const UsedExtractSource& source,
+                                  const DataStore& store, const Dialogs& dialogs);
+
+// The new-vehicle extract of `source`; nothing for a model without a price, though the
+// abbreviations and the supplier are written into the form all the same.
+std::optional<Report> NewExtract(ReportForm& rep, const NewExtractSource& source);
 
 // The extract of the active tab (0 used vehicles, 1 new vehicles), to be shown in the preview;
 // nothing when there is none to show.

@@ -45,14 +45,18 @@ std::vector<ListedModel> ListModels(std::string_view makeCode, const Table& Mode
     return models;
 }
 
-std::optional<ModelOfMake> FindListedModel(const Table& ModelData, std::string_view modelId) {
+std::optional<std::string_view> MakeOfModel(const Table& ModelData, std::string_view modelId) {
     for (int r = 0; r < ModelData.rowCount(); ++r) {
-        if (ModelData.cell(r, 1) != modelId) continue;
-        const std::string_view makeCode = ModelData.cell(r, 0);
-        for (const ListedModel& m : ListModels(makeCode, ModelData, NoModelFilters())) {
-            if (m.id == modelId) return ModelOfMake{std::string(makeCode), m};
-        }
-        return std::nullopt;
+        if (ModelData.cell(r, 1) == modelId) return ModelData.cell(r, 0);
+    }
+    return std::nullopt;
+}
+
+std::optional<ModelOfMake> FindListedModel(const Table& ModelData, std::string_view modelId) {
+    const std::optional<std::string_view> makeCode = MakeOfModel(ModelData, modelId);
+    if (!makeCode) return std::nullopt;
+    for (const ListedModel& m : ListModels(*makeCode, ModelData, NoModelFilters())) {
+        if (m.id == modelId) return ModelOfMake{std::string(*makeCode), m};
     }
     return std::nullopt;
 }

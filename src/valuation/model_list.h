@@ -50,6 +50,9 @@ void ForEachListedModel(std::string_view makeCode, const Table& ModelData,
 std::vector<ListedModel> ListModels(std::string_view makeCode, const Table& ModelData,
                                     const ModelFilterValues& f);
 
+// The make code of the first ModelData row that carries this model id; nothing when none does.
+std::optional<std::string_view> MakeOfModel(const Table& ModelData, std::string_view modelId);
+
 // The model with this id as its make's list holds it: the make of the first ModelData row that
 // carries the id, then the first row of that make's unfiltered list with the id. Nothing when
 // no row carries the id; EConvertError as ListModels raises it for that make.

@@ -20,6 +20,19 @@ constexpr int kModelHintMargin = 22;
 constexpr int kEstimatedCharWidth = 7;
 }  // namespace
 
+void WriteExtractCaptions(const CharResult& r, UsedExtractCaptions& captions) {
+    if (r.lrKZ) captions.lrKZ = *r.lrKZ;
+    if (r.QRLabel13) captions.QRLabel13 = *r.QRLabel13;
+    if (r.lrKZA) captions.lrKZA = *r.lrKZA;
+    if (r.QRLabel18) captions.QRLabel18 = *r.QRLabel18;
+}
+
+void WriteExtractCaptions(const PriceResult& r, UsedExtractCaptions& captions) {
+    if (r.lrAVG) captions.lrAVG = *r.lrAVG;
+    if (r.lrCN) captions.lrCN = *r.lrCN;
+    if (r.QRLabel15) captions.QRLabel15 = *r.QRLabel15;
+}
+
 void UsedCarsForm::setListColumnWidths() {
     gMarka.setColWidth(0, 200);
     gMarka.setColWidth(1, 0);
@@ -120,10 +133,7 @@ void UsedCarsForm::GetCharFromModel() {
     if (r.lKZAnalogHint) lKZAnalog.hint = *r.lKZAnalogHint;
     if (r.lKZValue) lKZValue.caption = *r.lKZValue;
     if (r.lKZAnalog) lKZAnalog.caption = *r.lKZAnalog;
-    if (r.lrKZ) extract.lrKZ = *r.lrKZ;
-    if (r.QRLabel13) extract.QRLabel13 = *r.QRLabel13;
-    if (r.lrKZA) extract.lrKZA = *r.lrKZA;
-    if (r.QRLabel18) extract.QRLabel18 = *r.QRLabel18;
+    WriteExtractCaptions(r, extract);
 }
 
 ModelOfMake UsedCarsForm::selectedModel() const {
@@ -155,9 +165,7 @@ void UsedCarsForm::GetPriceFromCost() {
         if (r.lAVGProbeg) lAVGProbeg.caption = *r.lAVGProbeg;
         if (r.lBusGruz) lBusGruz.caption = *r.lBusGruz;
         if (r.lPriceNew) lPriceNew.caption = *r.lPriceNew;
-        if (r.lrAVG) extract.lrAVG = *r.lrAVG;
-        if (r.lrCN) extract.lrCN = *r.lrCN;
-        if (r.QRLabel15) extract.QRLabel15 = *r.QRLabel15;
+        WriteExtractCaptions(r, extract);
     };
     try {
         cenoskop::GetPriceFromCost(in, r);

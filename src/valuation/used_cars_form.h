@@ -48,6 +48,7 @@
 #include "data/filter_controls.h"
 #include "data/grid.h"
 #include "model_list.h"
+#include "price_table.h"
 
 namespace cenoskop {
 
@@ -61,6 +62,11 @@ struct UsedExtractCaptions {
     std::string lrCN;       // reduced new price as stored
     std::string QRLabel15;  // "Приведенная Цн: " or ""
 };
+
+// The extract captions a computation wrote into `captions`; those it left unwritten keep
+// their text.
+void WriteExtractCaptions(const CharResult& r, UsedExtractCaptions& captions);
+void WriteExtractCaptions(const PriceResult& r, UsedExtractCaptions& captions);
 
 // The least height of a price row: a line of text in the grid's font (its leading included)
 // and the grid line below it.
