@@ -13,9 +13,11 @@ namespace {
 
 using nlohmann::json;
 
-testing::CliResult onSample(std::vector<std::string> args) {
-    args.insert(args.begin(), {"--issue", CENOSKOP_BIN_DIR});
-    return testing::runCli(args);
+// The command with its arguments, run over the sample issue.
+testing::CliResult onSample(const char* command, const std::vector<std::string>& args) {
+    std::vector<std::string> all{"--issue", CENOSKOP_BIN_DIR, command};
+    all.insert(all.end(), args.begin(), args.end());
+    return testing::runCli(all);
 }
 
 TEST(CliNewModels, TheMakesRowsAcrossItsRunsWithTheirHeights) {
@@ -47,9 +49,7 @@ TEST(CliNewModels, TheMakesRowsAcrossItsRunsWithTheirHeights) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        std::vector<std::string> args{"new-models"};
-        args.insert(args.end(), c.args.begin(), c.args.end());
-        const auto r = onSample(args);
+        const auto r = onSample("new-models", c.args);
         ASSERT_EQ(r.exitCode, 0) << r.err;
         const json models = json::parse(r.out).at("models");
         std::vector<int> heights;
@@ -98,9 +98,7 @@ TEST(CliNewPrice, TheLabelsOfARow) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        std::vector<std::string> args{"new-price"};
-        args.insert(args.end(), c.args.begin(), c.args.end());
-        const auto r = onSample(args);
+        const auto r = onSample("new-price", c.args);
         ASSERT_EQ(r.exitCode, 0) << r.err;
         EXPECT_EQ(json::parse(r.out), c.labels);
     }
@@ -133,9 +131,7 @@ TEST(CliNewPrice, RowsOutsideTheListAndMakesOutsideTheFilteredList) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        std::vector<std::string> args{"new-price"};
-        args.insert(args.end(), c.args.begin(), c.args.end());
-        const auto r = onSample(args);
+        const auto r = onSample("new-price", c.args);
         EXPECT_EQ(r.exitCode, c.exitCode) << r.out;
         EXPECT_EQ(r.err.substr(0, r.err.find('\n')), c.message);
     }
