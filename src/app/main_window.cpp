@@ -84,8 +84,13 @@ MainWindow::MainWindow(DataStore& store, QWidget* parent) : QMainWindow(parent),
     // The price grid's height that shows every priced year of the models in rows as low
     // as they may shrink.
     const int leastRow = leastCostRowHeight(gCost->fontMetrics().height());
-    costGridNeed_ =
+    form_.costGridNeed.height =
         gridHeightFor(form_.used.gCostRowsNeeded(), leastRow, leastRow + 2, gCost->frameWidth());
+    // Four columns of six figures beside the scroll bar, as a column of its own.
+    const int leastColumn = gCost->fontMetrics().horizontalAdvance(QStringLiteral("000000")) + 2;
+    form_.costGridNeed.width = gCostGridWidthFor(leastColumn) +
+                               gCost->verticalScrollBar()->sizeHint().width() +
+                               2 * gCost->frameWidth();
     applyAccessibleTexts(*this);
     nameComboBoxesAfterCaptions(*this);
 }
@@ -96,7 +101,7 @@ bool MainWindow::focusNextPrevChild(bool next) {
 }
 
 void MainWindow::layoutUsedTab(QSize page) {
-    const UsedTabLayout l = usedTabLayout(page.width(), page.height(), costGridNeed_);
+    const UsedTabLayout l = usedTabLayout(page.width(), page.height(), form_.costGridNeed);
     applyRect(GroupBox1, l.GroupBox1);
     const std::pair<QWidget*, Rect> boxes[] = {{e_FilterMarkaOld, l.e_FilterMarkaOld},
                                                {e_FilterModelOld, l.e_FilterModelOld},
@@ -461,6 +466,11 @@ void MainWindow::prepareFirstShow() {
 }
 
 void MainWindow::prepareFirstShow(const ScreenArea& screen) {
+    // The window is not laid out yet: the toolbar and the tab bar as they ask, and the tab
+    // pane's frame, give the height around a page.
+    form_.pageChromeHeight =
+        findChild<QToolBar*>()->sizeHint().height() + pcMain->tabBar()->sizeHint().height() +
+        2 * pcMain->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, pcMain);
     runGuarded(this, [&] { form_.FormShow(screen); });
     const MainWindowGeometry& g = form_.geometry;
     placeHelpPanel(g.helpAsPage);

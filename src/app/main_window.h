@@ -132,7 +132,6 @@ class MainWindow : public QMainWindow {
     QPushButton* b_Clear1 = nullptr;
     QWidget* Panel1 = nullptr;
     QLabel* Label1 = nullptr;
-    int costGridNeed_ = 0;
     int costHeadingRoom_ = -1;
     // The filter captions of both tabs by their controls' names (L_FilterMarka …).
     std::map<std::string, QLabel*, std::less<>> filterCaptions_;

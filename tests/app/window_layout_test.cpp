@@ -50,7 +50,7 @@ std::vector<std::pair<const char*, Rect>> filterBoxes(const UsedTabLayout& l) {
 
 TEST(TabLayout, TheDesignSizeKeepsEveryDesignedPlace) {
     // A page up to the design's own size shows the design.
-    const UsedTabLayout u = usedTabLayout(kTabDesignWidth, kTabDesignHeight, 400);
+    const UsedTabLayout u = usedTabLayout(kTabDesignWidth, kTabDesignHeight, {400, 0});
     EXPECT_EQ(u.GroupBox1, (Rect{0, -2, 475, 116}));
     EXPECT_EQ(u.e_FilterMarkaOld, (Rect{8, 29, 115, 21}));
     EXPECT_EQ(u.e_FilterModelOld, (Rect{128, 29, 115, 21}));
@@ -99,7 +99,7 @@ TEST(TabLayout, ExtraHeightGoesToThePricesFirstThenToTheListsAndTheNote) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const UsedTabLayout l =
-            usedTabLayout(kTabDesignWidth, kTabDesignHeight + c.extra, c.costNeed);
+            usedTabLayout(kTabDesignWidth, kTabDesignHeight + c.extra, {c.costNeed, 0});
         EXPECT_EQ(l.gCost.height, c.costHeight);
         EXPECT_EQ(l.memo_Comment.height, c.memoHeight);
         // The model list ends with the prices, the note begins under them, the make list and
@@ -118,7 +118,7 @@ TEST(TabLayout, ExtraHeightGoesToThePricesFirstThenToTheListsAndTheNote) {
 }
 
 TEST(TabLayout, ExtraWidthGrowsTheModelsThePricesAndTheNote) {
-    const UsedTabLayout l = usedTabLayout(kTabDesignWidth + 101, kTabDesignHeight, 0);
+    const UsedTabLayout l = usedTabLayout(kTabDesignWidth + 101, kTabDesignHeight, {});
     EXPECT_EQ(l.gModel.width, 300 + 50);
     EXPECT_EQ(l.GroupBox1.width, 475 + 50);
     EXPECT_EQ(l.gChar, (Rect{479 + 50, 3, 293 + 51, 227}));
@@ -136,7 +136,7 @@ TEST(TabLayout, ANarrowPageSqueezesTheFiltersAndTheModelsButNotTheMeasuredColumn
     // The design's tab area on an 800 x 600 screen, 732 wide, and its page a few pixels less.
     for (const int width : {728, 720, kTabDesignWidth - kTabMostSqueeze}) {
         SCOPED_TRACE(width);
-        const UsedTabLayout l = usedTabLayout(width, kTabDesignHeight, 0);
+        const UsedTabLayout l = usedTabLayout(width, kTabDesignHeight, {});
         EXPECT_LE(l.gChar.right(), width - 4);
         EXPECT_LE(l.memo_Comment.right(), width - 4);
         EXPECT_EQ(l.gChar.width, 293);
@@ -158,6 +158,48 @@ TEST(TabLayout, ANarrowPageSqueezesTheFiltersAndTheModelsButNotTheMeasuredColumn
         // The notes (about 300 pixels) keep their room inside the box.
         EXPECT_GE(n.GroupBox2.width - n.notesLeft, 300);
     }
+}
+
+TEST(TabLayout, ALowWidePageStandsThePricesInAColumnOfTheirOwn) {
+    // The sample's 32 years in rows of 13 pixels: 435 high; four columns of six figures: 201.
+    const CostGridNeed need{435, 201};
+    const int width = kTabDesignWidth + 232;  // a 1014-pixel window, the tabs its whole width
+    const int height = kTabDesignHeight + 122;
+    ASSERT_TRUE(pricesBeside(width, height, need));
+    const UsedTabLayout l = usedTabLayout(width, height, need);
+    // The design left of the column; the prices the page's height at its right, as wide as
+    // designed at most.
+    EXPECT_EQ(l.gCost, (Rect{776, 3, 228, height - 7}));
+    EXPECT_EQ(l.gChar, (Rect{479, 3, 293, 227 + 68 + 61}));
+    EXPECT_EQ(l.Panel1.bottom(), l.gModel.bottom());
+    EXPECT_EQ(l.memo_Comment.right(), 772);
+    EXPECT_EQ(l.memo_Comment.bottom(), height - 4);
+    EXPECT_TRUE(everyPriceInView(width, height, need));
+    expectApart(usedBoxes(l));
+    // A wider page: the column keeps its designed width, the rest grows the design.
+    const UsedTabLayout wide = usedTabLayout(width + 300, height, need);
+    EXPECT_EQ(wide.gCost.width, 293);
+    EXPECT_EQ(wide.gCost.right(), width + 300 - 6);
+    expectApart(usedBoxes(wide));
+
+    const struct {
+        const char* name;
+        int width, height;
+        CostGridNeed need;
+    } stacked[] = {
+        {"the column does not fit", kTabDesignWidth + 4 + 200, height, need},
+        {"every year fits under the results", width, kTabDesignHeight + 435 - 62, need},
+        {"nothing priced", width, height, {0, 201}},
+        {"no least width given", width, height, {435, 0}},
+    };
+    for (const auto& c : stacked) {
+        SCOPED_TRACE(c.name);
+        EXPECT_FALSE(pricesBeside(c.width, c.height, c.need));
+        const UsedTabLayout s = usedTabLayout(c.width, c.height, c.need);
+        EXPECT_EQ(s.gCost.y, s.Panel1.bottom() + 6);
+        EXPECT_EQ(s.gCost.x, s.gChar.x);
+    }
+    EXPECT_FALSE(everyPriceInView(kTabDesignWidth + 4 + 200, height, need));
 }
 
 TEST(TabLayout, GridHeightForRows) {

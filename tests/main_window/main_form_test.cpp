@@ -50,6 +50,36 @@ TEST_F(MainFormTest, FirstShowSizesTheWindowForTheScreen) {
     }
 }
 
+// Where the tabs beside the abbreviations cannot show every priced year, and the whole width can
+// (the prices in a column of their own), the abbreviations become a page.
+TEST_F(MainFormTest, TheAbbreviationsGiveTheirWidthToThePrices) {
+    const struct {
+        const char* name;
+        ScreenArea screen;
+        CostGridNeed need;
+        bool helpAsPage;
+    } cases[] = {
+        // A page 613 high: 122 over the design, the prices need 373 more under the results.
+        {"the prices need the width", {0, 0, 1024, 768}, {435, 201}, true},
+        {"a price column too narrow anyway", {0, 0, 1024, 768}, {435, 1010 - 778 - 3}, false},
+        {"no column of their own", {0, 0, 1024, 768}, {435, 0}, false},
+        {"every year under the results", {0, 0, 1024, 768}, {62 + 122, 201}, false},
+        {"nothing priced", {0, 0, 1024, 768}, {0, 201}, false},
+        // A page 869 high holds 378 more.
+        {"tall enough", {0, 0, 1280, 1024}, {62 + 378, 201}, false},
+        {"too low even there", {0, 0, 1280, 1024}, {62 + 379, 201}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MainForm form(store);
+        form.costGridNeed = c.need;
+        form.pageChromeHeight = 55;
+        form.FormShow(c.screen);
+        EXPECT_EQ(form.geometry.helpAsPage, c.helpAsPage);
+        EXPECT_EQ(form.geometry.pcMainWidth, c.helpAsPage ? form.geometry.width : 782);
+    }
+}
+
 TEST_F(MainFormTest, TabCaptionsAndToolbar) {
     MainForm form(store);
     EXPECT_EQ(form.caption, cp(u8"Электронная версия \"Ценоскоп\""));

@@ -345,6 +345,7 @@ struct ScreenCase {
     const char* name;
     QSize screen;
     int leastYearsInView;  // of the sample's longest list, 32 years
+    bool helpAsPage;
 };
 
 class MainWindowScreens : public ::testing::TestWithParam<ScreenCase> {};
@@ -371,15 +372,26 @@ TEST_P(MainWindowScreens, TheTabsUseTheWindowAndCutNothing) {
     };
     if (screen.height() >= 768) {
         // The extra height goes to the prices first, whose rows shrink toward a line of their
-        // font until every year fits: the sample's longest list (32 years) wholly where the
-        // page has room for it (1280 x 1024), otherwise as many years as rows of a whole line
-        // fit (1024 x 768). The note keeps at least its designed height.
+        // font until every year fits: the sample's longest list (32 years) under the results
+        // where the page has room for it (1280 x 1024), otherwise in a column of their own the
+        // page's height, beside the characteristics (1024 x 768). The note keeps at least its
+        // designed height.
         const int rowHeight = cost->rowHeight(0);
         EXPECT_GE(rowHeight - 1, cost->fontMetrics().height()) << "each year's text whole";
         EXPECT_EQ(yearsInView(),
                   std::min(cost->model()->rowCount(), cost->viewport()->height() / rowHeight));
         EXPECT_GE(yearsInView(), GetParam().leastYearsInView);
         EXPECT_GE(d.find("memo_Comment")->height(), 84);
+        const QRect c = cost->geometry();
+        const QRect chars = d.find("gChar")->geometry();
+        if (GetParam().helpAsPage) {
+            EXPECT_GT(c.left(), chars.right());
+            EXPECT_EQ(c.top(), chars.top());
+        } else {
+            EXPECT_GT(c.top(), chars.bottom());
+        }
+        // The window's room around a page, estimated before it was laid out.
+        EXPECT_NEAR(d.form().pageChromeHeight, d.window->height() - page->height(), 2);
     }
     if (screen.height() >= 768) {
         // The page's height used down to its margin.
@@ -414,11 +426,12 @@ TEST_P(MainWindowScreens, TheTabsUseTheWindowAndCutNothing) {
     expectNothingCut(newPage);
 
     // The abbreviations: beside the tabs with room for the codes and the descriptions' first
-    // words, or on the 800 x 600 screen a page of the tabs where every description is whole.
+    // words, or (800 x 600, and 1024 x 768 where the prices take the width) a page of the tabs
+    // where every description is whole.
     auto* tabs = d.find<QTabWidget>("pcMain");
     QWidget* panel = d.find("panel_Help");
     GridView* help = d.grid("grid_Help");
-    if (screen == QSize(800, 600)) {
+    if (GetParam().helpAsPage) {
         ASSERT_EQ(tabs->indexOf(panel), 2);
         d.turnToTab(2);
         EXPECT_TRUE(help->isVisible());
@@ -438,9 +451,9 @@ TEST_P(MainWindowScreens, TheTabsUseTheWindowAndCutNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, MainWindowScreens,
-                         ::testing::Values(ScreenCase{"s800x600", {800, 600}, 0},
-                                           ScreenCase{"s1024x768", {1024, 768}, 12},
-                                           ScreenCase{"s1280x1024", {1280, 1024}, 32}),
+                         ::testing::Values(ScreenCase{"s800x600", {800, 600}, 0, true},
+                                           ScreenCase{"s1024x768", {1024, 768}, 32, true},
+                                           ScreenCase{"s1280x1024", {1280, 1024}, 32, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // In the developer view the price grid's fifth caption fits its column too.

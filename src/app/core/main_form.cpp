@@ -101,9 +101,16 @@ void MainForm::FormShow(const ScreenArea& screen) {
     }
     // Where the panel beside the tabs is too narrow to read the abbreviations in, they become a
     // page of the tabs, which take the whole width: the descriptions whole, and the tabs' pages
-    // at their designed width.
+    // at their designed width. So they do where the whole width, and not the tabs beside the
+    // panel, shows every priced year (in a column of its own).
     const int windowWidth = geometry.maximised ? screen.width : geometry.width;
-    geometry.helpAsPage = !helpPanelFitsBeside(windowWidth, geometry.pcMainWidth);
+    const int pageHeight =
+        (geometry.maximised ? screen.height : geometry.height) - pageChromeHeight;
+    const auto everyYearShown = [&](int tabsWidth) {
+        return everyPriceInView(tabsWidth - kTabPaneWidth, pageHeight, costGridNeed);
+    };
+    geometry.helpAsPage = !helpPanelFitsBeside(windowWidth, geometry.pcMainWidth) ||
+                          (!everyYearShown(geometry.pcMainWidth) && everyYearShown(windowWidth));
     if (geometry.helpAsPage) geometry.pcMainWidth = windowWidth;
     fitHelpCodeColumn();
     used.setListColumnWidths();

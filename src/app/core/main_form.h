@@ -31,6 +31,7 @@
 #include <optional>
 #include <string>
 
+#include "app/core/tab_layout.h"
 #include "data/controls.h"
 #include "data/data_store.h"
 #include "data/filter_controls.h"
@@ -103,6 +104,11 @@ class MainForm {
     Label Panel_HelpCaption;
     Grid grid_Help{2, 1};
 
+    // Measured by the view once the issue is read: what the price grid needs to show every
+    // priced year, and the window's height outside a tab's page (the toolbar, the tab bar and
+    // the frames). FormShow decides from them where the abbreviations go.
+    CostGridNeed costGridNeed;
+    int pageChromeHeight = 0;
     // Width of a text in grid_Help's font; the view supplies it.
     std::function<int(const std::string&)> measureHelpText;
     Dialogs dialogs;

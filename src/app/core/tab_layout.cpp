@@ -18,6 +18,11 @@ int shareOf(int total, int parts, int index) {
     return total / parts + (index < total % parts ? 1 : 0);
 }
 
+// The width a price column of its own may take beside the design, after its 4-pixel gap.
+int besideRoom(int pageWidth) {
+    return pageWidth - kTabDesignWidth - 4;
+}
+
 }  // namespace
 
 bool helpPanelFitsBeside(int windowWidth, int tabsWidth) {
@@ -28,9 +33,23 @@ int gridHeightFor(int rows, int rowHeight, int headingHeight, int frame) {
     return rows <= 0 ? 0 : headingHeight + rows * rowHeight + 2 * frame;
 }
 
-UsedTabLayout usedTabLayout(int pageWidth, int pageHeight, int costGridNeed) {
+bool pricesBeside(int pageWidth, int pageHeight, CostGridNeed need) {
+    const int extra = pageHeight - kTabDesignHeight;
+    return need.height > 0 && need.width > 0 && extra < need.height - 62 &&
+           besideRoom(pageWidth) >= need.width;
+}
+
+bool everyPriceInView(int pageWidth, int pageHeight, CostGridNeed need) {
+    return pageHeight - kTabDesignHeight >= need.height - 62 ||
+           pricesBeside(pageWidth, pageHeight, need);
+}
+
+UsedTabLayout usedTabLayout(int pageWidth, int pageHeight, CostGridNeed need) {
     UsedTabLayout l;
-    const int squeeze = squeezeOf(pageWidth);
+    const bool beside = pricesBeside(pageWidth, pageHeight, need);
+    // A price column of its own takes its designed width at most; what is left over is spare.
+    const int besideWidth = beside ? std::min(besideRoom(pageWidth), 293) : 0;
+    const int squeeze = squeezeOf(pageWidth - (beside ? besideWidth + 4 : 0));
     // The model column takes half of any spare width and the whole of any lack; the right
     // column the other half of the spare width.
     const int spare = std::max(0, -squeeze);
@@ -54,9 +73,10 @@ UsedTabLayout usedTabLayout(int pageWidth, int pageHeight, int costGridNeed) {
     l.L_FilterVolume2Left = l.e_Volume1.right() + 7;
     l.e_Volume2 = {l.L_FilterVolume2Left + 16, 53, 72 - shareOf(volumeLack, 2, 1), 21};
 
-    // Height: the price grid first, then the lists and the note share what is left.
+    // Height: the price grid first (under the results), then the lists and the note share what
+    // is left.
     const int extra = pageHeight - kTabDesignHeight;
-    const int costNeed = std::max(0, costGridNeed - 62);
+    const int costNeed = beside ? 0 : std::max(0, need.height - 62);
     int band = 0;
     int memoGrowth = 0;
     if (extra >= 0) {
@@ -70,9 +90,18 @@ UsedTabLayout usedTabLayout(int pageWidth, int pageHeight, int costGridNeed) {
     const int rightWidth = 293 + rightGrowth;
     l.gMarka = {0, 118, 170, std::max(100, 368 + extra)};
     l.gModel = {175, 118, 300 + modelGrowth, 268 + band};
-    l.gChar = {rightX, 3, rightWidth, 227};
-    l.Panel1 = {rightX, 235, rightWidth, 83};
-    l.gCost = {rightX, 324, rightWidth, 62 + band};
+    if (beside) {
+        // The characteristics take the prices' place under the results; the prices the page's
+        // whole height beside them.
+        const int vacated = 62 + 6;
+        l.gChar = {rightX, 3, rightWidth, 227 + vacated + band};
+        l.Panel1 = {rightX, 235 + vacated + band, rightWidth, 83};
+        l.gCost = {rightX + rightWidth + 4, 3, besideWidth, pageHeight - 4 - 3};
+    } else {
+        l.gChar = {rightX, 3, rightWidth, 227};
+        l.Panel1 = {rightX, 235, rightWidth, 83};
+        l.gCost = {rightX, 324, rightWidth, 62 + band};
+    }
     l.Label1Top = 388 + band;
     l.memo_Comment = {175, 403 + band, 597 + modelGrowth + rightGrowth, 84 + memoGrowth};
     l.resultLabelWidth = rightWidth - 12;

@@ -4,9 +4,12 @@
 // until every priced year of the models is in view, and shares the rest between the
 // lists and the note; extra width goes half to the model list and half to the column on the
 // right (characteristics, results, prices), and the note and the new-vehicle lists take all
-// of it. A page narrower than the design (a tab area the user narrows with the splitter)
-// takes the missing width from the filter boxes, the model list and the new-vehicle list,
-// never from the columns whose texts are measured to fit (makes, characteristics, prices).
+// of it. A page too low for every priced year under the results but wide enough beside the
+// design (a 1024 x 768 screen) stands the price grid in a column of its own at the right, the
+// page's whole height; the characteristics take its place under the results. A page narrower than
+// the design (a tab area the user narrows with the splitter) takes the missing width from the
+// filter boxes, the model list and the new-vehicle list, never from the columns whose texts are
+// measured to fit (makes, characteristics, prices).
 #pragma once
 
 #include "data/screen_area.h"  // Rect
@@ -17,6 +20,8 @@ namespace cenoskop {
 // 772 x 487 (used vehicles) with a 4-pixel margin below. A taller page gives its lists the
 // extra height down to that margin, so no empty band stays under them.
 inline constexpr int kTabDesignWidth = 778;
+// A page is this much narrower than its tab area (the pane's frame).
+inline constexpr int kTabPaneWidth = 4;
 inline constexpr int kTabDesignHeight = 491;
 // The most width a narrow page takes from the design before its contents are cut.
 inline constexpr int kTabMostSqueeze = 60;
@@ -51,9 +56,19 @@ inline constexpr int kSplitterWidth = 4;
 // abbreviations panel.
 bool helpPanelFitsBeside(int windowWidth, int tabsWidth);
 
-// `costGridNeed`: the price grid's outer height that shows its heading and every priced year
-// of the models (0: nothing to show).
-UsedTabLayout usedTabLayout(int pageWidth, int pageHeight, int costGridNeed);
+// What the price grid needs to show every priced year of the models: its outer height
+// with its heading (0: nothing to show), and the least outer width that shows its four columns
+// whole (0: it never stands in a column of its own).
+struct CostGridNeed {
+    int height = 0;
+    int width = 0;
+};
+// Whether the page stands the price grid in a column of its own: every priced year does not fit
+// under the results, and the page has room for the column beside the design.
+bool pricesBeside(int pageWidth, int pageHeight, CostGridNeed need);
+// Whether every priced year is in view: under the results, or in a column of its own.
+bool everyPriceInView(int pageWidth, int pageHeight, CostGridNeed need);
+UsedTabLayout usedTabLayout(int pageWidth, int pageHeight, CostGridNeed need);
 NewTabLayout newTabLayout(int pageWidth, int pageHeight);
 
 // The outer height of a grid showing a heading of `headingHeight` and `rows` rows of
