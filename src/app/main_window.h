@@ -22,7 +22,6 @@ class QSpinBox;
 class QSplitter;
 class QTabWidget;
 class QSize;
-class QWidget;
 
 namespace cenoskop {
 
@@ -56,7 +55,6 @@ class MainWindow : public QMainWindow {
     bool focusNextPrevChild(bool next) override;
 
   private:
-    void buildToolbar();
     // The abbreviations panel as a page of the tabs or beside them, as the form model places it.
     void placeHelpPanel(bool asPage);
     void styleSplitterBar();
@@ -64,9 +62,12 @@ class MainWindow : public QMainWindow {
     void fitCharFont();
     // The price grid's heading face, fitted to its columns.
     void fitCostHeading();
+    // The widgets at their design places: the tabs beside the abbreviations panel.
+    void buildWidgets();
     QWidget* buildUsedTab();
     QWidget* buildNewTab();
     QWidget* buildHelpPanel();
+    void writeTabTitles();
     // A click on a row of `g` and a move of its selection with the keys, passed to its grid.
     void wireRows(GridView* g);
     // A click on a cell of `g` and a move of its current cell with the keys, passed to its grid.
@@ -103,7 +104,6 @@ class MainWindow : public QMainWindow {
     QAction* bPrint = nullptr;
     QAction* bComp = nullptr;
     QAction* bModif = nullptr;
-    QAction* bSocr = nullptr;
     QAction* bExit = nullptr;
     QSplitter* Splitter1 = nullptr;
     QTabWidget* pcMain = nullptr;

@@ -1,18 +1,22 @@
 // The boundary between Qt and the core, one conversion each way: the core's cp1251 text to and
 // from QString, a text of the program's own written as a UTF-8 literal, a file path to and from
-// QString, a colour of the core. Every Qt user (the windows, the extract painter, the documents
-// tool, cenoskop-cli's PDF files) converts here and nowhere else.
+// QString, a colour of the core (its own or one of the desktop's). Every Qt user (the windows,
+// the extract painter, the documents tool, cenoskop-cli's PDF files) converts here and nowhere
+// else.
 #pragma once
 
 #include <QByteArray>
 #include <QColor>
 #include <QCoreApplication>
+#include <QPalette>
 #include <QString>
 #include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <variant>
 
+#include "data/controls.h"
 #include "data/cp1251.h"
 
 namespace cenoskop {
@@ -61,6 +65,22 @@ inline std::filesystem::path pathFromQs(const QString& path) {
 // A colour of the core, 0xRRGGBB.
 inline QColor rgb(uint32_t color) {
     return QColor((color >> 16) & 0xFF, (color >> 8) & 0xFF, color & 0xFF);
+}
+
+// A colour of the core as the screen shows it: its own, or the desktop's taken from `palette`.
+inline QColor shownColour(const ShownColour& colour, const QPalette& palette) {
+    if (const auto* fixed = std::get_if<uint32_t>(&colour)) return rgb(*fixed);
+    switch (std::get<SchemeColour>(colour)) {
+        case SchemeColour::HintBackground:
+            return palette.color(QPalette::ToolTipBase);
+        case SchemeColour::WindowText:
+            return palette.color(QPalette::WindowText);
+        case SchemeColour::Selection:
+            return palette.color(QPalette::Highlight);
+        case SchemeColour::SelectedText:
+            return palette.color(QPalette::HighlightedText);
+    }
+    return {};
 }
 
 }  // namespace cenoskop

@@ -697,25 +697,16 @@ TEST(BrokenIssues, AStartupTableTheProgramCannotStartFromIsShownInABox) {
         testing::WriteWatch watch(issue.dir());
         ASSERT_TRUE(watch.active());
 
-        const fs::path err = issue.dir().parent_path() / (issue.dir().filename().string() + ".err");
-        const std::string command =
-            // The printed Russian texts, whatever the desktop speaks.
-            "cd " + testing::shellQuote(issue.dir().string()) +
-            " && QT_QPA_PLATFORM=offscreen ./cenoskop --exit-after-show --lang ru 2>" +
-            testing::shellQuote(err.string());
-        FILE* p = ::popen(command.c_str(), "r");
-        ASSERT_NE(p, nullptr);
-        std::string out;
-        char buf[4096];
-        for (size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) out.append(buf, n);
-        const int status = ::pclose(p);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << out;
+        // The printed Russian texts, whatever the desktop speaks.
+        const testing::CliResult run = testing::runProgramIn(issue.dir(), issue.dir() / "cenoskop",
+                                                             {"--exit-after-show", "--lang", "ru"},
+                                                             {"QT_QPA_PLATFORM=offscreen"});
+        EXPECT_EQ(run.exitCode, 1) << run.out << run.err;
         const std::string message = inFolder(c.message, issue.dir());
-        EXPECT_EQ(out, "box: " + message + ".\n");
+        EXPECT_EQ(run.out, "box: " + message + ".\n");
         // Among what Qt may note about its environment, the program's own line.
-        const std::string said = "\n" + readWholeFile(err);
+        const std::string said = "\n" + run.err;
         EXPECT_NE(said.find("\ncenoskop: " + message + "\n"), std::string::npos) << said;
-        fs::remove(err);
 
         EXPECT_EQ(testing::changedEntries(before, testing::snapshotOf(issue.dir())),
                   std::vector<std::string>());

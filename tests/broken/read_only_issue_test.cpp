@@ -148,16 +148,11 @@ TEST_F(ReadOnlyIssue, TheProgramRunsInItsFolderWithoutWritingToIt) {
     testing::WriteWatch watch(issue.dir());
     ASSERT_TRUE(watch.active());
 
-    const std::string command = "cd " + testing::shellQuote(issue.dir().string()) +
-                                " && QT_QPA_PLATFORM=offscreen ./cenoskop --exit-after-show 2>&1";
-    FILE* p = ::popen(command.c_str(), "r");
-    ASSERT_NE(p, nullptr);
-    std::string out;
-    char buf[4096];
-    for (size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) out.append(buf, n);
-    const int status = ::pclose(p);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << out;
-    EXPECT_NE(out.find("main window shown"), std::string::npos) << out;
+    const testing::CliResult run =
+        testing::runProgramIn(issue.dir(), issue.dir() / "cenoskop", {"--exit-after-show"},
+                              {"QT_QPA_PLATFORM=offscreen"});
+    EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_NE(run.out.find("main window shown"), std::string::npos) << run.out << run.err;
 
     EXPECT_EQ(testing::changedEntries(before, testing::snapshotOf(issue.dir())),
               std::vector<std::string>());

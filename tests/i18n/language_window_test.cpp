@@ -30,7 +30,7 @@
 #include "data/cp1251.h"
 #include "equipment/option_codes.h"
 #include "i18n/catalogues.h"
-#include "i18n/modal_windows.h"
+#include "modal_windows.h"
 #include "newcars/nc_model_cell.h"
 #include "newcars/suppliers.h"
 #include "qt/qt_text.h"
@@ -321,7 +321,7 @@ TEST_P(ModalWindowLanguageTest, EveryWindowSpeaksTheChosenLanguage) {
     const std::vector<QString> published = publishedTexts(store);
     chooseWithKeys(main.get(), language);
 
-    const auto viewer = testing::throughModalWindows(
+    const auto viewer = testing::whileModalsOpen(
         [&] { contents->form().documentButtonClick("bDoc8"); },
         [&](QWidget* window) {
             EXPECT_EQ(window->windowTitle(), QString::fromUtf8(e.viewerTitle));
@@ -336,18 +336,20 @@ TEST_P(ModalWindowLanguageTest, EveryWindowSpeaksTheChosenLanguage) {
             }
             applyLanguage(language);
             QCoreApplication::sendPostedEvents();
-        });
+        },
+        QMessageBox::Yes);
     EXPECT_EQ(viewer, std::vector<std::string>{"cenoskop::NormHourWindow"});
 
-    const auto correction = testing::throughModalWindows(
+    const auto correction = testing::whileModalsOpen(
         [&] { action("bModif")->trigger(); },
         [&](QWidget* window) {
             EXPECT_EQ(window->windowTitle(), QString::fromUtf8(e.correctionTitle));
             expectOwnTextsIn(window, language, published, 4);
-        });
+        },
+        QMessageBox::Yes);
     EXPECT_EQ(correction, std::vector<std::string>{"cenoskop::CompDialog"});
 
-    const auto extract = testing::throughModalWindows(
+    const auto extract = testing::whileModalsOpen(
         [&] { action("bPrint")->trigger(); },
         [&](QWidget* window) {
             if (auto* box = qobject_cast<QMessageBox*>(window)) {
@@ -356,7 +358,8 @@ TEST_P(ModalWindowLanguageTest, EveryWindowSpeaksTheChosenLanguage) {
                 EXPECT_EQ(window->windowTitle(), QString::fromUtf8(e.previewTitle));
             }
             expectOwnTextsIn(window, language, published, 3);
-        });
+        },
+        QMessageBox::Yes);
     EXPECT_EQ(extract, (std::vector<std::string>{"QMessageBox", "QPrintPreviewDialog"}));
 }
 

@@ -17,7 +17,7 @@
 #include "app/course_window.h"
 #include "app/main_window.h"
 #include "i18n/catalogues.h"
-#include "i18n/modal_windows.h"
+#include "modal_windows.h"
 
 namespace {
 
@@ -39,11 +39,14 @@ void settle() {
 // Runs `open`, which shows a modal window: a question on the way is answered Yes, the first
 // other modal window is taken and closed.
 void shootModal(const std::function<void()>& open, const QString& name) {
-    testing::throughModalWindows(open, [&name](QWidget* modal) {
-        if (qobject_cast<QMessageBox*>(modal) != nullptr) return;
-        QTest::qWait(800);
-        shoot(name);
-    });
+    testing::whileModalsOpen(
+        open,
+        [&name](QWidget* modal) {
+            if (qobject_cast<QMessageBox*>(modal) != nullptr) return;
+            QTest::qWait(800);
+            shoot(name);
+        },
+        QMessageBox::Yes);
 }
 
 }  // namespace

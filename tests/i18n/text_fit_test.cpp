@@ -33,7 +33,7 @@
 #include "app/norm_hour_window.h"
 #include "equipment/comp_window.h"
 #include "i18n/catalogues.h"
-#include "i18n/modal_windows.h"
+#include "modal_windows.h"
 #include "qt/qt_text.h"
 
 namespace cenoskop {
@@ -233,7 +233,7 @@ TEST_P(TextFitTest, CorrectionWindowAndPreview) {
 
     // Every cell of the correction table within its column: the option descriptions are
     // translated, and the columns take the width of their longest text only up to a limit.
-    const auto correction = testing::throughModalWindows(
+    const auto correction = testing::whileModalsOpen(
         [&] { w.findChild<QAction*>(QStringLiteral("bModif"))->trigger(); },
         [&](QWidget* window) {
             expectOnScreen(window, code());
@@ -251,11 +251,12 @@ TEST_P(TextFitTest, CorrectionWindowAndPreview) {
                         << "\"";
                 }
             }
-        });
+        },
+        QMessageBox::Yes);
     EXPECT_EQ(correction, std::vector<std::string>{"cenoskop::CompDialog"});
 
     // The preview's tool bar whole on the screen, in Qt's own words of the language.
-    const auto extract = testing::throughModalWindows(
+    const auto extract = testing::whileModalsOpen(
         [&] { w.findChild<QAction*>(QStringLiteral("bPrint"))->trigger(); },
         [&](QWidget* window) {
             if (qobject_cast<QMessageBox*>(window) != nullptr) return;
@@ -268,7 +269,8 @@ TEST_P(TextFitTest, CorrectionWindowAndPreview) {
                           box->lineEdit() != nullptr ? box->lineEdit()->width() : box->width())
                     << code() << ": " << box->currentText().toStdString();
             }
-        });
+        },
+        QMessageBox::Yes);
     EXPECT_EQ(extract, (std::vector<std::string>{"QMessageBox", "QPrintPreviewDialog"}));
 }
 

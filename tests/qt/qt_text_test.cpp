@@ -35,8 +35,33 @@ TEST(QtText, APathWithCyrillicLettersCrossesBothWaysAndNamesTheSameFile) {
     EXPECT_EQ(qsPath(path), folder + u(u8"/Data"));
 }
 
-TEST(QtText, ACoreColourIsRedGreenBlue) {
+TEST(QtText, ACoreColourIsRedGreenBlueOrTheDesktopsOwnForItsRole) {
     EXPECT_EQ(rgb(0x123456), QColor(0x12, 0x34, 0x56));
+
+    // A desktop whose every role has a colour of its own, so that a role mixed up shows.
+    QPalette desktop;
+    desktop.setColor(QPalette::ToolTipBase, QColor(0xFF, 0xFF, 0xE1));
+    desktop.setColor(QPalette::WindowText, QColor(0x10, 0x20, 0x30));
+    desktop.setColor(QPalette::Highlight, QColor(0x00, 0x78, 0xD7));
+    desktop.setColor(QPalette::HighlightedText, QColor(0xFE, 0xFD, 0xFC));
+    desktop.setColor(QPalette::Text, QColor(0x01, 0x02, 0x03));
+    desktop.setColor(QPalette::Base, QColor(0x04, 0x05, 0x06));
+    const struct {
+        const char* name;
+        ShownColour colour;
+        QColor shown;
+    } cases[] = {
+        {"its own navy", kNavy, QColor(0x00, 0x00, 0x80)},
+        {"its own black", 0x000000u, QColor(0x00, 0x00, 0x00)},
+        {"the hint background", SchemeColour::HintBackground, QColor(0xFF, 0xFF, 0xE1)},
+        {"the window text", SchemeColour::WindowText, QColor(0x10, 0x20, 0x30)},
+        {"the selection", SchemeColour::Selection, QColor(0x00, 0x78, 0xD7)},
+        {"the selected text", SchemeColour::SelectedText, QColor(0xFE, 0xFD, 0xFC)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(shownColour(c.colour, desktop), c.shown);
+    }
 }
 
 }  // namespace

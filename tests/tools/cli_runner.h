@@ -68,6 +68,16 @@ inline CliResult runProgram(const std::filesystem::path& program,
     return r;
 }
 
+// Runs `program` as above with `folder` as the current directory, as a user who starts it from
+// there.
+inline CliResult runProgramIn(const std::filesystem::path& folder,
+                              const std::filesystem::path& program,
+                              const std::vector<std::string>& args,
+                              const std::vector<std::string>& environment = {}) {
+    return runProgram(program, args, environment,
+                      "cd " + shellQuote(folder.string()) + " && exec ");
+}
+
 inline CliResult runCli(const std::vector<std::string>& args,
                         const std::vector<std::string>& environment = {},
                         const std::string& shellSetUp = "") {
