@@ -11,11 +11,11 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QScreen>
-#include <QTimer>
 #include <cmath>
 
 #include "app/core/main_form.h"
 #include "data/cp1251.h"
+#include "modal_windows.h"
 #include "qt_environment.h"
 #include "report/preview_window.h"
 #include "test_issue.h"
@@ -39,43 +39,6 @@ struct PreviewSeen {
     QRect frame;
     QRect screen;
     int pageAreaWidth = 0;  // the preview's viewport
-};
-
-// Watches for a modal preview, notes what it shows and closes it.
-class PreviewWatcher {
-  public:
-    PreviewWatcher() {
-        timer_.setInterval(20);
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            auto* preview = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
-            if (!preview) return;
-            seen.opened = true;
-            seen.title = preview->windowTitle();
-            if (auto* widget = preview->findChild<QPrintPreviewWidget*>()) {
-                seen.pages = widget->pageCount();
-                seen.zoomMode = widget->zoomMode();
-                seen.zoomFactor = widget->zoomFactor();
-                if (auto* view = widget->findChild<QGraphicsView*>()) {
-                    seen.pageAreaWidth = view->viewport()->width();
-                }
-            }
-            if (auto* zoom = preview->findChild<QComboBox*>()) seen.zoomText = zoom->currentText();
-            for (const char* fit : {"fitWidthAction", "fitPageAction"}) {
-                if (auto* action = preview->findChild<QAction*>(QString::fromLatin1(fit))) {
-                    ++seen.fitButtons;
-                    seen.fitButtonChecked = seen.fitButtonChecked || action->isChecked();
-                }
-            }
-            seen.frame = preview->frameGeometry();
-            seen.screen = preview->screen()->availableGeometry();
-            preview->reject();
-        });
-        timer_.start();
-    }
-    PreviewSeen seen;
-
-  private:
-    QTimer timer_;
 };
 
 class PrintActionTest : public ::testing::Test {
@@ -102,10 +65,37 @@ class PrintActionTest : public ::testing::Test {
         form.rep.clock = [] { return Date{2024, 5, 17}; };
     }
 
+    // Presses the button; notes what the preview shows, if it opens, and closes it.
     PreviewSeen press() {
-        PreviewWatcher watcher;
-        if (const auto report = form.bPrintClick()) showExtract(*report, nullptr);
-        return watcher.seen;
+        PreviewSeen seen;
+        testing::whileModalsOpen<QPrintPreviewDialog>(
+            [this] {
+                if (const auto report = form.bPrintClick()) showExtract(*report, nullptr);
+            },
+            [&seen](QPrintPreviewDialog* preview) {
+                seen.opened = true;
+                seen.title = preview->windowTitle();
+                if (auto* widget = preview->findChild<QPrintPreviewWidget*>()) {
+                    seen.pages = widget->pageCount();
+                    seen.zoomMode = widget->zoomMode();
+                    seen.zoomFactor = widget->zoomFactor();
+                    if (auto* view = widget->findChild<QGraphicsView*>()) {
+                        seen.pageAreaWidth = view->viewport()->width();
+                    }
+                }
+                if (auto* zoom = preview->findChild<QComboBox*>()) {
+                    seen.zoomText = zoom->currentText();
+                }
+                for (const char* fit : {"fitWidthAction", "fitPageAction"}) {
+                    if (auto* action = preview->findChild<QAction*>(QString::fromLatin1(fit))) {
+                        ++seen.fitButtons;
+                        seen.fitButtonChecked = seen.fitButtonChecked || action->isChecked();
+                    }
+                }
+                seen.frame = preview->frameGeometry();
+                seen.screen = preview->screen()->availableGeometry();
+            });
+        return seen;
     }
 
     testing::TempIssue issue;
