@@ -51,11 +51,20 @@ bool fits(const QFont& font, const std::vector<TextRoom>& rooms) {
 
 }  // namespace
 
+namespace {
+constexpr int kNarrowest = 75;
+}  // namespace
+
+QFont narrowestFittingFont(const QString& family, qreal pointSize, bool bold) {
+    QFont font = uiFont(family, pointSize, bold);
+    if (!QFontDatabase::hasFamily(family)) font.setStretch(kNarrowest);
+    return font;
+}
+
 QFont fittingFont(const QString& family, qreal pointSize, const std::vector<TextRoom>& rooms,
                   bool bold) {
     QFont font = uiFont(family, pointSize, bold);
     if (QFontDatabase::hasFamily(family)) return font;
-    constexpr int kNarrowest = 75;
     for (int stretch = 100; stretch > kNarrowest; --stretch) {
         font.setStretch(stretch);
         if (fits(font, rooms)) return font;

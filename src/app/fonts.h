@@ -25,5 +25,7 @@ struct TextRoom {
 // needs more is cut rather than made unreadable).
 QFont fittingFont(const QString& family, qreal pointSize, const std::vector<TextRoom>& rooms,
                   bool bold = false);
+// The face fittingFont gives where nothing fits: the narrowest it condenses to.
+QFont narrowestFittingFont(const QString& family, qreal pointSize, bool bold);
 
 }  // namespace cenoskop

@@ -87,11 +87,16 @@ MainWindow::MainWindow(DataStore& store, QWidget* parent) : QMainWindow(parent),
     const int leastRow = leastCostRowHeight(gCost->fontMetrics().height());
     form_.costGridNeed.height =
         gridHeightFor(form_.used.gCostRowsNeeded(), leastRow, leastRow + 2, gCost->frameWidth());
-    // Four columns of six figures beside the scroll bar, as a column of its own.
+    // Columns of six figures beside the scroll bar, as a column of its own; in the developer
+    // view five, each holding the decline's caption in the heading's narrowest face.
     const int leastColumn = gCost->fontMetrics().horizontalAdvance(QStringLiteral("000000")) + 2;
-    form_.costGridNeed.width = gCostGridWidthFor(leastColumn) +
-                               gCost->verticalScrollBar()->sizeHint().width() +
-                               2 * gCost->frameWidth();
+    const QFont narrowest = narrowestFittingFont(QStringLiteral("MS Sans Serif"), 8, true);
+    const int declineColumn = std::max(
+        leastColumn, QFontMetrics(narrowest).horizontalAdvance(qs(CostCaptions().back())) +
+                         2 * gCost->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, gCost));
+    const int frame = gCost->verticalScrollBar()->sizeHint().width() + 2 * gCost->frameWidth();
+    form_.costGridNeed.width = gCostGridWidthFor(leastColumn, false) + frame;
+    form_.costGridNeed.developerWidth = gCostGridWidthFor(declineColumn, true) + frame;
     applyAccessibleTexts(*this);
     nameComboBoxesAfterCaptions(*this);
 }
@@ -102,7 +107,9 @@ bool MainWindow::focusNextPrevChild(bool next) {
 }
 
 void MainWindow::layoutUsedTab(QSize page) {
-    const UsedTabLayout l = usedTabLayout(page.width(), page.height(), form_.costGridNeed);
+    laidOutDeveloperView_ = form_.developerView;
+    const UsedTabLayout l =
+        usedTabLayout(page.width(), page.height(), form_.costGridNeed, form_.developerView);
     applyRect(GroupBox1, l.GroupBox1);
     const std::pair<QWidget*, Rect> boxes[] = {{e_FilterMarkaOld, l.e_FilterMarkaOld},
                                                {e_FilterModelOld, l.e_FilterModelOld},
@@ -327,6 +334,9 @@ void MainWindow::refresh() {
     refreshFilters();
     refreshWindow();
     refreshing_ = false;
+    // The developer view's fifth price column may need a wider column of prices (laid out once
+    // the refresh is over, so that the grids' resizing reaches the form model).
+    if (laidOutDeveloperView_ != form_.developerView) layoutUsedTab(Panel1->parentWidget()->size());
 }
 
 void MainWindow::refreshWindow() {

@@ -133,6 +133,7 @@ class MainWindow : public QMainWindow {
     QWidget* Panel1 = nullptr;
     QLabel* Label1 = nullptr;
     int costHeadingRoom_ = -1;
+    bool laidOutDeveloperView_ = false;
     // The filter captions of both tabs by their controls' names (L_FilterMarka …).
     std::map<std::string, QLabel*, std::less<>> filterCaptions_;
     // The notes of a filter text read on another keyboard layout, one per tab.

@@ -241,8 +241,8 @@ int gCostColumnWidth(int gridWidth, bool developerView) {
     return (gridWidth - 5) / (developerView ? 5 : 4);
 }
 
-int gCostGridWidthFor(int columnWidth) {
-    return 4 * columnWidth + 5;
+int gCostGridWidthFor(int columnWidth, bool developerView) {
+    return (developerView ? 5 : 4) * columnWidth + 5;
 }
 
 }  // namespace cenoskop

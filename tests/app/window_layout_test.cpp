@@ -162,7 +162,7 @@ TEST(TabLayout, ANarrowPageSqueezesTheFiltersAndTheModelsButNotTheMeasuredColumn
 
 TEST(TabLayout, ALowWidePageStandsThePricesInAColumnOfTheirOwn) {
     // The sample's 32 years in rows of 13 pixels: 435 high; four columns of six figures: 201.
-    const CostGridNeed need{435, 201};
+    const CostGridNeed need{435, 201, 280};
     const int width = kTabDesignWidth + 232;  // a 1014-pixel window, the tabs its whole width
     const int height = kTabDesignHeight + 122;
     ASSERT_TRUE(pricesBeside(width, height, need));
@@ -181,16 +181,25 @@ TEST(TabLayout, ALowWidePageStandsThePricesInAColumnOfTheirOwn) {
     EXPECT_EQ(wide.gCost.width, 293);
     EXPECT_EQ(wide.gCost.right(), width + 300 - 6);
     expectApart(usedBoxes(wide));
+    // A column that needs more than the room beside the design (the developer view's five
+    // columns) takes it from the filters and the models, as a narrow page does.
+    const UsedTabLayout developer = usedTabLayout(width, height, need, true);
+    EXPECT_EQ(developer.gCost.width, 280);
+    EXPECT_EQ(developer.gCost.right(), width - 6);
+    EXPECT_EQ(developer.gModel.width, 300 - (280 - 228));
+    EXPECT_EQ(developer.gChar.width, 293);
+    expectApart(usedBoxes(developer));
+    expectApart(filterBoxes(developer));
 
     const struct {
         const char* name;
         int width, height;
         CostGridNeed need;
     } stacked[] = {
-        {"the column does not fit", kTabDesignWidth + 4 + 200, height, need},
+        {"the column does not fit", kTabDesignWidth + 4 + 200 - kTabMostSqueeze, height, need},
         {"every year fits under the results", width, kTabDesignHeight + 435 - 62, need},
-        {"nothing priced", width, height, {0, 201}},
-        {"no least width given", width, height, {435, 0}},
+        {"nothing priced", width, height, {0, 201, 280}},
+        {"no least width given", width, height, {435, 0, 0}},
     };
     for (const auto& c : stacked) {
         SCOPED_TRACE(c.name);
@@ -199,7 +208,7 @@ TEST(TabLayout, ALowWidePageStandsThePricesInAColumnOfTheirOwn) {
         EXPECT_EQ(s.gCost.y, s.Panel1.bottom() + 6);
         EXPECT_EQ(s.gCost.x, s.gChar.x);
     }
-    EXPECT_FALSE(everyPriceInView(kTabDesignWidth + 4 + 200, height, need));
+    EXPECT_FALSE(everyPriceInView(kTabDesignWidth + 4 + 200 - kTabMostSqueeze, height, need));
 }
 
 TEST(TabLayout, GridHeightForRows) {

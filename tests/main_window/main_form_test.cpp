@@ -60,8 +60,8 @@ TEST_F(MainFormTest, TheAbbreviationsGiveTheirWidthToThePrices) {
         bool helpAsPage;
     } cases[] = {
         // A page 613 high: 122 over the design, the prices need 373 more under the results.
-        {"the prices need the width", {0, 0, 1024, 768}, {435, 201}, true},
-        {"a price column too narrow anyway", {0, 0, 1024, 768}, {435, 1010 - 778 - 3}, false},
+        {"the prices need the width", {0, 0, 1024, 768}, {435, 201, 280}, true},
+        {"a price column too narrow anyway", {0, 0, 1024, 768}, {435, 1010 - 778 - 4 + 61}, false},
         {"no column of their own", {0, 0, 1024, 768}, {435, 0}, false},
         {"every year under the results", {0, 0, 1024, 768}, {62 + 122, 201}, false},
         {"nothing priced", {0, 0, 1024, 768}, {0, 201}, false},

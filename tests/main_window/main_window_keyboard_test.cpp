@@ -456,18 +456,30 @@ INSTANTIATE_TEST_SUITE_P(Screens, MainWindowScreens,
                                            ScreenCase{"s1280x1024", {1280, 1024}, 32, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// In the developer view the price grid's fifth caption fits its column too.
+// In the developer view the price grid's fifth caption fits its column too, and every figure
+// its column, also where the prices stand in a column of their own (1024 x 768).
 TEST(MainWindowLooks, TheDeclineCaptionFitsInTheDeveloperView) {
-    Desk d(sample().dir());
-    QTest::mouseClick(d.window.get(), Qt::LeftButton, Qt::ControlModifier | Qt::AltModifier,
-                      QPoint(d.window->width() - 3, d.window->height() - 3));
-    ASSERT_TRUE(d.form().developerView);
-    GridView* cost = d.grid("gCost");
-    ASSERT_EQ(cost->model()->columnCount(), 5);
-    const QString decline = cost->model()->headerData(4, Qt::Horizontal).toString();
-    EXPECT_EQ(decline, u(u8"% падения:"));
-    EXPECT_LE(cost->horizontalHeader()->fontMetrics().horizontalAdvance(decline),
-              cost->columnWidth(4) - 4);
+    for (const QSize screen : {QSize(800, 600), QSize(1024, 768)}) {
+        SCOPED_TRACE(screen.width());
+        Desk d(sample().dir(), screen);
+        QTest::mouseClick(d.window.get(), Qt::LeftButton, Qt::ControlModifier | Qt::AltModifier,
+                          QPoint(d.window->width() - 3, d.window->height() - 3));
+        ASSERT_TRUE(d.form().developerView);
+        showTheModelWithTheMostYears(d);
+        GridView* cost = d.grid("gCost");
+        ASSERT_EQ(cost->model()->columnCount(), 5);
+        const QString decline = cost->model()->headerData(4, Qt::Horizontal).toString();
+        EXPECT_EQ(decline, u(u8"% падения:"));
+        EXPECT_LE(cost->horizontalHeader()->fontMetrics().horizontalAdvance(decline),
+                  cost->columnWidth(4) - 4);
+        for (int r = 0; r < cost->model()->rowCount(); ++r) {
+            for (int c = 0; c < 5; ++c) {
+                const QString text = cost->model()->index(r, c).data().toString();
+                EXPECT_LE(cost->fontMetrics().horizontalAdvance(text) + 2, cost->columnWidth(c))
+                    << text.toStdString();
+            }
+        }
+    }
 }
 
 // The characteristics grid highlights one cell, the current one: the cell clicked or the one

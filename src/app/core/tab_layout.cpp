@@ -33,10 +33,11 @@ int gridHeightFor(int rows, int rowHeight, int headingHeight, int frame) {
     return rows <= 0 ? 0 : headingHeight + rows * rowHeight + 2 * frame;
 }
 
-bool pricesBeside(int pageWidth, int pageHeight, CostGridNeed need) {
+bool pricesBeside(int pageWidth, int pageHeight, CostGridNeed need, bool developerView) {
     const int extra = pageHeight - kTabDesignHeight;
-    return need.height > 0 && need.width > 0 && extra < need.height - 62 &&
-           besideRoom(pageWidth) >= need.width;
+    const int width = developerView ? need.developerWidth : need.width;
+    return need.height > 0 && width > 0 && extra < need.height - 62 &&
+           besideRoom(pageWidth) + kTabMostSqueeze >= width;
 }
 
 bool everyPriceInView(int pageWidth, int pageHeight, CostGridNeed need) {
@@ -44,11 +45,14 @@ bool everyPriceInView(int pageWidth, int pageHeight, CostGridNeed need) {
            pricesBeside(pageWidth, pageHeight, need);
 }
 
-UsedTabLayout usedTabLayout(int pageWidth, int pageHeight, CostGridNeed need) {
+UsedTabLayout usedTabLayout(int pageWidth, int pageHeight, CostGridNeed need, bool developerView) {
     UsedTabLayout l;
-    const bool beside = pricesBeside(pageWidth, pageHeight, need);
-    // A price column of its own takes its designed width at most; what is left over is spare.
-    const int besideWidth = beside ? std::min(besideRoom(pageWidth), 293) : 0;
+    const bool beside = pricesBeside(pageWidth, pageHeight, need, developerView);
+    // A price column of its own takes its designed width at most, and what its columns need at
+    // least; what is left over is spare, what it lacks the design gives up.
+    const int besideWidth = beside ? std::max(std::min(besideRoom(pageWidth), 293),
+                                              developerView ? need.developerWidth : need.width)
+                                   : 0;
     const int squeeze = squeezeOf(pageWidth - (beside ? besideWidth + 4 : 0));
     // The model column takes half of any spare width and the whole of any lack; the right
     // column the other half of the spare width.

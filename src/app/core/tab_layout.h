@@ -57,18 +57,21 @@ inline constexpr int kSplitterWidth = 4;
 bool helpPanelFitsBeside(int windowWidth, int tabsWidth);
 
 // What the price grid needs to show every priced year of the models: its outer height
-// with its heading (0: nothing to show), and the least outer width that shows its four columns
-// whole (0: it never stands in a column of its own).
+// with its heading (0: nothing to show), and the least outer width that shows its columns whole
+// (0: it never stands in a column of its own): four of them, five in the developer view.
 struct CostGridNeed {
     int height = 0;
     int width = 0;
+    int developerWidth = 0;
 };
 // Whether the page stands the price grid in a column of its own: every priced year does not fit
-// under the results, and the page has room for the column beside the design.
-bool pricesBeside(int pageWidth, int pageHeight, CostGridNeed need);
+// under the results, and the page has room for the column beside the design, or makes it by
+// narrowing the filters and the models as a narrow page does.
+bool pricesBeside(int pageWidth, int pageHeight, CostGridNeed need, bool developerView = false);
 // Whether every priced year is in view: under the results, or in a column of its own.
 bool everyPriceInView(int pageWidth, int pageHeight, CostGridNeed need);
-UsedTabLayout usedTabLayout(int pageWidth, int pageHeight, CostGridNeed need);
+UsedTabLayout usedTabLayout(int pageWidth, int pageHeight, CostGridNeed need,
+                            bool developerView = false);
 NewTabLayout newTabLayout(int pageWidth, int pageHeight);
 
 // The outer height of a grid showing a heading of `headingHeight` and `rows` rows of
