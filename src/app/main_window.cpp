@@ -485,8 +485,7 @@ void MainWindow::prepareFirstShow(const ScreenArea& screen) {
     runGuarded(this, [&] { form_.FormShow(screen); });
     const MainWindowGeometry& g = form_.geometry;
     placeHelpPanel(g.helpAsPage);
-    if (!g.helpAsPage)
-        Splitter1->setSizes({g.pcMainWidth, std::max(0, g.width - g.pcMainWidth - kSplitterWidth)});
+    if (!g.helpAsPage) Splitter1->setSizes({g.pcMainWidth, g.helpPanelWidth()});
     if (g.maximised) {
         setWindowState(windowState() | Qt::WindowMaximized);
     } else {

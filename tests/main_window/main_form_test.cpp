@@ -23,25 +23,27 @@ TEST_F(MainFormTest, FirstShowSizesTheWindowForTheScreen) {
     const struct {
         ScreenArea screen;
         MainWindowGeometry expected;
+        int helpPanelWidth;
     } cases[] = {
         // The abbreviations as a page where the panel beside would have 64 or 119 pixels; the
         // tabs then take the whole width.
-        {{0, 0, 800, 600}, {798, 575, true, 575, 0, 800, 0, 0, true}},
-        {{0, 0, 1025, 600}, {905, 575, false, 575, -1, 905, 60, 12, true}},
+        {{0, 0, 800, 600}, {798, 575, true, 575, 0, 800, 0, 0, true}, 0},
+        {{0, 0, 1025, 600}, {905, 575, false, 575, -1, 905, 60, 12, true}, 0},
         // Beside the tabs from 200 pixels (the 60-pixel codes and 128 of the descriptions).
-        {{0, 0, 1024, 768}, {1014, 668, false, 668, -1, 782, 5, 50, false}},
-        {{0, 0, 1280, 1024}, {1160, 924, false, 924, -1, 782, 60, 50, false}},
-        {{0, 0, 1024, 700}, {1014, 575, false, 575, -1, 782, 5, 62, false}},
-        {{0, 0, 996, 700}, {986, 575, false, 575, -1, 782, 5, 62, false}},
-        {{0, 0, 995, 700}, {985, 575, false, 575, -1, 985, 5, 62, true}},
+        {{0, 0, 1024, 768}, {1014, 668, false, 668, -1, 782, 5, 50, false}, 228},
+        {{0, 0, 1280, 1024}, {1160, 924, false, 924, -1, 782, 60, 50, false}, 374},
+        {{0, 0, 1024, 700}, {1014, 575, false, 575, -1, 782, 5, 62, false}, 228},
+        {{0, 0, 996, 700}, {986, 575, false, 575, -1, 782, 5, 62, false}, 200},
+        {{0, 0, 995, 700}, {985, 575, false, 575, -1, 985, 5, 62, true}, 0},
         // A second screen right of the first: the window centred on it.
-        {{1280, 24, 1024, 768}, {1014, 668, false, 668, -1, 782, 1285, 74, false}},
+        {{1280, 24, 1024, 768}, {1014, 668, false, 668, -1, 782, 1285, 74, false}, 228},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.screen.width) + "x" + std::to_string(c.screen.height));
         MainForm form(store);
         form.FormShow(c.screen);
         EXPECT_EQ(form.geometry, c.expected);
+        EXPECT_EQ(form.geometry.helpPanelWidth(), c.helpPanelWidth);
         EXPECT_EQ(form.Panel_HelpCaption.caption, cp(u8"Условные сокращения"));
         EXPECT_EQ(form.activePage, 0);
         EXPECT_EQ(form.used.gMarka.colWidth(1), 0);

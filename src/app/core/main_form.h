@@ -27,6 +27,7 @@
 //                                                     preview, or nothing (a box said why)
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
@@ -63,6 +64,10 @@ struct MainWindowGeometry {
     // The abbreviations are a page of pcMain, which then takes the whole width, rather than a
     // panel beside it too narrow to read them in.
     bool helpAsPage = false;
+    // The abbreviations panel's width beside the tabs: the rest of the window after the splitter.
+    int helpPanelWidth() const {
+        return helpAsPage ? 0 : std::max(0, width - pcMainWidth - kSplitterWidth);
+    }
     friend bool operator==(const MainWindowGeometry&, const MainWindowGeometry&) = default;
 };
 
