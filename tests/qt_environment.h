@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QtGlobal>
 #include <functional>
 #include <memory>
@@ -33,5 +35,12 @@ class QtEnvironment : public ::testing::Environment {
     std::function<void()> started_;
     std::unique_ptr<App> app_;
 };
+
+// The program's settings (the remembered language) in a folder of the test program's own, never
+// the user's; called before the application starts.
+inline void keepSettingsApart() {
+    static QTemporaryDir folder;
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.path());
+}
 
 }  // namespace cenoskop::testing

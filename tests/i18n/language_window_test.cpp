@@ -13,9 +13,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QSettings>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
 #include <filesystem>
@@ -34,6 +32,7 @@
 #include "newcars/nc_model_cell.h"
 #include "newcars/suppliers.h"
 #include "qt/qt_text.h"
+#include "qt_environment.h"
 #include "report/report_form.h"
 
 namespace cenoskop {
@@ -401,12 +400,10 @@ TEST_F(LanguageWindowTest, ABodyTypeTypedInTheShownLanguageFiltersTheIssuesModel
 }  // namespace
 }  // namespace cenoskop
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The remembered language goes into a folder of the test's own, never the user's.
-    QTemporaryDir config;
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, config.path());
-    cenoskop::Application app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}
+namespace {
+const auto* const kQt = [] {
+    cenoskop::testing::keepSettingsApart();
+    return ::testing::AddGlobalTestEnvironment(
+        new cenoskop::testing::QtEnvironment<cenoskop::Application>);
+}();
+}  // namespace

@@ -13,12 +13,10 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
-#include <QSettings>
 #include <QSpinBox>
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
@@ -35,6 +33,7 @@
 #include "i18n/catalogues.h"
 #include "modal_windows.h"
 #include "qt/qt_text.h"
+#include "qt_environment.h"
 
 namespace cenoskop {
 namespace {
@@ -282,16 +281,16 @@ INSTANTIATE_TEST_SUITE_P(Languages, TextFitTest,
 }  // namespace
 }  // namespace cenoskop
 
-int main(int argc, char** argv) {
+namespace {
+const auto* const kQt = [] {
     // Headless on the smallest screen the program is made for.
     const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
     if (platform.isEmpty() || platform == "offscreen") {
         qputenv("QT_QPA_PLATFORM",
                 "offscreen:configfile=" CENOSKOP_SOURCE_DIR "/tests/i18n/screen_800x600.json");
     }
-    QTemporaryDir config;
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, config.path());
-    cenoskop::Application app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}
+    cenoskop::testing::keepSettingsApart();
+    return ::testing::AddGlobalTestEnvironment(
+        new cenoskop::testing::QtEnvironment<cenoskop::Application>);
+}();
+}  // namespace

@@ -22,6 +22,7 @@
 #include "desk.h"
 #include "modal_windows.h"
 #include "qt/qt_text.h"
+#include "qt_environment.h"
 #include "valuation/price_table.h"
 
 namespace cenoskop {
@@ -525,9 +526,7 @@ TEST(MainWindowLooks, TheCharacteristicsHighlightTheCellClickedOrMovedTo) {
 }  // namespace
 }  // namespace cenoskop
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}
+namespace {
+const auto* const kQt =
+    ::testing::AddGlobalTestEnvironment(new cenoskop::testing::QtEnvironment<QApplication>);
+}  // namespace
