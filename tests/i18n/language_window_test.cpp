@@ -138,13 +138,13 @@ struct Expected {
 };
 
 const Expected kLanguages[] = {
-    {UiLanguage::Ukrainian, "Отримати виписку", "Вживані КТЗ", "Марка КТЗ", "Універсал",
+    {UiLanguage::Ukrainian, "Отримати витяг", "Вживані КТЗ", "Марка КТЗ", "Універсал",
      "Зміст:", "Показати розвороти", "Модель КТЗ:", "Скасувати",
-     "Вартість нормогодини ремонтно-відновлювальних робіт", "Коригування вартості за комплектністю",
-     "Бажаєте включити до виписки опції модифікації?", "Попередній перегляд"},
+     "Вартість нормо-години ремонтно-відновлювальних робіт", "Коригування вартості за комплектністю",
+     "Додати до витягу опції модифікації?", "Попередній перегляд"},
     {UiLanguage::English, "Get extract", "Used vehicles", "Vehicle make", "Estate",
      "Contents:", "Show facing pages", "Vehicle model:", "Cancel",
-     "Labour rates (norm-hour) for repair and restoration work", "Value adjustment for equipment",
+     "Labour rates per standard hour for repair and restoration work", "Value adjustment for equipment",
      "Include the version options in the extract?", "Print preview"},
     {UiLanguage::Russian, "Получить выписку", "Подержанные ТС", "Марка ТС", "Универсал",
      "Оглавление:", "Показать развороты", "Модель ТС:", "Отмена",
