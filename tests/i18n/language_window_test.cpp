@@ -69,6 +69,8 @@ std::vector<QString> publishedTexts(const DataStore& store) {
     for (const UiLanguage l : LanguageItems()) {
         texts.insert(QString::fromStdString(languageAutonym(l)));
     }
+    // The extract's footer cites the periodical by its registered title in every language.
+    texts.insert(QStringLiteral("\"Ценоскоп\""));
     // Longest first, so that a published text is removed whole before a part of it.
     std::vector<QString> sorted(texts.begin(), texts.end());
     std::sort(sorted.begin(), sorted.end(),
@@ -140,12 +142,14 @@ struct Expected {
 const Expected kLanguages[] = {
     {UiLanguage::Ukrainian, "Отримати витяг", "Вживані КТЗ", "Марка КТЗ", "Універсал",
      "Зміст:", "Показати розвороти", "Модель КТЗ:", "Скасувати",
-     "Вартість нормо-години ремонтно-відновлювальних робіт", "Коригування вартості за комплектністю",
-     "Додати до витягу опції модифікації?", "Попередній перегляд"},
+     "Вартість нормо-години ремонтно-відновлювальних робіт",
+     "Коригування вартості за комплектністю", "Додати до витягу опції модифікації?",
+     "Попередній перегляд"},
     {UiLanguage::English, "Get extract", "Used vehicles", "Vehicle make", "Estate",
      "Contents:", "Show facing pages", "Vehicle model:", "Cancel",
-     "Labour rates per standard hour for repair and restoration work", "Value adjustment for equipment",
-     "Include the version options in the extract?", "Print preview"},
+     "Labour rates per standard hour for repair and restoration work",
+     "Value adjustment for equipment", "Include the version options in the extract?",
+     "Print preview"},
     {UiLanguage::Russian, "Получить выписку", "Подержанные ТС", "Марка ТС", "Универсал",
      "Оглавление:", "Показать развороты", "Модель ТС:", "Отмена",
      "Стоимость нормо-часа ремонтно-восстановительных работ",
