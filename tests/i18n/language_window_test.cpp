@@ -215,7 +215,7 @@ const Expected kLanguages[] = {
      "Tractor unit",
      "Contents:",
      "Show facing pages",
-     "Vehicle model:",
+     "Model:",
      "Cancel",
      "Labour rates per standard hour for repair and restoration work",
      "Value adjustment for equipment",
