@@ -552,7 +552,7 @@ prices, specifications, equipment, repair labour rates.</translation>
     </message>
     <message>
         <source>Курс доллара США по НБУ на </source>
-        <translation>Official US dollar rate (NBU) on </translation>
+        <translation>NBU US dollar rate on </translation>
     </message>
 </context>
 <context>

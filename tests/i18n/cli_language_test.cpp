@@ -214,6 +214,20 @@ TEST(CliLanguage, MessagesOfTheLoadersAndThePublishersCommands) {
     }
 }
 
+// Every extract of the sample, used and new, laid out in each language: no caption runs into
+// its figure, no text leaves its label or band (a longer translation must keep the widths).
+TEST(CliLanguage, EveryExtractLaysOutInEachLanguage) {
+    for (const char* code : {"uk", "ru", "en"}) {
+        SCOPED_TRACE(code);
+        const auto r = runCli({"--lang", code, "extract-all"});
+        ASSERT_EQ(r.exitCode, 0) << r.err << r.out.substr(0, 2000);
+        const auto report = nlohmann::json::parse(r.out);
+        EXPECT_EQ(report["used"], 479);
+        EXPECT_EQ(report["new"], 281);
+        EXPECT_EQ(report["problems"], nlohmann::json::array()) << r.out.substr(0, 2000);
+    }
+}
+
 TEST(CliLanguage, AnUnknownLanguageIsAUsageError) {
     for (const char* code : {"de", "ukr", "", "UK"}) {
         SCOPED_TRACE(code);
