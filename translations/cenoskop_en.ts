@@ -504,7 +504,7 @@ prices, specifications, equipment, repair labour rates.</translation>
     </message>
     <message>
         <source>Модель ТС:</source>
-        <translation>Vehicle model:</translation>
+        <translation>Model:</translation>
     </message>
     <message>
         <source>Год изготовления выпуска:</source>

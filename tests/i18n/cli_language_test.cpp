@@ -59,7 +59,7 @@ const LanguageCase kCases[] = {
      {"--lang", "en"},
      "Sunroof",
      "Body type:",
-     "Vehicle model:",
+     "Model:",
      "Source:",
      "17 May 2024",
      "on 2 August 2011"},
