@@ -29,19 +29,19 @@
     </message>
     <message>
         <source>Цены по годам выпуска</source>
-        <translation>Prices by model year</translation>
+        <translation>Prices by year of manufacture</translation>
     </message>
     <message>
         <source>Цены выбранной модели по годам выпуска</source>
-        <translation>Prices of the chosen model by model year</translation>
+        <translation>Prices of the chosen model by year of manufacture</translation>
     </message>
     <message>
         <source>Объём двигателя от</source>
-        <translation>Engine size from</translation>
+        <translation>Engine capacity from</translation>
     </message>
     <message>
         <source>Объём двигателя до</source>
-        <translation>Engine size to</translation>
+        <translation>Engine capacity to</translation>
     </message>
     <message>
         <source>Среднегодовой нормативный пробег</source>
@@ -53,11 +53,11 @@
     </message>
     <message>
         <source>Аналог модели</source>
-        <translation>Analogue model</translation>
+        <translation>Comparable model</translation>
     </message>
     <message>
         <source>Приведенная цена нового ТС</source>
-        <translation>Reduced price of the new vehicle</translation>
+        <translation>Adjusted new-vehicle price</translation>
     </message>
     <message>
         <source>Категория по пробегу</source>
@@ -132,7 +132,7 @@
     </message>
     <message>
         <source>Мощность двигателя, л.с.:</source>
-        <translation>Engine power, hp:</translation>
+        <translation>Engine power, PS:</translation>
     </message>
     <message>
         <source>Тип двигателя:</source>
@@ -188,7 +188,7 @@
     </message>
     <message>
         <source>Аналог: </source>
-        <translation>Analogue: </translation>
+        <translation>Comparable model: </translation>
     </message>
 </context>
 <context>
@@ -317,7 +317,7 @@ prices, specifications, equipment, repair labour rates.</translation>
     </message>
     <message>
         <source>Стоимость нормо-часа</source>
-        <translation>Labour rate (norm-hour)</translation>
+        <translation>Labour rate per standard hour</translation>
     </message>
     <message>
         <source>ремонтно-восстановительных работ</source>
@@ -325,7 +325,7 @@ prices, specifications, equipment, repair labour rates.</translation>
     </message>
     <message>
         <source>ЦС - </source>
-        <translation>CS - </translation>
+        <translation>&quot;Cenoskop&quot; No. </translation>
     </message>
     <message>
         <source>Файл не найден </source>
@@ -354,7 +354,7 @@ prices, specifications, equipment, repair labour rates.</translation>
     </message>
     <message>
         <source>для данног ТС цены по годам не заданы</source>
-        <translation>no prices by year are given for this vehicle</translation>
+        <translation>No prices by year are given for this vehicle</translation>
     </message>
     <message>
         <source>Опции модификации</source>
@@ -472,7 +472,7 @@ prices, specifications, equipment, repair labour rates.</translation>
     </message>
     <message>
         <source>Выписка не составлена: для выбранной модели не указана цена ни за один год выпуска.</source>
-        <translation>No extract made: the chosen model has no price for any model year.</translation>
+        <translation>No extract made: the chosen model has no price for any year of manufacture.</translation>
     </message>
     <message>
         <source>ЦЕНОСКОП</source>
@@ -540,7 +540,7 @@ prices, specifications, equipment, repair labour rates.</translation>
     </message>
     <message>
         <source>&quot;Ценоскоп&quot;, печатная версия №</source>
-        <translation>&quot;Cenoskop&quot;, printed edition No.</translation>
+        <translation>&quot;Ценоскоп&quot;, printed issue No. </translation>
     </message>
     <message>
         <source>, по состоянию на </source>
@@ -548,7 +548,7 @@ prices, specifications, equipment, repair labour rates.</translation>
     </message>
     <message>
         <source>Курс доллара США по НБУ на </source>
-        <translation>NBU US dollar rate on </translation>
+        <translation>Official US dollar rate (NBU) on </translation>
     </message>
 </context>
 <context>
@@ -662,7 +662,7 @@ prices, specifications, equipment, repair labour rates.</translation>
     </message>
     <message>
         <source>ЦС - </source>
-        <translation>CS - </translation>
+        <translation>&quot;Cenoskop&quot; No. </translation>
     </message>
 </context>
 <context>
@@ -927,7 +927,7 @@ prices, specifications, equipment, repair labour rates.</translation>
     </message>
     <message>
         <source>Объём двигателя</source>
-        <translation>Engine size</translation>
+        <translation>Engine capacity</translation>
     </message>
     <message>
         <source>от</source>
@@ -1105,7 +1105,7 @@ prices, specifications, equipment, repair labour rates.</translation>
     </message>
     <message>
         <source>Стоимость нормо-часа ремонтно-восстановительных работ</source>
-        <translation>Labour rates (norm-hour) for repair and restoration work</translation>
+        <translation>Labour rates per standard hour for repair and restoration work</translation>
     </message>
     <message>
         <source>Файл с нормо-часами не найден </source>
@@ -1799,7 +1799,7 @@ prices, specifications, equipment, repair labour rates.</translation>
     </message>
     <message>
         <source>Прод.:</source>
-        <translation>Sale:</translation>
+        <translation>Selling:</translation>
     </message>
     <message>
         <source>Пробег:</source>
@@ -1811,7 +1811,7 @@ prices, specifications, equipment, repair labour rates.</translation>
     </message>
     <message>
         <source>Приведенная Цн: </source>
-        <translation>Reduced new price: </translation>
+        <translation>Adjusted new price: </translation>
     </message>
     <message>
         <source>Категория по пробегу: </source>
@@ -1886,11 +1886,11 @@ prices, specifications, equipment, repair labour rates.</translation>
     </message>
     <message>
         <source>Бортовой</source>
-        <translation>Flatbed</translation>
+        <translation>Dropside</translation>
     </message>
     <message>
         <source>Грузовой бортовой</source>
-        <translation>Flatbed lorry</translation>
+        <translation>Dropside lorry</translation>
     </message>
     <message>
         <source>Седельный тягач</source>

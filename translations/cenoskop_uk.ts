@@ -105,11 +105,11 @@
     </message>
     <message>
         <source>Нормо-часы</source>
-        <translation>Нормогодини</translation>
+        <translation>Нормо-години</translation>
     </message>
     <message>
         <source>Документ с нормо-часами</source>
-        <translation>Документ із нормогодинами</translation>
+        <translation>Документ із нормо-годинами</translation>
     </message>
 </context>
 <context>
@@ -213,7 +213,7 @@
         <source>Подержанные и новые автомобили, автобусы и грузовые ТС:
 цены, характеристики, комплектация, нормо-часы ремонта.</source>
         <translation>Вживані та нові автомобілі, автобуси й вантажні КТЗ:
-ціни, характеристики, комплектація, нормогодини ремонту.</translation>
+ціни, характеристики, комплектація, нормо-години ремонту.</translation>
     </message>
     <message>
         <source>Ценоскоп</source>
@@ -241,27 +241,27 @@
     </message>
     <message>
         <source>Запуск &quot;Ценоскоп&quot;</source>
-        <translation>Запуск &quot;Ціноскоп&quot;</translation>
+        <translation>Запуск «Ціноскоп»</translation>
     </message>
     <message>
         <source>О программе &quot;Ценоскоп-Архив&quot;</source>
-        <translation>Про програму &quot;Ціноскоп-Архів&quot;</translation>
+        <translation>Про програму «Ціноскоп-Архів»</translation>
     </message>
     <message>
         <source>О программе &quot;Ценоскоп-Мото&quot;</source>
-        <translation>Про програму &quot;Ціноскоп-Мото&quot;</translation>
+        <translation>Про програму «Ціноскоп-Мото»</translation>
     </message>
     <message>
         <source>О программе &quot;Ценоскоп-Спецтехника&quot;</source>
-        <translation>Про програму &quot;Ціноскоп-Спецтехніка&quot;</translation>
+        <translation>Про програму «Ціноскоп-Спецтехніка»</translation>
     </message>
     <message>
         <source>О программе &quot;Калькулятор ремонта&quot;</source>
-        <translation>Про програму &quot;Калькулятор ремонту&quot;</translation>
+        <translation>Про програму «Калькулятор ремонту»</translation>
     </message>
     <message>
         <source>О программе &quot;Отчёт оценщика&quot;</source>
-        <translation>Про програму &quot;Звіт оцінювача&quot;</translation>
+        <translation>Про програму «Звіт оцінювача»</translation>
     </message>
     <message>
         <source>Как заказать продукцию</source>
@@ -281,7 +281,7 @@
     </message>
     <message>
         <source>Электронная версия &quot;Ценоскоп&quot;</source>
-        <translation>Електронна версія &quot;Ціноскоп&quot;</translation>
+        <translation>Електронна версія «Ціноскоп»</translation>
     </message>
     <message>
         <source>Оглавление:</source>
@@ -317,7 +317,7 @@
     </message>
     <message>
         <source>Стоимость нормо-часа</source>
-        <translation>Вартість нормогодини</translation>
+        <translation>Вартість нормо-години</translation>
     </message>
     <message>
         <source>ремонтно-восстановительных работ</source>
@@ -325,7 +325,7 @@
     </message>
     <message>
         <source>ЦС - </source>
-        <translation>ЦС - </translation>
+        <translation>«Ціноскоп» № </translation>
     </message>
     <message>
         <source>Файл не найден </source>
@@ -354,7 +354,7 @@
     </message>
     <message>
         <source>для данног ТС цены по годам не заданы</source>
-        <translation>для цього КТЗ ціни за роками не задано</translation>
+        <translation>Для цього КТЗ ціни за роками не задано</translation>
     </message>
     <message>
         <source>Опции модификации</source>
@@ -385,7 +385,7 @@
     </message>
     <message>
         <source> повреждён: в строке </source>
-        <translation> пошкоджено: у рядку </translation>
+        <translation> пошкоджено: рядок </translation>
     </message>
     <message>
         <source> меньше 9 символов</source>
@@ -437,11 +437,11 @@
     </message>
     <message>
         <source> слишком велик: </source>
-        <translation> надто великий: </translation>
+        <translation> надто великий: розмір </translation>
     </message>
     <message>
         <source> байт, а файл данных вмещает не больше </source>
-        <translation> байтів, а файл даних уміщує не більше ніж </translation>
+        <translation> Б, а файл даних уміщує не більше ніж </translation>
     </message>
     <message>
         <source>: у марки должны быть код и название</source>
@@ -456,7 +456,7 @@
     </message>
     <message>
         <source>Ценоскоп: выписка</source>
-        <translation>Ціноскоп: виписка</translation>
+        <translation>Ціноскоп: витяг</translation>
     </message>
     <message>
         <source>   Технические характеристики ТС:</source>
@@ -464,7 +464,7 @@
     </message>
     <message>
         <source>Вы желаете включить в выписку опции модификации?</source>
-        <translation>Бажаєте включити до виписки опції модифікації?</translation>
+        <translation>Додати до витягу опції модифікації?</translation>
     </message>
     <message>
         <source>Опции модификации</source>
@@ -472,7 +472,7 @@
     </message>
     <message>
         <source>Выписка не составлена: для выбранной модели не указана цена ни за один год выпуска.</source>
-        <translation>Виписку не складено: для вибраної моделі не вказано ціну за жоден рік випуску.</translation>
+        <translation>Витяг не складено: для вибраної моделі не вказано ціну за жоден рік випуску.</translation>
     </message>
     <message>
         <source>ЦЕНОСКОП</source>
@@ -492,7 +492,7 @@
     </message>
     <message>
         <source>Свидетельство о государственной регистрации серия КВ №13207-2191Р от 18.09.2007</source>
-        <translation>Свідоцтво про державну реєстрацію серія КВ №13207-2191Р від 18.09.2007</translation>
+        <translation>Свідоцтво про державну реєстрацію серії КВ № 13207-2191Р від 18.09.2007</translation>
     </message>
     <message>
         <source>выдано Министерством юстиции Украины</source>
@@ -540,7 +540,7 @@
     </message>
     <message>
         <source>&quot;Ценоскоп&quot;, печатная версия №</source>
-        <translation>&quot;Ціноскоп&quot;, друкована версія №</translation>
+        <translation>«Ценоскоп», друкований випуск № </translation>
     </message>
     <message>
         <source>, по состоянию на </source>
@@ -548,7 +548,7 @@
     </message>
     <message>
         <source>Курс доллара США по НБУ на </source>
-        <translation>Курс долара США за НБУ на </translation>
+        <translation>Офіційний курс долара США (НБУ) на </translation>
     </message>
 </context>
 <context>
@@ -662,7 +662,7 @@
     </message>
     <message>
         <source>ЦС - </source>
-        <translation>ЦС - </translation>
+        <translation>«Ціноскоп» № </translation>
     </message>
 </context>
 <context>
@@ -887,7 +887,7 @@
     </message>
     <message>
         <source>Получить выписку</source>
-        <translation>Отримати виписку</translation>
+        <translation>Отримати витяг</translation>
     </message>
     <message>
         <source>Опции модификации</source>
@@ -931,7 +931,7 @@
     </message>
     <message>
         <source>от</source>
-        <translation>з</translation>
+        <translation>від</translation>
     </message>
     <message>
         <source>до</source>
@@ -959,11 +959,11 @@
     </message>
     <message>
         <source>Электронная версия &quot;Ценоскоп&quot;</source>
-        <translation>Електронна версія &quot;Ціноскоп&quot;</translation>
+        <translation>Електронна версія «Ціноскоп»</translation>
     </message>
     <message>
         <source>версия </source>
-        <translation>версія </translation>
+        <translation>випуск </translation>
     </message>
     <message>
         <source>: среднестатистические цены на подержанные ТС, реализуемые на территории Украины</source>
@@ -1105,15 +1105,15 @@
     </message>
     <message>
         <source>Стоимость нормо-часа ремонтно-восстановительных работ</source>
-        <translation>Вартість нормогодини ремонтно-відновлювальних робіт</translation>
+        <translation>Вартість нормо-години ремонтно-відновлювальних робіт</translation>
     </message>
     <message>
         <source>Файл с нормо-часами не найден </source>
-        <translation>Файл з нормогодинами не знайдено </translation>
+        <translation>Файл із нормо-годинами не знайдено </translation>
     </message>
     <message>
         <source>Файл с нормо-часами повреждён и не может быть показан </source>
-        <translation>Файл із нормогодинами пошкоджено, його не можна показати </translation>
+        <translation>Файл із нормо-годинами пошкоджено, його не можна показати </translation>
     </message>
 </context>
 <context>
@@ -1164,7 +1164,7 @@
     </message>
     <message>
         <source>Инерционные ремни безопасности</source>
-        <translation>Інерційні паски безпеки</translation>
+        <translation>Інерційні ремені безпеки</translation>
     </message>
     <message>
         <source>Отделка руля и рукоятки переключения скоростей из кожи (дерева) </source>
@@ -1200,7 +1200,7 @@
     </message>
     <message>
         <source>2-х створчатая задняя дверь с окнами</source>
-        <translation>Дволисті задні двері з вікнами</translation>
+        <translation>Двостулкові задні двері з вікнами</translation>
     </message>
     <message>
         <source>Боковая застекленная дверь</source>
@@ -1216,7 +1216,7 @@
     </message>
     <message>
         <source>Рoзетка на 12 V</source>
-        <translation>Розетка на 12 V</translation>
+        <translation>Розетка на 12 В</translation>
     </message>
     <message>
         <source>Переключатели на руле</source>
@@ -1240,7 +1240,7 @@
     </message>
     <message>
         <source>Разводка для мобильного телефона</source>
-        <translation>Розведення для мобільного телефону</translation>
+        <translation>Електропроводка для мобільного телефону</translation>
     </message>
     <message>
         <source>Специальные колпаки  на колесах</source>
@@ -1292,7 +1292,7 @@
     </message>
     <message>
         <source>Разводка для  авторадио</source>
-        <translation>Розведення для автомагнітоли</translation>
+        <translation>Електропроводка для автомагнітоли</translation>
     </message>
     <message>
         <source>Внесерийная задняя подвеска</source>
@@ -1300,7 +1300,7 @@
     </message>
     <message>
         <source>Разводка для дополнительной аккумуляторной батареи</source>
-        <translation>Розведення для додаткової акумуляторної батареї</translation>
+        <translation>Електропроводка для додаткової акумуляторної батареї</translation>
     </message>
     <message>
         <source>Радиоподготовка</source>
@@ -1348,7 +1348,7 @@
     </message>
     <message>
         <source>Механизм автоматической блокировки перемещения ремня безопасности</source>
-        <translation>Механізм автоматичного блокування паска безпеки</translation>
+        <translation>Механізм автоматичного блокування ременя безпеки</translation>
     </message>
     <message>
         <source>Генератор переменного тока</source>
@@ -1368,7 +1368,7 @@
     </message>
     <message>
         <source>Автоматическая КПП</source>
-        <translation>Автоматична КП</translation>
+        <translation>Автоматична КПП</translation>
     </message>
     <message>
         <source>Противоугонная сигнализация на проникновение</source>
@@ -1516,7 +1516,7 @@
     </message>
     <message>
         <source>Механическая КПП</source>
-        <translation>Механічна КП</translation>
+        <translation>Механічна КПП</translation>
     </message>
     <message>
         <source>Усилитель тормозного момента</source>
@@ -1564,7 +1564,7 @@
     </message>
     <message>
         <source>Роботизированная КПП</source>
-        <translation>Роботизована КП</translation>
+        <translation>Роботизована КПП</translation>
     </message>
     <message>
         <source>Заднее стекло обогреваемое с очистителем</source>
@@ -1612,7 +1612,7 @@
     </message>
     <message>
         <source>Кожанный салон Alcantara</source>
-        <translation>Шкіряний салон Alcantara</translation>
+        <translation>Оббивка салону Alcantara</translation>
     </message>
     <message>
         <source>Кожанный салон semi-aniline</source>
@@ -1624,7 +1624,7 @@
     </message>
     <message>
         <source>CD-changer (6)</source>
-        <translation>CD-changer (6)</translation>
+        <translation>CD-чейнджер (6 дисків)</translation>
     </message>
     <message>
         <source>CD плеер Marc Levinson</source>
@@ -1640,11 +1640,11 @@
     </message>
     <message>
         <source>CD-changer (6) Infiniti</source>
-        <translation>CD-changer (6) Infiniti</translation>
+        <translation>CD-чейнджер (6 дисків) Infiniti</translation>
     </message>
     <message>
         <source>CD-changer (6) Mark Levinson</source>
-        <translation>CD-changer (6) Mark Levinson</translation>
+        <translation>CD-чейнджер (6 дисків) Mark Levinson</translation>
     </message>
     <message>
         <source>DVD проигрыватель</source>

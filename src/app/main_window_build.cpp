@@ -129,7 +129,7 @@ QWidget* MainWindow::buildUsedTab() {
                     {"L_FilterKuzov", trKey("MainWindow", "Тип кузова"), {248, 14}},
                     {"L_FilterEngine", trKey("MainWindow", "Тип двигателя"), {373, 14}},
                     {"L_FilterVolume", trKey("MainWindow", "Объём двигателя"), {8, 57}},
-                    {"L_FilterVolume1", trKey("MainWindow", "от"), {120, 57}},
+                    {"L_FilterVolume1", trKey("MainWindow", "от"), {119, 57}},
                     {"L_FilterVolume2", trKey("MainWindow", "до"), {213, 57}}};
     for (const auto& c : captions) {
         filterCaptions_[c.name] =

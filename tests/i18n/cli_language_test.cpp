@@ -161,7 +161,7 @@ TEST(CliLanguage, MessagesOfTheLoadersAndThePublishersCommands) {
          },
          issueCommand("new-makes"),
          "Data\\5.dat слишком велик: 4294967296 байт, а файл данных вмещает не больше 4294967295",
-         "Data\\5.dat надто великий: 4294967296 байтів, а файл даних уміщує не більше ніж "
+         "Data\\5.dat надто великий: розмір 4294967296 Б, а файл даних уміщує не більше ніж "
          "4294967295",
          "Data\\5.dat is too large: 4294967296 bytes; a data file holds at most 4294967295"},
         {"a start-up table too short",
@@ -173,6 +173,16 @@ TEST(CliLanguage, MessagesOfTheLoadersAndThePublishersCommands) {
          " повреждён: в нём меньше 90 строк (10).",
          " пошкоджено: у ньому менше ніж 90 рядків (10).",
          " is damaged: it has fewer than 90 lines (10)."},
+        {"a start-up table with a short line: the line is the subject",
+         {},
+         [](const TempIssue& issue) {
+             const std::string good = GoodIssue::vinCodeBytes();
+             issue.writeRaw("Data/VINCode.dat", good.substr(0, 48) + "WVW\r\n" + good.substr(60));
+         },
+         unpack,
+         " повреждён: в строке 5 меньше 9 символов.",
+         " пошкоджено: рядок 5 коротший за 9 символів.",
+         " is damaged: line 5 is shorter than 9 characters."},
         {"a start-up table that cannot be read",
          {},
          [](const TempIssue& issue) {

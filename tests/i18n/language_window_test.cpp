@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMessageBox>
@@ -16,6 +17,9 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QToolBar>
+#include <QXmlStreamReader>
+#include <algorithm>
+#include <array>
 #include <filesystem>
 #include <set>
 
@@ -27,6 +31,7 @@
 #include "app/main_window.h"
 #include "data/cp1251.h"
 #include "equipment/option_codes.h"
+#include "every_result.h"
 #include "i18n/catalogues.h"
 #include "modal_windows.h"
 #include "newcars/nc_model_cell.h"
@@ -58,6 +63,12 @@ std::vector<QString> publishedTexts(const DataStore& store) {
         texts.insert(qs(GetSupplierFromCode(std::string(store.NCData.cell(r, 4)))));
         // A long description as the list splits it over two lines.
         texts.insert(qs(SplitNCDescription(store.NCData.cell(r, 1))));
+        // The codes of a description that the new-vehicle extract lists as abbreviations.
+        const ExpandedOptions listed =
+            ExpandOptionCodes(abbreviationSource(store.NCData.cell(r, 1)), 1);
+        for (const QString& code : qs(listed.codes).split(QLatin1Char('\n'))) {
+            if (code.trimmed().size() >= 2) texts.insert(code.trimmed());
+        }
     }
     for (const OptionPair& p : OptionDictionary()) texts.insert(qs(p.first));
     // A code of the correction table that the vocabulary does not know is shown as the data
@@ -69,6 +80,14 @@ std::vector<QString> publishedTexts(const DataStore& store) {
     for (const UiLanguage l : LanguageItems()) {
         texts.insert(QString::fromStdString(languageAutonym(l)));
     }
+    // What the user typed into the filters stays as typed.
+    for (const char8_t* typed : {testing::kUsedMakeTyped, testing::kNewMakeTyped}) {
+        texts.insert(QString::fromUtf8(typed));
+    }
+    // The extract's footer cites the periodical by its registered title in every language.
+    texts.insert(QStringLiteral("\"Ценоскоп\""));
+    // A blank text (a model without a supplier) is nothing to take out.
+    std::erase_if(texts, [](const QString& t) { return t.trimmed().isEmpty(); });
     // Longest first, so that a published text is removed whole before a part of it.
     std::vector<QString> sorted(texts.begin(), texts.end());
     std::sort(sorted.begin(), sorted.end(),
@@ -120,13 +139,48 @@ QRegularExpression foreignLetters(UiLanguage language) {
     return {};
 }
 
+// The Russian source texts of the program that a Ukrainian text must not repeat: every source of
+// the Ukrainian catalogue but those written alike in both languages (the list the catalogues'
+// check reads), without the spaces at either end.
+const QSet<QString>& russianOnlyTexts() {
+    static const QSet<QString> texts = [] {
+        QSet<QString> alike;
+        QFile list(QStringLiteral(CENOSKOP_SOURCE_DIR "/translations/same_in_uk_and_ru.txt"));
+        EXPECT_TRUE(list.open(QIODevice::ReadOnly | QIODevice::Text));
+        for (const QString& line : QString::fromUtf8(list.readAll()).split(QLatin1Char('\n'))) {
+            if (!line.startsWith(QLatin1Char('#'))) alike.insert(line.trimmed());
+        }
+        QSet<QString> sources;
+        QFile ts(QStringLiteral(CENOSKOP_SOURCE_DIR "/translations/cenoskop_uk.ts"));
+        EXPECT_TRUE(ts.open(QIODevice::ReadOnly));
+        QXmlStreamReader xml(&ts);
+        while (!xml.atEnd()) {
+            if (xml.readNext() == QXmlStreamReader::StartElement &&
+                xml.name() == QLatin1String("source")) {
+                const QString source = xml.readElementText().trimmed();
+                if (!alike.contains(source)) sources.insert(source);
+            }
+        }
+        EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+        EXPECT_GT(sources.size(), 300);
+        return sources;
+    }();
+    return texts;
+}
+
+// A text of the program left in Russian where the language is Ukrainian: an own text that is a
+// Russian source as it stands.
+bool russianLeftIn(UiLanguage language, const QString& own) {
+    return language == UiLanguage::Ukrainian && russianOnlyTexts().contains(own.trimmed());
+}
+
 // The main window's and the contents window's texts that show which language speaks.
 struct Expected {
     UiLanguage language;
     const char* printButton;
     const char* usedTab;
     const char* makeCaption;
-    const char* bodyItem;  // the body type box's text with the "Универсал" chosen
+    const char* bodyItem;  // the body type box's text with the "Седельный тягач" chosen
     const char* contentsHeading;
     const char* facingPages;  // Qt's print preview, as corrected
     const char* extractModelCaption;
@@ -135,22 +189,55 @@ struct Expected {
     const char* correctionTitle;
     const char* question;  // the extract's options question
     const char* previewTitle;
+    std::array<const char*, 6> results;  // the result labels' and notes' captions
 };
 
 const Expected kLanguages[] = {
-    {UiLanguage::Ukrainian, "Отримати виписку", "Вживані КТЗ", "Марка КТЗ", "Універсал",
-     "Зміст:", "Показати розвороти", "Модель КТЗ:", "Скасувати",
-     "Вартість нормогодини ремонтно-відновлювальних робіт", "Коригування вартості за комплектністю",
-     "Бажаєте включити до виписки опції модифікації?", "Попередній перегляд"},
-    {UiLanguage::English, "Get extract", "Used vehicles", "Vehicle make", "Estate",
-     "Contents:", "Show facing pages", "Vehicle model:", "Cancel",
-     "Labour rates (norm-hour) for repair and restoration work", "Value adjustment for equipment",
-     "Include the version options in the extract?", "Print preview"},
-    {UiLanguage::Russian, "Получить выписку", "Подержанные ТС", "Марка ТС", "Универсал",
-     "Оглавление:", "Показать развороты", "Модель ТС:", "Отмена",
+    {UiLanguage::Ukrainian,
+     "Отримати витяг",
+     "Вживані КТЗ",
+     "Марка КТЗ",
+     "Сідловий тягач",
+     "Зміст:",
+     "Показати розвороти",
+     "Модель КТЗ:",
+     "Скасувати",
+     "Вартість нормо-години ремонтно-відновлювальних робіт",
+     "Коригування вартості за комплектністю",
+     "Додати до витягу опції модифікації?",
+     "Попередній перегляд",
+     {"Значення Кз:", "Аналог:", "Приведена Цн:", "Категорія за пробігом:",
+      "Інша розкладка клавіатури:", "Постачальник інформації:"}},
+    {UiLanguage::English,
+     "Get extract",
+     "Used vehicles",
+     "Vehicle make",
+     "Tractor unit",
+     "Contents:",
+     "Show facing pages",
+     "Vehicle model:",
+     "Cancel",
+     "Labour rates per standard hour for repair and restoration work",
+     "Value adjustment for equipment",
+     "Include the version options in the extract?",
+     "Print preview",
+     {"Kz value:", "Comparable model:", "Adjusted new price:", "Mileage category:",
+      "Other keyboard layout:", "Information supplier:"}},
+    {UiLanguage::Russian,
+     "Получить выписку",
+     "Подержанные ТС",
+     "Марка ТС",
+     "Седельный тягач",
+     "Оглавление:",
+     "Показать развороты",
+     "Модель ТС:",
+     "Отмена",
      "Стоимость нормо-часа ремонтно-восстановительных работ",
-     "Корректировка стоимости по комплектности", "Вы желаете включить в выписку опции модификации?",
-     "Предварительный просмотр"},
+     "Корректировка стоимости по комплектности",
+     "Вы желаете включить в выписку опции модификации?",
+     "Предварительный просмотр",
+     {"Значение Кз:", "Аналог:", "Приведенная Цн:", "Категория по пробегу:",
+      "Другая раскладка клавиатуры:", "Поставщик информации:"}},
 };
 
 const Expected& expectedFor(UiLanguage language) {
@@ -168,7 +255,7 @@ void expectOwnTextsIn(QWidget* window, UiLanguage language, const std::vector<QS
     EXPECT_GE(texts.size(), atLeast) << window->objectName().toStdString();
     for (const QString& text : texts) {
         const QString own = ownPart(text, published);
-        EXPECT_FALSE(own.contains(foreignLetters(language)))
+        EXPECT_FALSE(own.contains(foreignLetters(language)) || russianLeftIn(language, own))
             << languageCode(language) << ", " << window->metaObject()->className() << " "
             << window->objectName().toStdString() << ": " << text.toStdString();
     }
@@ -217,24 +304,19 @@ class LanguageWindowTest : public ::testing::Test {
 TEST_F(LanguageWindowTest, EveryWindowFollowsTheLanguageKeepingItsState) {
     MainForm& form = main->form();
     const std::vector<QString> published = publishedTexts(store);
-    // A make, a model, a year, a body-type filter and the developer view.
+    // Makes typed on the wrong layout, a body-type filter, a model and a year with every result
+    // label filled, a priced new vehicle, and the developer view.
+    testing::showEveryResult(*main);
+    ASSERT_FALSE(HasFatalFailure());
     auto* body = main->findChild<QComboBox*>(QStringLiteral("e_FilterKuzov"));
-    ASSERT_NE(body, nullptr);
-    const int estate = body->findText(QStringLiteral("Универсал"));
-    ASSERT_GT(estate, 0);
-    body->setCurrentIndex(estate);
-    emit body->activated(estate);
-    // The first make with an estate.
-    for (int r = 1; r < form.used.gMarka.rowCount() && form.used.gModel.selectedRow() <= 0; ++r) {
-        form.used.gMarka.selectRow(r);
-        form.used.gMarkaClick();
-    }
+    auto* tabs = main->findChild<QTabWidget*>(QStringLiteral("pcMain"));
     form.FormMouseDown(MouseButton::Left, true, true, false, false, false);
     main->refresh();
     const int make = form.used.gMarka.selectedRow();
     const int model = form.used.gModel.selectedRow();
     const int models = form.used.gModel.rowCount();
     const int year = form.used.gCost.selectedRow();
+    const int newRow = form.newCars.gNCModel.selectedRow();
     const std::string makeName = form.used.gMarka.cell(0, make);
     ASSERT_GT(model, 0);
 
@@ -251,13 +333,14 @@ TEST_F(LanguageWindowTest, EveryWindowFollowsTheLanguageKeepingItsState) {
         EXPECT_EQ(form.used.gModel.selectedRow(), model);
         EXPECT_EQ(form.used.gModel.rowCount(), models);
         EXPECT_EQ(form.used.gCost.selectedRow(), year);
-        EXPECT_EQ(form.filters.e_FilterKuzov.text, cp(u8"Универсал"));
+        EXPECT_EQ(form.filters.e_FilterKuzov.text, cp(u8"Седельный тягач"));
+        EXPECT_EQ(form.filters.e_FilterMarkaOld.text, cp(testing::kUsedMakeTyped));
+        EXPECT_EQ(form.newCars.gNCModel.selectedRow(), newRow);
         EXPECT_TRUE(form.developerView);
 
         // The texts speak the language.
         auto* print = main->findChild<QAction*>(QStringLiteral("bPrint"));
         EXPECT_EQ(print->text(), QString::fromUtf8(e.printButton));
-        auto* tabs = main->findChild<QTabWidget*>(QStringLiteral("pcMain"));
         EXPECT_EQ(tabs->tabText(0), QString::fromUtf8(e.usedTab));
         EXPECT_EQ(grid("gMarka")->model()->headerData(0, Qt::Horizontal).toString(),
                   QString::fromUtf8(e.makeCaption));
@@ -273,30 +356,45 @@ TEST_F(LanguageWindowTest, EveryWindowFollowsTheLanguageKeepingItsState) {
             EXPECT_EQ(chooser->currentIndex(), languageItemIndex(e.language));
         }
 
-        // Read as a screen reader reads them: no letter of another language among the program's
-        // own texts.
-        for (QWidget* window :
-             {static_cast<QWidget*>(contents.get()), static_cast<QWidget*>(main.get())}) {
-            expectOwnTextsIn(window, e.language, published, 20);
+        // Read as a screen reader reads them, each tab of the main window in turn: no letter of
+        // another language and no Russian text left among the program's own texts, the result
+        // labels and notes among them.
+        expectOwnTextsIn(contents.get(), e.language, published, 20);
+        QStringList shown;
+        for (const int page : {1, 0}) {
+            tabs->setCurrentIndex(page);
+            QCoreApplication::processEvents();
+            expectOwnTextsIn(main.get(), e.language, published, 20);
+            shown += accessibleTexts(main.get());
+        }
+        for (const char* result : e.results) {
+            EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [&](const QString& t) {
+                return t.startsWith(QString::fromUtf8(result));
+            })) << result;
         }
 
-        // The extract of the selected year.
-        ReportForm rep;
-        rep.clock = [] { return Date{2011, 8, 2}; };
-        Dialogs answers;
-        answers.confirm = [](const std::string&, const std::string&) { return true; };
-        const auto report = bPrintClick(rep, form.used, form.newCars, 0, store, answers);
-        ASSERT_TRUE(report.has_value());
-        const ReportText* caption = report->text("capModel");
-        ASSERT_NE(caption, nullptr);
-        ASSERT_FALSE(caption->lines.empty());
-        EXPECT_EQ(qs(caption->lines[0]), QString::fromUtf8(e.extractModelCaption));
-        for (const ReportBand& band : report->bands) {
-            for (const ReportText& t : band.texts) {
-                for (const std::string& line : t.lines) {
-                    const QString own = ownPart(qs(line), published);
-                    EXPECT_FALSE(own.contains(foreignLetters(e.language)))
-                        << t.name << ": " << toUtf8(line);
+        // The extracts of the selected year and of the new vehicle.
+        for (const int page : {0, 1}) {
+            ReportForm rep;
+            rep.clock = [] { return Date{2011, 8, 2}; };
+            Dialogs answers;
+            answers.confirm = [](const std::string&, const std::string&) { return true; };
+            const auto report = bPrintClick(rep, form.used, form.newCars, page, store, answers);
+            ASSERT_TRUE(report.has_value());
+            if (page == 0) {
+                const ReportText* caption = report->text("capModel");
+                ASSERT_NE(caption, nullptr);
+                ASSERT_FALSE(caption->lines.empty());
+                EXPECT_EQ(qs(caption->lines[0]), QString::fromUtf8(e.extractModelCaption));
+            }
+            for (const ReportBand& band : report->bands) {
+                for (const ReportText& t : band.texts) {
+                    for (const std::string& line : t.lines) {
+                        const QString own = ownPart(qs(line), published);
+                        EXPECT_FALSE(own.contains(foreignLetters(e.language)) ||
+                                     russianLeftIn(e.language, own))
+                            << page << ", " << t.name << ": " << toUtf8(line);
+                    }
                 }
             }
         }

@@ -1,6 +1,7 @@
-// Every caption, button, tab, note and column title of the program's windows fits the widget the
-// design gives it, in each interface language, on an 800 × 600 screen: measured in the widget's
-// own font against its width, and against the next widget on its line.
+// Every caption, button, tab, note, result label and column title of the program's windows fits
+// the widget the design gives it, in each interface language, on an 800 × 600 screen: measured in
+// the widget's own font against its own width, and against the next widget on its line; the main
+// window with every result label of both tabs filled.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -30,10 +31,12 @@
 #include "app/main_window.h"
 #include "app/norm_hour_window.h"
 #include "equipment/comp_window.h"
+#include "every_result.h"
 #include "i18n/catalogues.h"
 #include "modal_windows.h"
 #include "qt/qt_text.h"
 #include "qt_environment.h"
+#include "widget_fit.h"
 
 namespace cenoskop {
 namespace {
@@ -50,16 +53,19 @@ int textWidth(const QWidget* w, const QString& text) {
     return widest;
 }
 
-// A label's text must end inside its parent and before the next sibling on its line.
+// A label's text must end before the next sibling on its line (within the label's own width:
+// testing::expectNothingCut).
 void expectLabelFits(const QLabel* label, const char* language) {
     if (!label->isVisibleTo(label->window()) || label->text().isEmpty() || label->wordWrap()) {
         return;
     }
-    const QRect text(label->pos(), QSize(textWidth(label, label->text()), label->height()));
+    int widest = 0;
+    for (const QString& line : label->text().split(QLatin1Char('\n'))) {
+        widest = std::max(widest, testing::shownLineWidth(label, line));
+    }
+    const QRect text(label->pos() + label->contentsRect().topLeft(),
+                     QSize(widest, label->height()));
     const QWidget* parent = label->parentWidget();
-    EXPECT_LE(text.right(), parent->width())
-        << language << ": " << label->objectName().toStdString() << " \""
-        << label->text().toStdString() << "\" runs out of its box";
     for (const QObject* o : parent->children()) {
         const auto* sibling = qobject_cast<const QWidget*>(o);
         if (sibling == nullptr || sibling == label || !sibling->isVisibleTo(label->window())) {
@@ -128,6 +134,10 @@ TEST_P(TextFitTest, ContentsWindow) {
         expectButtonFits(button, b.alignment == CaptionAlignment::Left ? b.captionIndent : 0,
                          code());
     }
+    {
+        SCOPED_TRACE(code());
+        testing::expectNothingCut(&w);
+    }
     for (const QLabel* l : w.findChildren<QLabel*>()) expectLabelFits(l, code());
     EXPECT_LE(w.findChild<QWidget*>(QStringLiteral("languageChooser"))->geometry().right(), 470)
         << "the language choice stays on the cover, left of the contents";
@@ -142,6 +152,8 @@ TEST_P(TextFitTest, MainWindowAt800x600) {
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     QCoreApplication::processEvents();
+    // Every result label and note of both tabs with its text.
+    testing::showEveryResult(w);
     // The toolbar: every button and the language choice inside the window, none in the
     // overflow menu.
     auto* bar = w.findChild<QToolBar*>(QStringLiteral("rzt"));
@@ -159,6 +171,10 @@ TEST_P(TextFitTest, MainWindowAt800x600) {
         QCoreApplication::processEvents();
         EXPECT_LE(textWidth(tabs->tabBar(), tabs->tabText(i)), tabs->tabBar()->tabRect(i).width())
             << code() << ": tab " << tabs->tabText(i).toStdString();
+        {
+            SCOPED_TRACE(std::string(code()) + ", tab " + std::to_string(i));
+            testing::expectNothingCut(tabs->widget(i));
+        }
         for (const QLabel* l : tabs->widget(i)->findChildren<QLabel*>()) expectLabelFits(l, code());
         for (const QPushButton* b : tabs->widget(i)->findChildren<QPushButton*>()) {
             expectButtonFits(b, 0, code());

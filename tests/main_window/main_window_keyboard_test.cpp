@@ -24,6 +24,7 @@
 #include "qt/qt_text.h"
 #include "qt_environment.h"
 #include "valuation/price_table.h"
+#include "widget_fit.h"
 
 namespace cenoskop {
 namespace {
@@ -285,37 +286,6 @@ TEST(MainWindowAccessibility, EveryControlOfEachTabIsNamedApart) {
     }
 }
 
-// Every label's text within the label and every control within the control that holds it.
-void expectNothingCut(QWidget* root) {
-    for (QWidget* w : root->findChildren<QWidget*>()) {
-        if (!w->isVisibleTo(root) || w->parentWidget() == nullptr) continue;
-        if (qobject_cast<QToolButton*>(w) &&
-            w->objectName() == QStringLiteral("qt_toolbar_ext_button")) {
-            ADD_FAILURE() << "the toolbar does not fit";
-        }
-        const QWidget* parent = w->parentWidget();
-        if (parent->isWindow() || qobject_cast<const QAbstractScrollArea*>(parent)) continue;
-        if (!w->objectName().isEmpty() && !w->objectName().startsWith(QStringLiteral("qt_"))) {
-            // Within the holder's width and above its bottom (a group box's caption may rise
-            // above its holder's top, as designed).
-            const QRect g = w->geometry();
-            EXPECT_TRUE(g.left() >= 0 && g.right() < parent->width() &&
-                        g.bottom() < parent->height())
-                << w->objectName().toStdString() << " leaves "
-                << parent->objectName().toStdString();
-        }
-        auto* label = qobject_cast<QLabel*>(w);
-        if (label == nullptr || label->wordWrap() || label->text().isEmpty()) continue;
-        for (const QString& line : label->text().split(u'\n')) {
-            EXPECT_LE(label->fontMetrics().horizontalAdvance(QString(line).replace(u'\t', u' ')),
-                      label->contentsRect().width())
-                << label->objectName().toStdString() << ": " << line.toStdString();
-        }
-        EXPECT_LE(label->mapTo(root, QPoint(label->width(), 0)).x(), root->width())
-            << label->text().toStdString();
-    }
-}
-
 // The model with the most priced years, chosen by the user's clicks.
 void showTheModelWithTheMostYears(Desk& d) {
     const Table& cost = d.store.CostData;
@@ -408,12 +378,12 @@ TEST_P(MainWindowScreens, TheTabsUseTheWindowAndCutNothing) {
     GridView* models = d.grid("gModel");
     for (int c = 1; c < models->model()->columnCount(); ++c)
         EXPECT_TRUE(models->isColumnHidden(c)) << "model list column " << c;
-    expectNothingCut(page);
+    testing::expectNothingCut(page);
     d.turnToTab(1);
     QWidget* newPage = d.find("tsNewCars");
     for (const char* name : {"gNCModel", "Panel2", "GroupBox2"})
         EXPECT_LE(d.find(name)->geometry().right(), newPage->width()) << name;
-    expectNothingCut(newPage);
+    testing::expectNothingCut(newPage);
 
     // The abbreviations: beside the tabs with room for the codes and the descriptions' first
     // words, or (800 x 600, and the screens where the prices take the width) a page of the tabs
@@ -425,7 +395,7 @@ TEST_P(MainWindowScreens, TheTabsUseTheWindowAndCutNothing) {
         ASSERT_EQ(tabs->indexOf(panel), 2);
         d.turnToTab(2);
         EXPECT_TRUE(help->isVisible());
-        expectNothingCut(panel);
+        testing::expectNothingCut(panel);
         EXPECT_LE(help->columnWidth(0) + help->columnWidth(1), help->viewport()->width());
         for (int r = 0; r < help->model()->rowCount(); ++r) {
             for (int c : {0, 1}) {
