@@ -500,7 +500,7 @@ prices, specifications, equipment, repair labour rates.</translation>
     </message>
     <message>
         <source>Модель ТС:</source>
-        <translation>Vehicle model:</translation>
+        <translation>Model:</translation>
     </message>
     <message>
         <source>Год изготовления выпуска:</source>
@@ -548,7 +548,7 @@ prices, specifications, equipment, repair labour rates.</translation>
     </message>
     <message>
         <source>Курс доллара США по НБУ на </source>
-        <translation>Official US dollar rate (NBU) on </translation>
+        <translation>NBU US dollar rate on </translation>
     </message>
 </context>
 <context>

@@ -548,7 +548,7 @@
     </message>
     <message>
         <source>Курс доллара США по НБУ на </source>
-        <translation>Офіційний курс долара США (НБУ) на </translation>
+        <translation>Курс долара США (НБУ) на </translation>
     </message>
 </context>
 <context>

@@ -215,7 +215,7 @@ const Expected kLanguages[] = {
      "Tractor unit",
      "Contents:",
      "Show facing pages",
-     "Vehicle model:",
+     "Model:",
      "Cancel",
      "Labour rates per standard hour for repair and restoration work",
      "Value adjustment for equipment",
@@ -464,6 +464,30 @@ INSTANTIATE_TEST_SUITE_P(Languages, ModalWindowLanguageTest,
                          ::testing::Values(UiLanguage::Ukrainian, UiLanguage::Russian,
                                            UiLanguage::English),
                          [](const auto& info) { return std::string(languageCode(info.param)); });
+
+// Qt's own print and preview dialogs in Ukrainian, as corrected: a page's orientation, the
+// reverse order, the PDF export.
+TEST_F(LanguageWindowTest, QtsPrintDialogsSpeakTheUkrainianTerms) {
+    chooseWithKeys(main.get(), UiLanguage::Ukrainian);
+    const struct {
+        const char* context;
+        const char* source;
+        const char* expected;
+    } cases[] = {
+        {"QPrintPreviewDialog", "Portrait", "Книжкова"},
+        {"QPrintPreviewDialog", "Landscape", "Альбомна"},
+        {"QPrintPreviewDialog", "Export to PDF", "Експортувати в PDF"},
+        {"QPageSetupWidget", "Portrait", "Книжкова"},
+        {"QPageSetupWidget", "Landscape", "Альбомна"},
+        {"QPageSetupWidget", "Reverse portrait", "Перевернута книжкова"},
+        {"QPageSetupWidget", "Reverse landscape", "Перевернута альбомна"},
+        {"QPrintSettingsOutput", "Reverse", "У зворотному порядку"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.context) + " " + c.source);
+        EXPECT_EQ(QCoreApplication::translate(c.context, c.source), QString::fromUtf8(c.expected));
+    }
+}
 
 TEST_F(LanguageWindowTest, TheChoiceIsRememberedForTheNextStart) {
     chooseWithKeys(main.get(), UiLanguage::English);
