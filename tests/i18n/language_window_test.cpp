@@ -157,7 +157,11 @@ const QSet<QString>& russianOnlyTexts() {
         while (!xml.atEnd()) {
             if (xml.readNext() == QXmlStreamReader::StartElement &&
                 xml.name() == QLatin1String("source")) {
-                const QString source = xml.readElementText().trimmed();
+                // As a window shows it: no mnemonic marker, no spaces at either end.
+                QString source = xml.readElementText().trimmed();
+                source.replace(QLatin1String("&&"), QString(QChar(1)));
+                source.remove(QLatin1Char('&'));
+                source.replace(QChar(1), QLatin1Char('&'));
                 if (!alike.contains(source)) sources.insert(source);
             }
         }
