@@ -14,6 +14,7 @@
 #include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "broken/folder_watch.h"
 #include "broken/good_issue.h"
@@ -469,6 +470,76 @@ TEST(CliPackRecords, AFolderThatIsAMountPointIsPackedFileByFile) {
     EXPECT_EQ(refused.err, d.dst.string() +
                                ": cannot be written: the file system is read-only; the update "
                                "needs this folder.\n");
+}
+
+// The same file by file, killed at each step (as by kill -9 or a power cut): right after, the
+// folder's files are wholly old or wholly new, except once the new files are marked complete,
+// when some may already be new; the next run finishes the move either way and leaves nothing
+// behind, in the folder or beside it.
+TEST(CliPackRecords, AMountPointKilledAtAnyStepIsFinishedByTheNextRun) {
+    if (testing::runProgram("/usr/bin/unshare", {"-rm", "true"}).exitCode != 0) {
+        GTEST_SKIP() << "no mount namespace may be made here (unshare -rm refused)";
+    }
+    Destination d;
+    const auto sh = [](const fs::path& p) { return testing::shellQuote(p.string()); };
+    const std::string cli = sh(fs::path(CENOSKOP_BIN_DIR) / "cenoskop-cli");
+    const fs::path old = d.src.dir() / "old", fresh = d.src.dir() / "new";
+    fs::copy(d.dst, old);
+    testing::TempIssue notes;
+    std::ofstream(old / "notes.txt") << "mine";
+    fs::copy(old, fresh);
+    ASSERT_EQ(runCli({"pack", d.src.dir().string(), fresh.string()}).exitCode, 0);
+    const std::string dst = sh(d.dst), src = sh(d.src.dir());
+    // old, new or mixed: the folder's files, its hidden ones aside.
+    const std::string state = "$(if diff -r -x '.cenoskop-*' " + dst + " " + sh(old) +
+                              " >/dev/null; then echo old; elif diff -r -x '.cenoskop-*' " + dst +
+                              " " + sh(fresh) + " >/dev/null; then echo new; else echo mixed; fi)";
+    // After each kill: the state; then a run that recovers and fails at once (its source is
+    // missing), and the state it leaves with what it left in the folder and beside it; then a
+    // whole run and its state.
+    const std::string script =
+        "mount -t tmpfs none " + dst + " || exit 9; cp -a " + sh(old) + "/. " + dst +
+        "; for step in $(seq 1 80); do CENOSKOP_KILL_AT_STEP=$step " + cli + " pack " + src + " " +
+        dst + " >/dev/null 2>&1; rc=$?; if [ $rc -eq 0 ]; then echo done; break; fi; " +
+        "after=" + state + "; " + cli + " pack " + sh(d.src.dir() / "missing") + " " + dst +
+        " >/dev/null 2>&1; recovered=" + state + "; inside=$(ls -A " + dst +
+        " | grep -c '^\\.cenoskop'); beside=$(ls -A " + src + " | grep -c cenoskop); " + cli +
+        " pack " + src + " " + dst + " >/dev/null; echo \"$rc $after $recovered $inside $beside " +
+        state + "\"; rm -rf " + dst + "/* " + dst + "/.[!.]*; cp -a " + sh(old) + "/. " + dst +
+        "; done";
+    const auto r = testing::runProgram("/usr/bin/unshare", {"-rm", "sh", "-c", script});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    std::istringstream lines(r.out);
+    int killed = 0, mixed = 0;
+    bool done = false;
+    for (std::string line; std::getline(lines, line);) {
+        SCOPED_TRACE(line);
+        if (line == "done") {
+            done = true;
+            continue;
+        }
+        ++killed;
+        std::istringstream fields(line);
+        int code = 0, inside = -1, beside = -1;
+        std::string after, recovered, next;
+        fields >> code >> after >> recovered >> inside >> beside >> next;
+        EXPECT_EQ(code, 128 + SIGKILL);
+        EXPECT_TRUE(after == "old" || after == "new" || after == "mixed");
+        mixed += after == "mixed";
+        // A marked update is finished (one killed among its renames too), an unmarked one
+        // undone; a new folder never goes back.
+        EXPECT_EQ(recovered, after == "mixed" || after == "new" ? "new" : recovered);
+        EXPECT_TRUE(recovered == "old" || recovered == "new");
+        EXPECT_EQ(inside, 0);
+        EXPECT_EQ(beside, 0);
+        EXPECT_EQ(next, "new");
+    }
+    EXPECT_TRUE(done) << r.out;
+    // The files' writes and flushes, the exchange that fails, their copies, the mark and the
+    // renames at least; mixed only between the renames of the seven files.
+    EXPECT_GE(killed, 2 * 7 + 1 + 7 + 1 + 7);
+    EXPECT_GE(mixed, 1);
+    EXPECT_LE(mixed, 6);
 }
 
 // pack and unpack killed at every step of writing their folder (as by kill -9 or a power cut):
