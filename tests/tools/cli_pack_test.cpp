@@ -104,25 +104,54 @@ TEST(CliPackRecords, ARecordTheDataFilesCannotHoldIsRefusedWithFileAndLine) {
     }
 }
 
+// pack run as a process of its own: its exit code, standard error and peak resident memory.
+struct Measured {
+    int exitCode = -1;
+    long peakKb = 0;
+    std::string err;
+};
+Measured packMeasured(const fs::path& src, const fs::path& dst) {
+    const std::string cli = std::string(CENOSKOP_BIN_DIR) + "/cenoskop-cli";
+    const fs::path errFile = src / "pack.err";
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        if (!std::freopen("/dev/null", "w", stdout) || !std::freopen(errFile.c_str(), "w", stderr))
+            ::_exit(126);
+        ::execl(cli.c_str(), cli.c_str(), "pack", src.c_str(), dst.c_str(), nullptr);
+        ::_exit(127);
+    }
+    Measured m;
+    int status = 0;
+    rusage usage{};
+    if (pid < 0 || ::wait4(pid, &status, 0, &usage) != pid) return m;
+    m.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    m.peakKb = usage.ru_maxrss;
+    m.err = readWholeFile(errFile);
+    fs::remove(errFile);
+    return m;
+}
+
 // One endless line costs no more memory than a good file: it is refused at the limit, the rest
-// of it never kept. Before, a 200 MB line took 797 MB to pack.
+// of it never kept. Before, a 200 MB line took 797 MB to pack. Measured against a pack of the
+// good issue, so that a sanitizer's own memory does not count.
 TEST(CliPackRecords, ALineOverTheLimitIsRefusedInBoundedMemory) {
     TempIssue src;
     writeTexts(src, goodTexts());
+    src.writeRaw("VINCode.dat", GoodIssue::vinCodeBytes());
+    const Measured good = packMeasured(src.dir(), src.dir() / "good");
+    ASSERT_EQ(good.exitCode, 0) << good.err;
     {
         std::ofstream big(src.dir() / "1.txt", std::ios::binary);
         const std::string piece(1 << 20, '\0');
         for (int k = 0; k < 64; ++k) big << piece;
     }
-    const auto r = runCli({"pack", src.dir().string(), (src.dir() / "out").string()});
-    EXPECT_EQ(r.exitCode, 1);
-    EXPECT_EQ(r.err,
+    const Measured endless = packMeasured(src.dir(), src.dir() / "out");
+    EXPECT_EQ(endless.exitCode, 1);
+    EXPECT_EQ(endless.err,
               "1.txt, line 1: longer than 65536 bytes (64 KiB), the longest a line may be.\n");
     EXPECT_FALSE(fs::exists(src.dir() / "out"));
-    rusage usage{};
-    ASSERT_EQ(::getrusage(RUSAGE_CHILDREN, &usage), 0);
-    // Kilobytes: the tool with its libraries and two pieces of a megabyte, far below the line.
-    EXPECT_LT(usage.ru_maxrss, 48 * 1024);
+    // Kilobytes: two pieces of a megabyte and the limit at most, far below the 64 MiB line.
+    EXPECT_LT(endless.peakKb, good.peakKb + 16 * 1024) << good.peakKb;
 }
 
 // The destination's files of an earlier issue, as they must stay when pack fails.
