@@ -404,10 +404,13 @@ TEST(CliPackRecords, EveryFlushComesBeforeTheExchange) {
     }
     Destination d;
     const fs::path log = d.src.dir() / "calls";
+    // A leak check cannot stop a traced process's threads: off for this run of a sanitizer build.
     const auto r = testing::runProgram(
-        strace, {"-f", "-y", "-qq", "-e", "trace=fsync,fdatasync,rename,renameat,renameat2", "-o",
-                 log.string(), std::string(CENOSKOP_BIN_DIR) + "/cenoskop-cli", "pack",
-                 d.src.dir().string(), d.dst.string()});
+        strace,
+        {"-f", "-y", "-qq", "-e", "trace=fsync,fdatasync,rename,renameat,renameat2", "-o",
+         log.string(), std::string(CENOSKOP_BIN_DIR) + "/cenoskop-cli", "pack",
+         d.src.dir().string(), d.dst.string()},
+        {"ASAN_OPTIONS=detect_leaks=0"});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     std::vector<std::string> calls;
     {
