@@ -6,6 +6,7 @@
 #include "data/errors.h"
 #include "data/numbers.h"
 #include "data/ui_text.h"
+#include "equipment/comp_form.h"
 #include "equipment/equipment_correction.h"
 #include "equipment/option_codes.h"
 #include "valuation/price_table.h"
@@ -120,19 +121,39 @@ nlohmann::json options(Context& ctx) {
 }
 
 nlohmann::json correction(Context& ctx) {
-    const Options o(ctx.args, {"model", "year"}, {});
+    const Options o(ctx.args, {"model", "year", "fitted"}, {});
     if (!o.positional().empty() || !o.has("model")) {
-        throw UsageError("correction --model ID [--year Y]");
+        throw UsageError("correction --model ID [--year Y] [--fitted ROWS]");
     }
-    const CorrectionResult result = bModifClick(selectModel(ctx, o), ctx.store);
-    if (result.message) return message(*result.message);
+    const EquipmentSelection selection = selectModel(ctx, o);
+    const CorrectionResult result = bModifClick(selection, ctx.store);
+    if (result.message) {
+        if (o.has("fitted")) {
+            throw UsageError("--fitted: the model has no correction table (" +
+                             toUtf8(result.message->text) + ")");
+        }
+        return message(*result.message);
+    }
     nlohmann::json rows = nlohmann::json::array();
     for (int r = 0; r < result.gComp.rowCount(); ++r) {
         nlohmann::json row = nlohmann::json::array();
         for (int c = 0; c < 4; ++c) row.push_back(js(result.gComp.cell(c, r)));
         rows.push_back(row);
     }
-    return {{"rows", rows}};
+    nlohmann::json out = {{"rows", rows}};
+    if (o.has("fitted")) {
+        CompForm form;
+        try {
+            form = fittedForm(selection, result.gComp, o.raw("fitted"));
+        } catch (const FittedRowsError& e) {
+            throw UsageError(e.what());
+        }
+        out["fitted"] = form.tickedRows();
+        out["sum"] = form.sum();
+        out["asking_price"] = form.askingPrice();
+        out["corrected_asking_price"] = form.correctedPrice();
+    }
+    return out;
 }
 
 const Registrar registrar({
@@ -140,7 +161,10 @@ const Registrar registrar({
     {"strip", "TEXT", strip},
     {"expand", "--mode 0|1 TEXT", expand},
     {"options", "--model ID", options},
-    {"correction", "--model ID [--year Y]", correction},
+    {"correction",
+     "--model ID [--year Y] [--fitted ROWS] (ROWS: indexes of the table's rows with an amount, "
+     "comma-separated; adds their sum and the corrected asking price)",
+     correction},
 });
 
 }  // namespace

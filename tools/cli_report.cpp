@@ -14,6 +14,8 @@
 #include "data/cp1251.h"
 #include "data/errors.h"
 #include "data/file_writes.h"
+#include "equipment/comp_form.h"
+#include "equipment/equipment_correction.h"
 #include "qt/qt_text.h"
 #include "report/extract_survey.h"
 #include "report/report_form.h"
@@ -112,13 +114,34 @@ UsedExtractSource usedExtractSource(Context& ctx, const Options& o, const std::s
     if (year && !source.year) {
         throw UsageError("model " + o.raw("model") + " has no price for the year " + o.raw("year"));
     }
+    if (o.has("fitted")) {
+        // The correction window of the model and year, with the listed rows ticked.
+        if (!source.year)
+            throw UsageError("--fitted: model " + o.raw("model") + " has no priced year");
+        GetComp(store);
+        const EquipmentSelection selection{
+            std::string(model->model.id), std::string(model->model.group), 1,
+            source.year->cells[kCostYear], source.year->cells[kCostAsking]};
+        const CorrectionResult table = bModifClick(selection, store);
+        if (table.message) {
+            throw UsageError("--fitted: the model has no correction table (" +
+                             toUtf8(table.message->text) + ")");
+        }
+        try {
+            source.correction =
+                extractCorrectionOf(fittedForm(selection, table.gComp, o.raw("fitted")));
+        } catch (const FittedRowsError& e) {
+            throw UsageError(e.what());
+        }
+    }
     return source;
 }
 
 nlohmann::json extract(Context& ctx) {
-    const Options o(ctx.args, {"model", "year", "options", "pdf"}, {});
+    const Options o(ctx.args, {"model", "year", "options", "fitted", "pdf"}, {});
     if (!o.positional().empty() || !o.has("model") || !o.has("pdf")) {
-        throw UsageError("extract --model ID [--year Y] [--options yes|no] --pdf FILE");
+        throw UsageError(
+            "extract --model ID [--year Y] [--options yes|no] [--fitted ROWS] --pdf FILE");
     }
     const std::string id = requiredText(o, "model");
     const std::string pdf = o.raw("pdf");
@@ -212,7 +235,10 @@ nlohmann::json extractAll(Context& ctx) {
 }
 
 const Registrar registrar({
-    {"extract", "--model ID [--year Y] [--options yes|no] --pdf FILE", extract},
+    {"extract",
+     "--model ID [--year Y] [--options yes|no] [--fitted ROWS] --pdf FILE (ROWS as for "
+     "correction: the ticked equipment printed after the options)",
+     extract},
     {"extract-new", "--make NAME --row N --pdf FILE", extractNew},
     {"extract-all",
      "[--pdf-dir DIR] (lays out every used-vehicle extract with options and every priced "

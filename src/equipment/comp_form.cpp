@@ -5,6 +5,7 @@
 
 #include "comp_window.h"
 #include "data/cp1251.h"
+#include "data/errors.h"
 #include "data/numbers.h"
 #include "data/ui_text.h"
 
@@ -249,6 +250,16 @@ std::vector<int> parseFittedRows(std::string_view list, const Grid& table) {
     }
     std::sort(rows.begin(), rows.end());
     return rows;
+}
+
+CompForm fittedForm(const EquipmentSelection& selection, const Grid& table, std::string_view list) {
+    const std::vector<int> rows = parseFittedRows(list, table);
+    CompForm form;
+    form.fill(selection, table);
+    for (const int row : rows) {
+        if (const auto refused = form.gCompToggle(row)) throw Exception(*refused);
+    }
+    return form;
 }
 
 }  // namespace cenoskop

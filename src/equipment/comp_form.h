@@ -125,4 +125,9 @@ class FittedRowsError : public std::runtime_error {
 };
 std::vector<int> parseFittedRows(std::string_view list, const Grid& table);
 
+// The window's state with the rows of a --fitted list ticked, as the window would have it:
+// FittedRowsError for a bad list, Exception with the window's message for a sum that does not
+// fit.
+CompForm fittedForm(const EquipmentSelection& selection, const Grid& table, std::string_view list);
+
 }  // namespace cenoskop

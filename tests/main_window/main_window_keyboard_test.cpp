@@ -196,6 +196,51 @@ TEST(MainWindowKeyboard, AWholeValuationOfEachTabWithTheKeysAlone) {
     EXPECT_EQ(windows.back(), "QPrintPreviewDialog");
 }
 
+// The appraiser's figure with the keys alone: the correction window opened by its key, two items
+// ticked with Space, the corrected asking price in the results, the extract printing them.
+TEST(MainWindowKeyboard, TwoItemsTickedWithSpaceReachTheResultsAndTheExtract) {
+    Desk d(sample().dir());
+    tabTo(d, "gModel");
+    const int model = d.used().gModel.selectedRow();
+    ASSERT_EQ(d.used().gModel.cell(1, model), "10001");
+    ASSERT_EQ(d.used().gCost.cell(0, d.used().gCost.selectedRow()), "2008");
+    EXPECT_EQ(d.find<QLabel>("lPriceComp")->text(), QString());
+
+    // Model 10001 in 2008 (39 months before the prices): the sunroof priced new at 1200 gives
+    // 1200 × 0.7 × 0.97^39 = 256, the parking aid at 500 gives 107; 24900 + 363 = 25263.
+    std::vector<std::string> windows;
+    testing::whileModalsOpen<QWidget>(
+        [] { press(Qt::Key_M, Qt::ControlModifier); },
+        [&](QWidget* w) {
+            windows.push_back(w->objectName().toStdString());
+            QWidget* grid = w->findChild<QWidget*>(QStringLiteral("gComp"));
+            ASSERT_NE(grid, nullptr);
+            EXPECT_TRUE(grid->hasFocus()) << "the keys act on the table at once";
+            QTest::keyClick(grid, Qt::Key_Space);
+            QTest::keyClick(grid, Qt::Key_Down);
+            QTest::keyClick(grid, Qt::Key_Space);
+            EXPECT_EQ(w->findChild<QLabel*>(QStringLiteral("lCompSum"))->text(),
+                      u(u8"Сумма корректировок: 363"));
+        });
+    EXPECT_EQ(windows, std::vector<std::string>{"fComp"});
+    QTest::qWait(20);
+    d.window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(d.window.get()));
+    EXPECT_EQ(d.find<QLabel>("lPriceComp")->text(),
+              u(u8"Цена предл. с учетом комплектности: \t25263"));
+
+    windows = opened([] { press(Qt::Key_P, Qt::ControlModifier); });
+    ASSERT_FALSE(windows.empty());
+    EXPECT_EQ(windows.back(), "QPrintPreviewDialog");
+    const std::vector<std::string> values = d.form().rep.QRV.printedLines();
+    const std::vector<std::string> captions = d.form().rep.QRC.printedLines();
+    ASSERT_EQ(values.size(), captions.size());
+    ASSERT_GE(values.size(), 4U);
+    EXPECT_EQ(std::vector<std::string>(values.end() - 4, values.end()),
+              (std::vector<std::string>{"256", "107", "363", "25263"}));
+    EXPECT_EQ(toUtf8(captions[captions.size() - 4]), toUtf8(cp(u8"Люк, электро")));
+}
+
 // The toolbar's hints and the menus' keys: main_window_menu_test.cpp.
 TEST(MainWindowKeyboard, EnterPressesTheFocusedButton) {
     Desk d(sample().dir());

@@ -122,6 +122,136 @@ TEST_F(CliReport, MistakesAndRefusals) {
     EXPECT_FALSE(std::filesystem::exists(file));
 }
 
+// The equipment ticked from the command line: the figures as the correction window sums them,
+// and the extract printing them, read back as laid out on the page.
+class CliFitted : public CliReport {
+  protected:
+    CliFitted() {
+        // Model 101, 2010, asking 9000: the item priced new at 1000 gives 443, the 5 % item
+        // 450 (5 % of 9000); "S" and the heading rows take no tick.
+        issue.write(3, {u8"G1#Оборудование#Примечание#Нов.#", u8"G1#ABS##1000#", u8"G1#ESP##S#",
+                        u8"G1#TOW#&101#5%#"});
+    }
+    // The PDF's text as pdftotext lays it out: each line of the page a line of text.
+    static std::vector<std::string> layoutLines(const std::string& file) {
+        const auto r = testing::runProgram("/usr/bin/pdftotext", {"-layout", file, "-"});
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        std::vector<std::string> lines;
+        size_t from = 0;
+        for (size_t at; (at = r.out.find('\n', from)) != std::string::npos; from = at + 1)
+            lines.push_back(r.out.substr(from, at - from));
+        return lines;
+    }
+    // The column (in characters) where `text` starts in a line, or -1.
+    static int columnOf(const std::string& line, const std::string& text) {
+        const size_t at = line.find(text);
+        if (at == std::string::npos) return -1;
+        int column = 0;
+        for (size_t i = 0; i < at; ++i)
+            column += (static_cast<unsigned char>(line[i]) & 0xC0) != 0x80;
+        return column;
+    }
+    // The line that begins (after blanks) with `caption`; its index, or -1.
+    static int lineOf(const std::vector<std::string>& lines, const std::string& caption) {
+        for (size_t i = 0; i < lines.size(); ++i) {
+            const size_t text = lines[i].find_first_not_of(' ');
+            if (text != std::string::npos && lines[i].compare(text, caption.size(), caption) == 0)
+                return static_cast<int>(i);
+        }
+        return -1;
+    }
+};
+
+TEST_F(CliFitted, CorrectionSumsTheListedRows) {
+    const auto r = run({"correction", "--model", "101", "--fitted", "3,1"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const auto j = nlohmann::json::parse(r.out);
+    EXPECT_EQ(j["fitted"], nlohmann::json({1, 3}));
+    EXPECT_EQ(j["sum"], 893);
+    EXPECT_EQ(j["asking_price"], 9000);
+    EXPECT_EQ(j["corrected_asking_price"], 9893);
+    EXPECT_EQ(j["rows"].size(), 4U);
+    // Without --fitted the table alone, as before.
+    const auto plain = run({"correction", "--model", "101"});
+    ASSERT_EQ(plain.exitCode, 0) << plain.err;
+    EXPECT_FALSE(nlohmann::json::parse(plain.out).contains("sum"));
+
+    const struct {
+        const char* list;
+        const char* named;
+    } bad[] = {{"0", "row 0"}, {"2", "row 2"}, {"4", "row 4"},
+               {"1,x", "'x'"}, {"", "''"},     {"1,1", "row 1"}};
+    for (const auto& b : bad) {
+        SCOPED_TRACE(b.list);
+        for (const char* command : {"correction", "extract"}) {
+            std::vector<std::string> args = {command, "--model", "101", "--fitted", b.list};
+            if (std::string(command) == "extract") {
+                args.insert(args.end(), {"--pdf", pdf("bad.pdf")});
+            }
+            const auto e = run(args);
+            EXPECT_EQ(e.exitCode, 2) << command << ": " << e.out << e.err;
+            EXPECT_NE(e.err.find(b.named), std::string::npos) << e.err;
+            EXPECT_FALSE(std::filesystem::exists(pdf("bad.pdf")));
+        }
+    }
+}
+
+TEST_F(CliFitted, TheExtractPrintsTheItemsLevelWithTheirAmountsInEachLanguage) {
+    const struct {
+        const char* lang;
+        const char8_t *heading, *sum, *price;
+    } languages[] = {
+        {"ru", u8"Корректировка стоимости по комплектности:", u8"Сумма корректировок:",
+         u8"Цена предложения с учетом комплектности:"},
+        {"uk", u8"Коригування вартості за комплектністю:", u8"Сума коригувань:",
+         u8"Ціна пропозиції з урахуванням комплектності:"},
+        {"en", u8"Value adjustment for equipment:", u8"Total adjustment:",
+         u8"Asking price adjusted for equipment:"},
+    };
+    for (const auto& l : languages) {
+        SCOPED_TRACE(l.lang);
+        const std::string file = pdf((std::string("fitted-") + l.lang + ".pdf").c_str());
+        const auto r = run({"--lang", l.lang, "extract", "--model", "101", "--options", "yes",
+                            "--fitted", "1,3", "--pdf", file});
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        EXPECT_EQ(nlohmann::json::parse(r.out)["pages"], 1);
+        const std::vector<std::string> lines = layoutLines(file);
+        const int heading = lineOf(lines, toUtf8(cp(l.heading)));
+        ASSERT_GT(heading, 0);
+        // After the options, and each amount on its item's line at the values' column: where
+        // the characteristics' last value stands.
+        EXPECT_GT(heading,
+                  lineOf(lines, toUtf8(ExpandOptionCodes("ESP", 0).descriptions.substr(2))));
+        std::string base;
+        for (const std::string& line : lines) {
+            if (columnOf(line, "2808") > 0) base = line;  // the wheelbase, the last value
+        }
+        const int valueColumn = columnOf(base, "2808");
+        ASSERT_GT(valueColumn, 0);
+        const struct {
+            int line;
+            const char* amount;
+        } amounts[] = {{heading + 1, "443"},
+                       {heading + 2, "450"},
+                       {heading + 3, "893"},
+                       {heading + 4, "9893"}};
+        for (const auto& a : amounts) {
+            SCOPED_TRACE(a.amount);
+            ASSERT_LT(static_cast<size_t>(a.line), lines.size());
+            const std::string& line = lines[static_cast<size_t>(a.line)];
+            EXPECT_EQ(columnOf(line, a.amount), valueColumn) << line;
+        }
+        EXPECT_EQ(lineOf(lines, toUtf8(cp(l.sum))), heading + 3);
+        EXPECT_EQ(lineOf(lines, toUtf8(cp(l.price))), heading + 4);
+    }
+    // Without --fitted the extract has no such lines.
+    const std::string file = pdf("plain.pdf");
+    ASSERT_EQ(run({"extract", "--model", "101", "--pdf", file}).exitCode, 0);
+    EXPECT_EQ(lineOf(layoutLines(file),
+                     toUtf8(cp(u8"   Корректировка стоимости по комплектности:").substr(3))),
+              -1);
+}
+
 // extract-all over the small issue, with a used model name of three lines and a new-vehicle text
 // of codes joined by commas.
 TEST_F(CliReport, ExtractAllLaysOutEveryExtractAndFindsNothingWrong) {
