@@ -144,7 +144,8 @@ const ExampleShape* shapeOf(const std::string& command) {
 
 // A member with something in it: a text, list or object not empty, a number not 0, true.
 bool filled(const nlohmann::json& value) {
-    if (value.is_string() || value.is_array() || value.is_object()) return !value.empty();
+    if (value.is_string()) return !value.get<std::string>().empty();
+    if (value.is_array() || value.is_object()) return !value.empty();
     if (value.is_number()) return value != 0;
     return value.is_boolean() && value.get<bool>();
 }
