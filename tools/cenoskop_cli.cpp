@@ -2,7 +2,13 @@
 // Prints one JSON object; a data error goes to standard error as the error box shows it (exit 1);
 // a usage error names the wrong argument, with the command's own usage line where there is a
 // command, and points to --help (exit 2). --help and --version answer on standard output.
+#ifndef _WIN32
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <climits>
 #include <cstdio>
@@ -13,6 +19,7 @@
 #include <new>
 #include <optional>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "cenoskop_version.h"
@@ -21,6 +28,7 @@
 #include "data/errors.h"
 #include "data/file_writes.h"
 #include "data/files.h"
+#include "data/issue.h"
 #include "data/ui_text.h"
 #include "i18n/catalogues.h"
 
@@ -95,6 +103,14 @@ Date parseDate(const std::string& s) {
         (d.month = digits(5, 2)) < 0 || (d.day = digits(8, 2)) < 0 || !isCalendarDate(d)) {
         throw UsageError("--today takes a date as YYYY-MM-DD");
     }
+    // A day before the issue's prices would give an age below zero: a normative mileage of
+    // "-575" km and the like.
+    const Date& p = IssuePriceDate;
+    if (std::tie(d.year, d.month, d.day) < std::tie(p.year, p.month, p.day)) {
+        char text[11];
+        std::snprintf(text, sizeof text, "%04d-%02d-%02d", p.year, p.month, p.day);
+        throw UsageError(std::string("--today cannot be before the issue's price date, ") + text);
+    }
     return d;
 }
 
@@ -166,12 +182,46 @@ void printUsageError(std::ostream& os, const std::string& what, const CommandInf
     os << "Try '" << kProgram << " --help' for more information.\n";
 }
 
+// Standard output closed when the tool started: the descriptor holds /dev/null meanwhile, so
+// that no file the tool opens takes its number and receives the JSON, and the end reports it.
+bool outputClosedAtStart = false;
+
+void holdClosedStandardDescriptors() {
+#ifndef _WIN32
+    for (const int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+        if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+        const int held = ::open("/dev/null", fd == STDIN_FILENO ? O_RDONLY : O_WRONLY);
+        if (held >= 0 && held != fd) {
+            ::dup2(held, fd);
+            ::close(held);
+        }
+        if (fd == STDOUT_FILENO) outputClosedAtStart = true;
+    }
+#endif
+}
+
+// The exit code once standard output has been written to its end: a write that failed (a full
+// disc, a closed output) turns success into exit 1 with a message, as a script reading the
+// output would otherwise take an empty or cut file for the answer.
+int withOutputChecked(int code) {
+    errno = 0;
+    std::cout.flush();
+    const bool failed = !std::cout || std::fflush(stdout) != 0 || std::ferror(stdout);
+    const int err = errno;
+    if (!failed && !outputClosedAtStart) return code;
+    std::cerr << kProgram << ": standard output cannot be written: "
+              << (outputClosedAtStart ? std::string("it is closed") : writeErrorText(err))
+              << std::endl;
+    return 1;
+}
+
 }  // namespace
 }  // namespace cenoskop::cli
 
 int main(int argc, char** argv) {
     using namespace cenoskop;
     using namespace cenoskop::cli;
+    holdClosedStandardDescriptors();
     std::vector<std::string> args(argv + 1, argv + argc);
     Context ctx;
     std::optional<CommandInfo> command;  // once the command is known, for its usage line
@@ -183,11 +233,11 @@ int main(int argc, char** argv) {
             const std::string& a = args[i];
             if (a == "--help" || a == "-h") {
                 printHelp(std::cout);
-                return 0;
+                return withOutputChecked(0);
             }
             if (a == "--version") {
                 std::cout << versionText(kProgram);
-                return 0;
+                return withOutputChecked(0);
             }
             const auto option = kGlobalOptions.find(a);
             if (option == kGlobalOptions.end()) throw UsageError("unknown option '" + a + "'");
@@ -203,8 +253,8 @@ int main(int argc, char** argv) {
         if (found == commands.end()) throw UsageError("unknown command '" + name + "'");
         command = *found;
         const nlohmann::json out = command->run(ctx);
-        std::cout << out.dump() << std::endl;
-        return ctx.exitCode;
+        std::cout << out.dump() << '\n';
+        return withOutputChecked(ctx.exitCode);
     } catch (const UsageError& e) {
         printUsageError(std::cerr, e.what(), command ? &*command : nullptr);
         return 2;

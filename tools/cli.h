@@ -1,6 +1,7 @@
 // The command-line companion: shared context and helpers of its commands.
 #pragma once
 
+#include <filesystem>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
@@ -57,6 +58,10 @@ std::vector<NCModelRow> listNewModels(DataStore& store, const Options& o);
 int newModelRow(int row, const std::vector<NCModelRow>& models);
 // The labels under the list for that row, lModel beginning with the row's group (or the make).
 NCPriceLabels newModelLabels(const Options& o, const std::vector<NCModelRow>& models, int row);
+
+// Every problem of the data files in `folder` (the issue's Data folder, or the one pack is
+// about to put in its place), as the check command reports them: {"ok", "files", "problems"}.
+nlohmann::json checkIssueFolder(const std::filesystem::path& folder);
 
 // cp1251 text as a JSON string (UTF-8).
 inline nlohmann::json js(std::string_view cp1251);

@@ -43,6 +43,12 @@ constexpr int kCostId = 0, kCostMileage = 1, kCostNewPrice = 2, kFirstYearColumn
 constexpr int kCompText = 2, kCompValue = 3;
 constexpr int kObId = 0;
 constexpr int kNCSupplier = 4, kFirstSupplier = 1, kLastSupplier = 97;
+// The fields of a line that the program reads, per file: the make code and name; a model's
+// columns up to its sale class; a price row's id, mileage and new price (the years may be
+// missing); an equipment item's group, item, text and correction; an option's model and codes;
+// a new-vehicle row's make, model, price, currency and supplier.
+constexpr int kFieldsRead[kFileCount] = {2, kModelSaleClass + 1, kCostNewPrice + 1, kCompValue + 1,
+                                         2, kNCSupplier + 1};
 // Problems listed per file; the rest are counted.
 constexpr size_t kListedProblems = 1000;
 // Longest cell text quoted whole in a message.
@@ -179,7 +185,8 @@ std::string decimalFault(std::string_view text, Use&& use) {
 
 class IssueCheck {
   public:
-    explicit IssueCheck(const DataStore& store) : store_(store) {}
+    // The data files in `folder` (the issue's Data folder).
+    explicit IssueCheck(fs::path folder) : folder_(std::move(folder)) {}
 
     nlohmann::json run() {
         for (int f = 0; f < kFileCount; ++f) readFile(f);
@@ -207,13 +214,32 @@ class IssueCheck {
     void readFile(int f) {
         CheckedFile& cf = files_[f];
         try {
-            const auto file = openIssueFile(store_, kShapes[f].file);
+            const std::string name = fileName(f);
+            // Said here in the report's own language rather than the program's.
+            std::error_code ec;
+            const uint64_t size = fs::file_size(resolveIssuePath(folder_, name), ec);
+            if (!ec && size > kMaxDataFileBytes) {
+                add(f, 0, [&] {
+                    return "cannot be read: its " + std::to_string(size) +
+                           " bytes are more than the " + std::to_string(kMaxDataFileBytes) +
+                           " a data file may hold";
+                });
+                return;
+            }
+            const auto file = openIssueFile(folder_, name.c_str());
             cf.readable = true;
             // A piece at a time: memory is the table's text and one piece, whatever the size.
             LineReader lines(*file, true, DataLineTag());
             std::string_view stored;
             std::string plain;
-            while (lines.next(stored)) readLine(f, lines.lineNumber(), stored, plain);
+            while (lines.next(stored)) {
+                if (lines.cutShort()) {
+                    files_[f].lines = lines.lineNumber();
+                    add(f, lines.lineNumber(), [] { return tooLongText(); });
+                    continue;
+                }
+                readLine(f, lines.lineNumber(), stored, plain);
+            }
             // A 0x1A byte ends the file; anything but line breaks after it is never read.
             if (lines.endMarkHidesText()) {
                 add(f, lines.endMarkLine(), [&] {
@@ -229,7 +255,11 @@ class IssueCheck {
                 [&] { return "cannot be read: " + toUtf8(message.substr(0, message.find('\n'))); });
             if (!cf.readable) return;
         }
-        cf.usualFields = mostCommon(cf.table);
+        cf.usualFields = mostCommon(cf.table, kFieldsRead[f]);
+        if (cf.lines == 0) {
+            add(f, 0,
+                [] { return std::string("holds no lines; the program would show no data of it"); });
+        }
         // Every make line has exactly a code and a name; elsewhere the lines must agree.
         for (int r = 0; r < cf.table.rowCount(); ++r) {
             const int n = cf.table.fieldCount(r);
@@ -284,6 +314,11 @@ class IssueCheck {
         }
     }
 
+    static std::string tooLongText() {
+        return "line longer than " + std::to_string(LineReader::kLongestLine) +
+               " bytes (64 KiB), the longest a line may be; it is not read";
+    }
+
     static std::string decipherFault(std::string_view stored) {
         if (stored.empty()) return "blank line";
         if (stored.size() < DataLineTag().size()) {
@@ -294,12 +329,18 @@ class IssueCheck {
                "; it cannot be deciphered";
     }
 
-    // The field count most rows have.
-    static int mostCommon(const Table& table) {
+    // The field count most rows have, of the rows that hold every field the program reads
+    // (`needed`): a file of many short junk lines and a few good ones names the junk lines.
+    // Without such a row, of all rows.
+    static int mostCommon(const Table& table, int needed) {
+        bool complete = false;
+        for (int r = 0; r < table.rowCount() && !complete; ++r)
+            complete = table.fieldCount(r) >= needed;
         std::map<int, int> seen;
         int best = 0, bestSeen = 0;
         for (int r = 0; r < table.rowCount(); ++r) {
             const int n = table.fieldCount(r);
+            if (complete && n < needed) continue;
             // Ties go to the count met first.
             if (++seen[n] > bestSeen) {
                 bestSeen = seen[n];
@@ -495,16 +536,31 @@ class IssueCheck {
     // The program reads "DATA\\VINCode.dat" before its first window and does not start
     // without a whole one.
     void checkVinCode() {
-        const fs::path path = resolveIssuePath(store_.folder, "Data\\VINCode.dat");
+        const fs::path path = resolveIssuePath(folder_, "VINCode.dat");
         std::error_code ec;
         if (!fs::exists(fs::symlink_status(path, ec))) {
             add(kVinCodeSlot, 0, [] { return "missing; the program does not start without it"; });
             return;
         }
         try {
-            readVinCodeFile(path);
+            const auto fault = vinCodeFileFault(path);
+            if (!fault) return;
+            if (fault->line == 0) {
+                add(kVinCodeSlot, fault->lines + 1, [&] {
+                    return "the file ends after " +
+                           counted(static_cast<size_t>(fault->lines), "line") +
+                           ", where the program reads " + std::to_string(kVinFileLines) +
+                           "; the program does not start";
+                });
+            } else {
+                add(kVinCodeSlot, fault->line, [&] {
+                    return "line of " + counted(fault->length, "character") +
+                           ", where the program takes 9; the program does not start";
+                });
+            }
         } catch (const Exception& e) {
-            add(kVinCodeSlot, 0, [&] { return "the program does not start: " + toUtf8(e.what()); });
+            const std::string message = e.what();
+            add(kVinCodeSlot, 0, [&] { return "cannot be read: " + toUtf8(message); });
         }
     }
 
@@ -531,19 +587,28 @@ class IssueCheck {
         return {{"ok", ok}, {"files", files}, {"problems", list}};
     }
 
-    const DataStore& store_;
+    fs::path folder_;
     CheckedFile files_[kFileCount];
     std::vector<std::string_view> makeCodes_;  // sorted
     FileProblems problems_[kFileCount + 1];
     std::optional<ColumnIndex> modelIds_, pricedIds_;
 };
 
+}  // namespace
+
+nlohmann::json checkIssueFolder(const fs::path& folder) {
+    return IssueCheck(folder).run();
+}
+
+namespace {
+
 nlohmann::json check(Context& ctx) {
     const Options o(ctx.args, {}, {});
     if (!o.positional().empty()) throw UsageError("check takes no positional arguments");
     nlohmann::json result;
     try {
-        result = IssueCheck(ctx.store).run();
+        // The Data folder as the program finds it ("DATA" copied from a disc too).
+        result = checkIssueFolder(resolveIssuePath(ctx.store.folder, "Data\\0.dat").parent_path());
     } catch (const std::bad_alloc&) {
         throw Exception("not enough memory to check the issue");
     }

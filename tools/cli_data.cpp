@@ -1,5 +1,6 @@
 // Commands over the issue's files: pack, unpack, makes, new-makes.
 #include <csignal>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -96,12 +97,66 @@ std::pair<fs::path, fs::path> sourceAndDestination(const Options& o, const char*
     return {src, dst};
 }
 
+// Whether the bytes are UTF-8 text: every sequence whole, shortest and below U+110000, no
+// surrogate.
+bool isUtf8(std::string_view bytes) {
+    for (size_t i = 0; i < bytes.size();) {
+        const auto lead = static_cast<unsigned char>(bytes[i]);
+        const size_t n = lead < 0x80                   ? 1
+                         : lead >= 0xC2 && lead < 0xE0 ? 2
+                         : lead >= 0xE0 && lead < 0xF0 ? 3
+                         : lead >= 0xF0 && lead < 0xF5 ? 4
+                                                       : 0;
+        if (n == 0 || i + n > bytes.size()) return false;
+        uint32_t code = n == 1 ? lead : lead & (0x7F >> n);
+        for (size_t k = 1; k < n; ++k) {
+            const auto next = static_cast<unsigned char>(bytes[i + k]);
+            if ((next & 0xC0) != 0x80) return false;
+            code = code << 6 | (next & 0x3F);
+        }
+        if ((n == 3 && (code < 0x800 || (code >= 0xD800 && code < 0xE000))) ||
+            (n == 4 && (code < 0x10000 || code > 0x10FFFF))) {
+            return false;
+        }
+        i += n;
+    }
+    return true;
+}
+
+// A line longer than the limit, for a message.
+std::string tooLongText() {
+    return "longer than " + std::to_string(LineReader::kLongestLine) +
+           " bytes (64 KiB), the longest a line may be";
+}
+
+// The problems that check finds in the packed files, as the reason nothing was written: the
+// first few with their files and lines, and how many more there are.
+[[noreturn]] void refuseProblems(const fs::path& dst, const nlohmann::json& report) {
+    constexpr size_t kShown = 10;
+    const nlohmann::json& problems = report["problems"];
+    std::string text = dst.string() + ": not packed, nothing was changed: the packed issue has " +
+                       (problems.size() == 1 ? std::string("a problem")
+                                             : std::to_string(problems.size()) + " problems") +
+                       " the program would meet (cenoskop-cli check lists them all).";
+    for (size_t k = 0; k < problems.size() && k < kShown; ++k) {
+        const nlohmann::json& p = problems[k];
+        text += "\n" + p["file"].get<std::string>() +
+                (p["line"].get<int>() > 0 ? ", line " + std::to_string(p["line"].get<int>()) : "") +
+                ": " + p["problem"].get<std::string>();
+    }
+    if (problems.size() > kShown) {
+        text += "\n… " + std::to_string(problems.size() - kShown) + " more";
+    }
+    throw CliError(text);
+}
+
 nlohmann::json pack(Context& ctx) {
     const Options o(ctx.args, {}, {});
     const auto [src, dst] = sourceAndDestination(o, "pack");
     killAtStepWhenAsked();
     // Each file is converted and checked as it is written beside the destination, which
-    // changes only once every file is whole: all or nothing.
+    // changes only once every file is whole and the whole issue passes the checks of check:
+    // all or nothing.
     FolderUpdate update(dst);
     nlohmann::json counts = nlohmann::json::object();
     for (int f = 0; f < kFileCount; ++f) {
@@ -116,6 +171,13 @@ nlohmann::json pack(Context& ctx) {
                 while (lines.next(line)) {
                     lineNo = lines.lineNumber();
                     const auto where = shown + ", line " + std::to_string(lineNo) + ": ";
+                    if (lines.cutShort()) throw CliError(where + tooLongText());
+                    // A byte-order mark, which some editors put before UTF-8 text, is no text.
+                    if (lineNo == 1 && line.starts_with("\xEF\xBB\xBF")) line.remove_prefix(3);
+                    if (!isUtf8(line)) {
+                        throw CliError(where +
+                                       "not UTF-8 text (a file in cp1251 must be converted first)");
+                    }
                     const auto plain = fromUtf8(line);
                     if (!plain) throw CliError(where + "a character that cp1251 lacks");
                     if (const std::string fault = recordTextFault(*plain); !fault.empty()) {
@@ -129,6 +191,8 @@ nlohmann::json pack(Context& ctx) {
         counts[name + ".dat"] = lineNo;
     }
     copyVinCodeFile(src, update);
+    const nlohmann::json report = checkIssueFolder(update.stage());
+    if (!report["ok"].get<bool>()) refuseProblems(dst, report);
     update.commit();
     return {{"files", counts}};
 }
@@ -152,6 +216,7 @@ nlohmann::json unpack(Context& ctx) {
                 while (reader.next(stored)) {
                     lines = reader.lineNumber();
                     const auto where = shown + ", line " + std::to_string(lines) + ": ";
+                    if (reader.cutShort()) throw CliError(where + tooLongText());
                     try {
                         UnCryptLine(stored, plain);
                     } catch (const ECryptError& e) {

@@ -37,14 +37,14 @@ void withoutRuntimeFolderNote(QtMsgType type, const QMessageLogContext& context,
     }
 }
 
-// The fonts need a Gui application; without a display platform chosen, the offscreen one.
+// The fonts need a Gui application, never a display: always the offscreen platform, whatever
+// the environment names (a session's QT_QPA_PLATFORM=xcb without a display, over ssh or from
+// cron, would otherwise abort the tool).
 class GuiSession {
   public:
     GuiSession() {
         if (QGuiApplication::instance()) return;
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        }
+        qputenv("QT_QPA_PLATFORM", "offscreen");
         qtMessages = qInstallMessageHandler(withoutRuntimeFolderNote);
         app_ = std::make_unique<QGuiApplication>(argc_, argv_);
     }

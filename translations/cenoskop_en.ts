@@ -368,6 +368,14 @@ prices, specifications, equipment, repair labour rates.</translation>
 <context>
     <name>Errors</name>
     <message>
+        <source>Строка длиннее </source>
+        <translation>Line longer than </translation>
+    </message>
+    <message>
+        <source> байт</source>
+        <translation> bytes</translation>
+    </message>
+    <message>
         <source>Файл </source>
         <translation>File </translation>
     </message>
@@ -496,7 +504,7 @@ prices, specifications, equipment, repair labour rates.</translation>
     </message>
     <message>
         <source>Модель ТС:</source>
-        <translation>Vehicle model:</translation>
+        <translation>Model:</translation>
     </message>
     <message>
         <source>Год изготовления выпуска:</source>
@@ -544,7 +552,7 @@ prices, specifications, equipment, repair labour rates.</translation>
     </message>
     <message>
         <source>Курс доллара США по НБУ на </source>
-        <translation>Official US dollar rate (NBU) on </translation>
+        <translation>NBU US dollar rate on </translation>
     </message>
 </context>
 <context>
@@ -666,6 +674,10 @@ prices, specifications, equipment, repair labour rates.</translation>
     <message>
         <source>Язык:</source>
         <translation>Language:</translation>
+    </message>
+    <message>
+        <source>Выбранный язык не запомнен: файл настроек недоступен для записи.</source>
+        <translation>The chosen language is not remembered: the settings file cannot be written.</translation>
     </message>
 </context>
 <context>

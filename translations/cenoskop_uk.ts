@@ -368,6 +368,14 @@
 <context>
     <name>Errors</name>
     <message>
+        <source>Строка длиннее </source>
+        <translation>Рядок довший за </translation>
+    </message>
+    <message>
+        <source> байт</source>
+        <translation> байтів</translation>
+    </message>
+    <message>
         <source>Файл </source>
         <translation>Файл </translation>
     </message>
@@ -544,7 +552,7 @@
     </message>
     <message>
         <source>Курс доллара США по НБУ на </source>
-        <translation>Офіційний курс долара США (НБУ) на </translation>
+        <translation>Курс долара США (НБУ) на </translation>
     </message>
 </context>
 <context>
@@ -666,6 +674,10 @@
     <message>
         <source>Язык:</source>
         <translation>Мова:</translation>
+    </message>
+    <message>
+        <source>Выбранный язык не запомнен: файл настроек недоступен для записи.</source>
+        <translation>Вибрану мову не запам’ятовано: файл налаштувань недоступний для запису.</translation>
     </message>
 </context>
 <context>

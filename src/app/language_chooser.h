@@ -32,7 +32,8 @@ class LanguageChooser : public QWidget {
 // What a choice does in the program: the language is applied to every open window and
 // remembered in the user's own settings (QSettings, the user's configuration folder).
 LanguageActions programLanguageActions();
-void rememberLanguage(UiLanguage language);
+// False when the settings cannot be written (a read-only home folder).
+bool rememberLanguage(UiLanguage language);
 // The language code remembered from an earlier run, if any.
 std::optional<std::string> rememberedLanguage();
 

@@ -68,9 +68,12 @@ long long millisecondsSinceStart() {
         .count();
 }
 
-// Smoke run: a message box is reported on standard output ("box: TEXT") and closed.
+// Smoke run: every message box, at start-up or while the main window loads its data, is
+// reported on standard output ("box: TEXT") and closed, so the run always ends.
 void closeBoxesOnceShown() {
-    QTimer::singleShot(0, [] {
+    auto* watch = new QTimer(QCoreApplication::instance());
+    watch->setInterval(20);
+    QObject::connect(watch, &QTimer::timeout, [] {
         for (QWidget* w : QApplication::topLevelWidgets()) {
             if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
                 std::printf("box: %s\n", box->text().toUtf8().constData());
@@ -79,6 +82,7 @@ void closeBoxesOnceShown() {
             }
         }
     });
+    watch->start();
 }
 
 }  // namespace
@@ -154,6 +158,7 @@ int main(int argc, char** argv) {
     fCourse->centreOnScreen();
 
     if (options.exitAfterShow) {
+        closeBoxesOnceShown();
         // Smoke run: launch at once, report how long the way to the main window took, end.
         QTimer::singleShot(0, &app, [&] {
             Application::guard([&] { fCourse->form().bCenoskopClick(); });

@@ -38,7 +38,21 @@ std::vector<std::string_view> codesWithModel(const Table& modelData, std::string
 // Deciphers one stored line where it lies and cuts it into a row of the table, whose loading
 // buffer holds it at [start, start + size). A line that does not decipher names its file and
 // line on a second line under the run time's text.
+// A line longer than any record of an issue: the file is not read further, so that a file of
+// one endless line costs neither the memory nor the time of reading it.
+[[noreturn]] void refuseLongLine(const fs::path& path, int number) {
+    throw ECryptError(withFileLine(uiText("Errors", "Строка длиннее ") +
+                                       std::to_string(LineReader::kLongestLine) +
+                                       uiText("Errors", " байт"),
+                                   path, number));
+}
+
 void appendStoredLine(Table& table, size_t start, size_t size, const fs::path& path, int number) {
+    // A line without the tag is no line of the issue, whatever its length.
+    if (size > LineReader::kLongestLine &&
+        table.loadingBuffer().compare(start, DataLineTag().size(), DataLineTag()) == 0) {
+        refuseLongLine(path, number);
+    }
     try {
         UnCryptInPlace(table.loadingBuffer().data() + start, size);
     } catch (const ECryptError& e) {
@@ -89,6 +103,9 @@ Table readDataTable(ReadOnlyFile* file, std::string_view bytes, const TableShape
         if (text.size() - lineStart >= 4 && text.compare(lineStart, 4, DataLineTag()) != 0) {
             appendStoredLine(table, lineStart, text.size() - lineStart, path, number + 1);
         }
+        // A carriage return may still stand before the line feed.
+        if (text.size() - lineStart > LineReader::kLongestLine + 1)
+            refuseLongLine(path, number + 1);
     }
     // The last line, without a line break after it.
     if (lineStart < text.size()) {
@@ -104,7 +121,11 @@ std::string withFileLine(const std::string& message, const fs::path& path, int l
 }
 
 std::unique_ptr<ReadOnlyFile> openIssueFile(const DataStore& store, const char* name) {
-    const fs::path path = resolveIssuePath(store.folder, name);
+    return openIssueFile(store.folder, name);
+}
+
+std::unique_ptr<ReadOnlyFile> openIssueFile(const fs::path& base, const char* name) {
+    const fs::path path = resolveIssuePath(base, name);
     std::unique_ptr<ReadOnlyFile> file;
     try {
         file = std::make_unique<ReadOnlyFile>(path);

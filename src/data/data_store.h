@@ -59,6 +59,8 @@ inline constexpr uint64_t kMaxDataFileBytes = UINT32_MAX;
 // Exception for a file larger than kMaxDataFileBytes, which is refused before it is read.
 class ReadOnlyFile;
 std::unique_ptr<ReadOnlyFile> openIssueFile(const DataStore& store, const char* name);
+// The same under any folder: `name` relative to `base`.
+std::unique_ptr<ReadOnlyFile> openIssueFile(const std::filesystem::path& base, const char* name);
 // Its bytes.
 std::string readIssueFile(const DataStore& store, const char* name);
 

@@ -3,17 +3,28 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#define WIN32_LEAN_AND_MEAN
 #include <io.h>
+#include <windows.h>
 #else
+#include <sys/file.h>
 #include <unistd.h>
 #endif
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <cstdint>
 #include <cstdio>
+#include <fstream>
 #include <random>
 #include <system_error>
+#include <thread>
 
+#include "cp1251.h"
 #include "errors.h"
 #include "files.h"
 
@@ -50,11 +61,36 @@ int closeFile(int fd) {
 }
 #endif
 
+// A hidden name is the visible one with at most 24 bytes around it; beyond this length the
+// visible name is replaced by its digest.
+constexpr size_t kLongestNameInHiddenOne = 200;
+
+// 16 hexadecimal digits standing for a name (FNV-1a, 64 bits): the same name always gives the
+// same digits, so a later run finds what an earlier one left.
+std::string nameDigest(const std::string& name) {
+    uint64_t hash = 14695981039346656037ULL;
+    for (const char c : name) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 1099511628211ULL;
+    }
+    static const char digits[] = "0123456789abcdef";
+    std::string text(16, '0');
+    for (int k = 15; k >= 0; --k, hash >>= 4) text[static_cast<size_t>(k)] = digits[hash & 15];
+    return text;
+}
+
+// ".NAME.new-" before the counter of a temporary file beside NAME (".cenoskop-DIGEST.new-" for a
+// long name).
+std::string temporaryBase(const std::string& name) {
+    if (name.size() <= kLongestNameInHiddenOne) return "." + name + ".new-";
+    return ".cenoskop-" + nameDigest(name) + ".new-";
+}
+
 [[noreturn]] void fail(const fs::path& target, const std::string& why) {
     throw FileWriteError(target.string() + ": " + why);
 }
 [[noreturn]] void failWith(const fs::path& target, int errnoValue) {
-    fail(target, std::string("cannot be written: ") + inOutError(errnoValue, target).what());
+    fail(target, "cannot be written: " + writeErrorText(errnoValue, target));
 }
 
 // A target may be replaced when it is missing, or a regular file that is not read-only. A
@@ -74,9 +110,11 @@ void requireReplaceable(const fs::path& target) {
 fs::path createTemporary(const fs::path& target, int& fd) {
     static std::mt19937_64 random{std::random_device{}()};
     for (int attempt = 0;; ++attempt) {
+        const std::u8string own = target.filename().u8string();
+        const std::string base = temporaryBase(std::string(own.begin(), own.end()));
+        const std::string name = base + std::to_string(random() % 1000000000);
         const fs::path candidate =
-            target.parent_path() /
-            ("." + target.filename().string() + ".new-" + std::to_string(random() % 1000000000));
+            target.parent_path() / fs::path(std::u8string(name.begin(), name.end()));
         fd = createNew(candidate);
         if (fd >= 0) return candidate;
         if (errno != EEXIST || attempt == 100) failWith(target, errno);
@@ -122,10 +160,34 @@ void removeQuietly(const fs::path& path) {
 
 }  // namespace
 
+std::string writeErrorText(int errnoValue, const fs::path& path) {
+    switch (errnoValue) {
+        case ENOSPC:
+            return "the disc is full";
+#ifdef EDQUOT
+        case EDQUOT:
+            return "the disc quota is used up";
+#endif
+        case EBUSY:
+            return "it is busy: in use by the system or another program (a mount point cannot "
+                   "be moved)";
+        case ELOOP:
+            return "a loop of symbolic links";
+        case EROFS:
+            return "the file system is read-only";
+        case ENAMETOOLONG:
+            return "the name is too long";
+        case EBADF:
+            return "it is closed";
+        default:
+            return toUtf8(inOutError(errnoValue, path).what());
+    }
+}
+
 namespace {
 
-// Removes the files ".NAME.new-123" of `folder` that a run killed while writing left behind
-// (NAME given: of that file only).
+// Removes the files ".NAME.new-123" (".cenoskop-DIGEST.new-123" for a long name) of `folder` that
+// a run killed while writing left behind (NAME given: of that file only).
 void removeStaleTemporaries(const fs::path& folder, const std::string& name = {}) {
     std::error_code ec;
     for (const auto& e : fs::directory_iterator(folder, ec)) {
@@ -135,7 +197,7 @@ void removeStaleTemporaries(const fs::path& folder, const std::string& name = {}
         const bool ours = entry.size() > 1 && entry[0] == '.' && mark != std::string::npos &&
                           mark + 5 < entry.size() &&
                           entry.find_first_not_of("0123456789", mark + 5) == std::string::npos &&
-                          (name.empty() || entry.compare(1, mark - 1, name) == 0);
+                          (name.empty() || entry.compare(0, mark + 5, temporaryBase(name)) == 0);
         if (ours && e.is_regular_file(ec)) fs::remove(e.path(), ec);
     }
 }
@@ -181,6 +243,10 @@ std::function<void(const std::string&)>& stepHook() {
     static std::function<void(const std::string&)> hook;
     return hook;
 }
+std::chrono::milliseconds& lockWait() {
+    static std::chrono::milliseconds wait{FolderUpdate::kLockWaitSeconds * 1000};
+    return wait;
+}
 bool& exchangeAvailable() {
     static bool available = true;
     return available;
@@ -198,9 +264,17 @@ fs::path u8(const std::string& utf8) {
     return fs::path(std::u8string(utf8.begin(), utf8.end()));
 }
 
+// The beginning of every hidden name an update of the folder `name` uses beside it:
+// ".NAME.cenoskop-". A name so long that the hidden one would pass the file systems' 255 bytes
+// is replaced by a digest of it, so that every name a folder may have can be updated.
+std::string hiddenBase(const std::string& name) {
+    if (name.size() <= kLongestNameInHiddenOne) return "." + name + ".cenoskop-";
+    return ".cenoskop-" + nameDigest(name) + "-";
+}
+
 // The hidden names an update of the folder `name` uses beside it.
 std::string stagingName(const std::string& name, const char* kind, const std::string& run) {
-    return "." + name + ".cenoskop-" + kind + "-" + run;
+    return hiddenBase(name) + kind + "-" + run;
 }
 
 // Flushes a folder's entries (a rename, a new file) to the disc; nothing to do on Windows.
@@ -287,6 +361,25 @@ class DescriptorSink : public FileSink {
     std::string buffer_;
 };
 
+// The owner and group of `from` given to `to` as well: a run as root over a user's folder would
+// otherwise leave the folder, its sub-folders and its new files to root. Only root may give a
+// file away; for anyone else the two are the same already, or the change is refused and the
+// update goes on as before.
+void keepOwner(const fs::path& to, const fs::path& from) {
+#ifndef _WIN32
+    struct stat was {
+    }, is{};
+    if (::lstat(from.c_str(), &was) != 0 || ::lstat(to.c_str(), &is) != 0) return;
+    if (was.st_uid == is.st_uid && was.st_gid == is.st_gid) return;
+    if (::lchown(to.c_str(), was.st_uid, was.st_gid) != 0) return;
+    // A change of owner may clear the set-group-ID bit; the permissions are the old ones again.
+    if (S_ISDIR(was.st_mode)) ::chmod(to.c_str(), was.st_mode & 07777);
+#else
+    (void)to;
+    (void)from;
+#endif
+}
+
 // Links (or, where links are not possible, copies) an entry of the old folder into the new.
 void carryOver(const fs::path& from, const fs::path& to) {
     std::error_code ec;
@@ -295,6 +388,7 @@ void carryOver(const fs::path& from, const fs::path& to) {
         fs::copy_symlink(from, to, ec);
     } else if (fs::is_directory(status)) {
         fs::create_directory(to, from, ec);
+        if (!ec) keepOwner(to, from);
         for (const auto& e : fs::directory_iterator(from, ec)) {
             if (ec) break;
             carryOver(e.path(), to / e.path().filename());
@@ -312,12 +406,229 @@ void carryOver(const fs::path& from, const fs::path& to) {
     if (ec) failWith(from, ec.value());
 }
 
+// The exclusive lock of an update of one folder, held from its construction to its end: a lock
+// file beside the folder (".NAME.cenoskop-lock"), locked with flock (opened without sharing on
+// Windows) and removed by its holder at the end. Two runs over one folder, or a run beside
+// another's recovery, would otherwise delete each other's hidden folders or read an old folder
+// that the other is removing. A run that finds the lock taken tries again for a while and then
+// refuses, naming the run that holds it (its process and command, written into the file).
+class UpdateLock {
+  public:
+    UpdateLock(const fs::path& parent, const std::string& name, const fs::path& folder)
+        : path_(parent / u8(hiddenBase(name) + "lock")) {
+        const auto start = std::chrono::steady_clock::now();
+        for (;;) {
+            std::string holder;
+            if (tryLock(holder)) return;
+            if (std::chrono::steady_clock::now() - start >= lockWait()) {
+                const long long seconds = (lockWait().count() + 999) / 1000;
+                fail(folder, "cannot be updated: another run is updating it" +
+                                 (holder.empty() ? std::string() : " (" + holder + ")") +
+                                 "; waited " + std::to_string(seconds) +
+                                 (seconds == 1 ? " second" : " seconds") + " for it to end");
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+    }
+    ~UpdateLock() {
+#ifdef _WIN32
+        // Opened to be deleted when closed.
+        ::CloseHandle(handle_);
+#else
+        // Removed while still held: a run waiting on the removed file sees it gone and locks a
+        // new one.
+        ::unlink(path_.c_str());
+        ::close(fd_);
+#endif
+    }
+    UpdateLock(const UpdateLock&) = delete;
+    UpdateLock& operator=(const UpdateLock&) = delete;
+
+  private:
+    // Who holds the lock: this process and its command.
+    static std::string holderText() {
+        std::string command;
+#ifdef __linux__
+        std::ifstream in("/proc/self/cmdline", std::ios::binary);
+        std::getline(in, command, '\x01');
+        std::replace(command.begin(), command.end(), '\0', ' ');
+        while (!command.empty() && command.back() == ' ') command.pop_back();
+        if (command.size() > 200) command = command.substr(0, 200) + "…";
+#endif
+#ifdef _WIN32
+        const unsigned long pid = ::GetCurrentProcessId();
+#else
+        const long pid = static_cast<long>(::getpid());
+#endif
+        return "process " + std::to_string(pid) + (command.empty() ? "" : ": " + command);
+    }
+
+#ifdef _WIN32
+    bool tryLock(std::string& holder) {
+        handle_ = ::CreateFileW(path_.c_str(), GENERIC_READ | GENERIC_WRITE,
+                                FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS,
+                                FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+        if (handle_ != INVALID_HANDLE_VALUE) {
+            const std::string text = holderText();
+            DWORD written = 0;
+            ::WriteFile(handle_, text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
+            return true;
+        }
+        const DWORD err = ::GetLastError();
+        if (err != ERROR_SHARING_VIOLATION && err != ERROR_ACCESS_DENIED) {
+            failParent(EACCES);
+        }
+        const HANDLE other = ::CreateFileW(path_.c_str(), GENERIC_READ,
+                                           FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                           nullptr, OPEN_EXISTING, 0, nullptr);
+        if (other != INVALID_HANDLE_VALUE) {
+            char buffer[512];
+            DWORD n = 0;
+            if (::ReadFile(other, buffer, sizeof buffer, &n, nullptr)) holder.assign(buffer, n);
+            ::CloseHandle(other);
+        }
+        return false;
+    }
+    HANDLE handle_ = INVALID_HANDLE_VALUE;
+#else
+    bool tryLock(std::string& holder) {
+        const int fd = ::open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+        if (fd < 0) failParent(errno);
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            // The file locked must still be the one of that name: its last holder removes it.
+            struct stat held {
+            }, named{};
+            if (::fstat(fd, &held) == 0 && ::stat(path_.c_str(), &named) == 0 &&
+                held.st_dev == named.st_dev && held.st_ino == named.st_ino) {
+                const std::string text = holderText();
+                if (::ftruncate(fd, 0) == 0 && ::pwrite(fd, text.data(), text.size(), 0) !=
+                                                   static_cast<ssize_t>(text.size())) {
+                    // The holder's name is only for a message; the lock holds without it.
+                }
+                fd_ = fd;
+                return true;
+            }
+            ::close(fd);
+            return false;
+        }
+        const int err = errno;
+        if (err != EWOULDBLOCK && err != EINTR) {
+            ::close(fd);
+            failParent(err);
+        }
+        char buffer[512];
+        const ssize_t n = ::pread(fd, buffer, sizeof buffer, 0);
+        if (n > 0) holder.assign(buffer, static_cast<size_t>(n));
+        ::close(fd);
+        return false;
+    }
+    int fd_ = -1;
+#endif
+
+    // The folder that holds the lock file cannot take it: named, as the update cannot be made
+    // in it.
+    [[noreturn]] void failParent(int err) {
+        fail(path_.parent_path(),
+             "cannot be written: " + writeErrorText(err, path_) + "; the update needs this folder");
+    }
+
+    fs::path path_;
+};
+
+// A folder cannot be made in `parent`: the parent is named where it refuses (the user must change
+// its rights), the folder itself otherwise.
+[[noreturn]] void failIn(const fs::path& parent, const fs::path& folder, int err) {
+    if (err == EACCES || err == EPERM || err == EROFS) {
+        fail(parent, "cannot be written: " + writeErrorText(err, parent) + "; " + utf8Name(folder) +
+                         " cannot be created or updated in it");
+    }
+    fail(folder, "cannot be created: " + writeErrorText(err, folder));
+}
+
+// The old folder is removed at the end of an update: a shell standing in it (cd Data && pack SRC
+// .) would be left in a deleted folder. Such a destination is refused.
+void refuseCurrentFolder(const fs::path& folder) {
+    std::error_code ec;
+    const fs::path current = fs::current_path(ec);
+    if (ec) return;
+    const fs::path here = fs::weakly_canonical(current, ec);
+    const fs::path target = fs::weakly_canonical(folder, ec);
+    if (ec) return;
+    const fs::path inside = here.lexically_relative(target);
+    if (!inside.empty() && *inside.begin() != "..") {
+        fail(folder,
+             "cannot be updated while it is the current folder or holds it (the old "
+             "folder is removed at the end); run the command from another folder");
+    }
+}
+
+// A folder that cannot move (a mount point) has its files exchanged one by one, all or nothing
+// all the same: the new files are copied into a hidden folder inside it
+// (".cenoskop-files-N"), flushed, and marked complete by a last file (".cenoskop-complete",
+// flushed too); only then is each renamed over its old version. A run cut short before the mark
+// leaves the folder as it was, and the next update removes the hidden folder; after the mark
+// the next update finishes the renames (until then the folder may hold old and new files).
+constexpr const char* kFilesPrefix = ".cenoskop-files-";
+constexpr const char* kCompleteMark = ".cenoskop-complete";
+
+// Renames every file of a complete hidden folder into its folder, then removes it.
+void moveMarkedFiles(const fs::path& folder, const fs::path& files) {
+    std::error_code ec;
+    std::vector<fs::path> names;
+    for (const auto& e : fs::directory_iterator(files, ec)) {
+        if (utf8Name(e.path()) != kCompleteMark) names.push_back(e.path().filename());
+    }
+    if (ec) failWith(folder, ec.value());
+    for (const fs::path& name : names) {
+        step("move in " + utf8Name(name));
+        fs::rename(files / name, folder / name, ec);
+        if (ec) failWith(folder / name, ec.value());
+    }
+    syncFolder(folder);
+    step("remove files folder");
+    fs::remove_all(files, ec);
+}
+
+void exchangeFilesOneByOne(const fs::path& folder, const fs::path& staging,
+                           const std::vector<std::string>& written) {
+    static std::mt19937_64 random{std::random_device{}()};
+    std::error_code ec;
+    fs::path files;
+    for (int attempt = 0;; ++attempt) {
+        files = folder / u8(kFilesPrefix + std::to_string(random() % 1000000000));
+        if (fs::create_directory(files, ec)) break;
+        if (ec || attempt == 100) failWith(folder, ec ? ec.value() : EEXIST);
+    }
+    try {
+        for (const std::string& name : written) {
+            step("copy " + name);
+            const fs::path copy = files / u8(name);
+            fs::create_directories(copy.parent_path(), ec);
+            fs::copy_file(staging / u8(name), copy, ec);
+            if (ec) failWith(folder / u8(name), ec.value());
+            keepOwner(copy, staging / u8(name));
+            flushFile(copy, folder / u8(name));
+        }
+        syncFolder(files);
+        step("mark complete");
+        int fd = -1;
+        fd = createNew(files / kCompleteMark);
+        if (fd < 0) failWith(folder, errno);
+        writeAndClose(fd, {}, folder);
+        syncFolder(files);
+    } catch (...) {
+        fs::remove_all(files, ec);
+        throw;
+    }
+    moveMarkedFiles(folder, files);
+}
+
 // Finishes or undoes an update of `moved` (a folder, or the first missing folder on the way
 // to one) that was interrupted, and removes what it left: see FolderUpdate.
 void recoverInterrupted(const fs::path& moved) {
     std::error_code ec;
     const fs::path parent = moved.parent_path();
-    const std::string prefix = "." + utf8Name(moved) + ".cenoskop-";
+    const std::string prefix = hiddenBase(utf8Name(moved));
     std::vector<std::string> runs;
     for (const auto& e : fs::directory_iterator(parent, ec)) {
         const std::string name = utf8Name(e.path());
@@ -337,7 +648,7 @@ void recoverInterrupted(const fs::path& moved) {
             const fs::path back = fs::exists(fs::symlink_status(fresh, ec)) ? fresh : old;
             if (const int err = renameToNew(back, moved); err != 0) {
                 fail(moved, "cannot be updated: an interrupted update cannot be finished: " +
-                                std::string(inOutError(err, moved).what()));
+                                writeErrorText(err, moved));
             }
             syncFolder(parent);
         }
@@ -346,6 +657,20 @@ void recoverInterrupted(const fs::path& moved) {
     }
     // Files an earlier version of this tool wrote beside their targets (".0.dat.new-123").
     if (fs::is_directory(moved, ec)) removeStaleTemporaries(moved);
+    // The files of a folder that could not move: finished when marked complete, else removed.
+    std::vector<fs::path> files;
+    for (const auto& e : fs::directory_iterator(moved, ec)) {
+        if (utf8Name(e.path()).starts_with(kFilesPrefix) && e.is_directory(ec)) {
+            files.push_back(e.path());
+        }
+    }
+    for (const fs::path& f : files) {
+        if (fs::exists(f / kCompleteMark, ec)) {
+            moveMarkedFiles(moved, f);
+        } else {
+            fs::remove_all(f, ec);
+        }
+    }
 }
 
 }  // namespace
@@ -358,28 +683,48 @@ void FolderUpdate::setExchangeAvailable(bool available) {
     exchangeAvailable() = available;
 }
 
+void FolderUpdate::setLockWait(std::chrono::milliseconds wait) {
+    lockWait() = wait;
+}
+
 FolderUpdate::FolderUpdate(fs::path folder) {
     std::error_code ec;
     folder_ = fs::absolute(folder, ec).lexically_normal();
     if (folder_.filename().empty()) folder_ = folder_.parent_path();
-    if (fs::is_symlink(fs::symlink_status(folder_, ec))) folder_ = fs::canonical(folder_, ec);
+    if (fs::is_symlink(fs::symlink_status(folder_, ec))) {
+        const fs::path target = fs::canonical(folder_, ec);
+        // A link to itself, or a chain of links that never ends.
+        if (ec) fail(folder_, "cannot be updated: " + writeErrorText(ec.value(), folder_));
+        folder_ = target;
+    }
+    refuseCurrentFolder(folder_);
     // The folder itself, or the first folder missing on the way to it, is what moves into place.
-    moved_ = folder_;
-    while (!fs::exists(fs::symlink_status(moved_, ec)) &&
-           !fs::exists(fs::symlink_status(moved_.parent_path(), ec)) &&
-           moved_.parent_path() != moved_) {
-        moved_ = moved_.parent_path();
+    // It is found again once the lock is held, as another run may have created it meanwhile.
+    for (int attempt = 0;; ++attempt) {
+        moved_ = folder_;
+        while (!fs::exists(fs::symlink_status(moved_, ec)) &&
+               !fs::exists(fs::symlink_status(moved_.parent_path(), ec)) &&
+               moved_.parent_path() != moved_) {
+            moved_ = moved_.parent_path();
+        }
+        const fs::path parent = moved_.parent_path();
+        const bool isFile =
+            fs::exists(fs::symlink_status(moved_, ec)) && !fs::is_directory(moved_, ec);
+        if (isFile || !fs::is_directory(parent, ec)) {
+            fail(folder_, "cannot be created: " + writeErrorText(ENOTDIR, folder_));
+        }
+        if (lock_ && lockedFor_ == moved_) break;
+        lock_.reset();
+        lock_ = std::make_shared<UpdateLock>(parent, utf8Name(moved_), folder_);
+        lockedFor_ = moved_;
+        if (attempt == 10) break;
     }
     const fs::path parent = moved_.parent_path();
-    const bool isFile = fs::exists(fs::symlink_status(moved_, ec)) && !fs::is_directory(moved_, ec);
-    if (isFile || !fs::is_directory(parent, ec)) {
-        fail(folder_, std::string("cannot be created: ") + inOutError(ENOTDIR, folder_).what());
-    }
     recoverInterrupted(moved_);
     existed_ = moved_ == folder_ && fs::is_directory(folder_, ec);
 #ifndef _WIN32
     if (existed_ && ::access(folder_.c_str(), W_OK) != 0) {
-        fail(folder_, std::string("cannot be written: ") + inOutError(errno, folder_).what());
+        fail(folder_, "cannot be written: " + writeErrorText(errno, folder_));
     }
 #endif
 
@@ -392,7 +737,7 @@ FolderUpdate::FolderUpdate(fs::path folder) {
         if (ec && attempt < 100 && fs::exists(stagingTop_)) continue;
         const int err = ec ? ec.value() : EEXIST;
         stagingTop_.clear();
-        fail(folder_, std::string("cannot be created: ") + inOutError(err, folder_).what());
+        failIn(parent, folder_, err);
     }
     staging_ = stagingTop_ / folder_.lexically_relative(moved_);
     fs::create_directories(staging_, ec);
@@ -400,7 +745,7 @@ FolderUpdate::FolderUpdate(fs::path folder) {
         const int err = ec.value();
         fs::remove_all(stagingTop_, ec);
         stagingTop_.clear();
-        fail(folder_, std::string("cannot be created: ") + inOutError(err, folder_).what());
+        failIn(parent, folder_, err);
     }
 }
 
@@ -425,15 +770,22 @@ void FolderUpdate::add(const std::string& name, const std::function<void(FileSin
     const int fd = createNew(staging_ / u8(actual));
     if (fd < 0) failWith(target, errno);
     written_.push_back(actual);
+    // A file replaced keeps its owner; a new one takes the folder's.
+    if (existed_) {
+        std::error_code ec;
+        keepOwner(staging_ / u8(actual),
+                  fs::exists(fs::symlink_status(target, ec)) ? target : folder_);
+    }
     DescriptorSink sink(fd, target);
     write(sink);
     sink.finish(actual);
 }
 
-void FolderUpdate::commit() {
+const fs::path& FolderUpdate::stage() {
+    if (staged_) return staging_;
+    staged_ = true;
     std::error_code ec;
-    const bool replacing = existed_;
-    if (replacing) {
+    if (existed_) {
         // Every other entry of the folder goes along unchanged.
         for (const auto& e : fs::directory_iterator(folder_, ec)) {
             const std::string name = utf8Name(e.path());
@@ -442,8 +794,16 @@ void FolderUpdate::commit() {
             carryOver(e.path(), staging_ / e.path().filename());
         }
         if (ec) failWith(folder_, ec.value());
+        keepOwner(stagingTop_, folder_);
         fs::permissions(stagingTop_, fs::status(folder_, ec).permissions(), ec);
     }
+    return staging_;
+}
+
+void FolderUpdate::commit() {
+    std::error_code ec;
+    const bool replacing = existed_;
+    stage();
     step("sync staging folder");
     for (fs::path p = staging_;; p = p.parent_path()) {
         syncFolder(p);
@@ -456,6 +816,11 @@ void FolderUpdate::commit() {
         step("exchange");
         int err = 0;
         const Swap swap = exchangeFolders(stagingTop_, folder_, err);
+        if (swap == Swap::Failed && err == EBUSY) {
+            // A mount point (a container's volume, a partition of its own) cannot move.
+            exchangeFilesOneByOne(folder_, staging_, written_);
+            return;
+        }
         if (swap == Swap::Failed) failWith(folder_, err);
         if (swap == Swap::Done) {
             old = stagingTop_;
@@ -465,6 +830,10 @@ void FolderUpdate::commit() {
             old = parent / u8(stagingName(utf8Name(folder_), "old", run));
             step("move aside");
             fs::rename(folder_, old, ec);
+            if (ec && ec.value() == EBUSY) {
+                exchangeFilesOneByOne(folder_, staging_, written_);
+                return;
+            }
             if (ec) failWith(folder_, ec.value());
             try {
                 step("move in");
@@ -494,6 +863,8 @@ void FolderUpdate::commit() {
         throw;
     }
     removeOld();
+    // The next update of the folder may begin.
+    lock_.reset();
 }
 
 }  // namespace cenoskop

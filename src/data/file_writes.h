@@ -4,8 +4,10 @@
 // leaves whatever was there before exactly as it was.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -21,6 +23,11 @@ class FileWriteError : public Exception {
   public:
     using Exception::Exception;
 };
+
+// Why writing `path` failed with the system's error `errnoValue`, in words a person can act on
+// (UTF-8): "the disc is full", "a loop of symbolic links", what is busy; other errors as the
+// run time's texts ("File access denied", "I/O error 5").
+std::string writeErrorText(int errnoValue, const std::filesystem::path& path = {});
 
 // Replaces `target` (or creates it): `write` fills the temporary file it is given, in the same
 // folder; `complete`, when given, must accept the result. Raises FileWriteError when the target is
@@ -52,6 +59,11 @@ class FileSink {
 // steps aside under ".NAME.cenoskop-old-N" and the staging folder is renamed into its place:
 // for the moment between the two renames the folder is missing, never mixed.
 //
+// An update holds an exclusive lock for its whole course, recovery included (a hidden lock file
+// ".NAME.cenoskop-lock" beside the folder, removed at the end): a second update of the same
+// folder waits for it up to kLockWaitSeconds and then refuses, naming the run that holds it.
+// The program, which opens each data file once, reads either folder whole.
+//
 // Each update first finishes or undoes one that was interrupted: with the folder missing and a
 // staging folder beside its old version it finishes the move; otherwise it removes what was
 // left behind (the hidden folders above, and the ".N.dat.new-…" files of earlier versions of
@@ -68,6 +80,9 @@ class FolderUpdate {
     // folder, link, device or read-only file in its place is refused.
     void add(const std::string& name, std::string_view bytes);
     void add(const std::string& name, const std::function<void(FileSink&)>& write);
+    // The new folder as it will be once committed, every other entry of the old one linked in:
+    // for a last look at the whole before commit(). No file is added after it.
+    const std::filesystem::path& stage();
     void commit();
 
     // For tests: called with the name of each step of an update before it is taken ("write
@@ -77,6 +92,11 @@ class FolderUpdate {
     // For tests: take the way without the exchange, as on Windows.
     static void setExchangeAvailable(bool available);
 
+    // How long an update waits for another one of the same folder to end before it refuses.
+    static constexpr int kLockWaitSeconds = 20;
+    // For tests: wait this long instead.
+    static void setLockWait(std::chrono::milliseconds wait);
+
   private:
     std::filesystem::path folder_;      // the folder updated (absolute)
     std::filesystem::path stagingTop_;  // the hidden folder that becomes the first missing one
@@ -84,6 +104,9 @@ class FolderUpdate {
     std::filesystem::path staging_;     // the new folder's contents, inside stagingTop_
     std::vector<std::string> written_;  // names in staging_
     bool existed_ = false;              // the folder was there before the update
+    std::shared_ptr<void> lock_;        // held from the start to the end of the update
+    std::filesystem::path lockedFor_;   // the folder whose update the lock is for
+    bool staged_ = false;
     bool done_ = false;
 };
 

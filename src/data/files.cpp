@@ -284,6 +284,7 @@ bool LineReader::fill() {
 }
 
 bool LineReader::next(std::string_view& line) {
+    cutShort_ = false;
     // Bytes of the buffer before `scanned` hold no line end.
     size_t scanned = start_;
     for (;;) {
@@ -315,9 +316,23 @@ bool LineReader::next(std::string_view& line) {
         if (end != std::string::npos && end < stop) {
             line = std::string_view(buffer_).substr(start_, end - start_);
             if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+            if (line.size() > kLongestLine) {
+                line = line.substr(0, kLongestLine);
+                cutShort_ = true;
+            }
             start_ = end + 1;
             ++lineNumber_;
             ++breaks_;
+            return true;
+        }
+        // Too long already (a carriage return may still stand before its line feed): what the
+        // limit keeps, and no more.
+        if (stop - start_ > kLongestLine + 1) {
+            line = std::string_view(buffer_).substr(start_, kLongestLine);
+            start_ = stop;
+            skipping_ = true;
+            cutShort_ = true;
+            ++lineNumber_;
             return true;
         }
         const size_t pending = stop - start_;
@@ -326,6 +341,10 @@ bool LineReader::next(std::string_view& line) {
             if (start_ >= last) return false;
             // The last line, without a line break after it.
             line = std::string_view(buffer_).substr(start_, last - start_);
+            if (line.size() > kLongestLine) {
+                line = line.substr(0, kLongestLine);
+                cutShort_ = true;
+            }
             start_ = last;
             ++lineNumber_;
             return true;

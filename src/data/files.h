@@ -65,6 +65,10 @@ class ReadOnlyFile {
 class LineReader {
   public:
     static constexpr size_t kPiece = size_t{1} << 20;
+    // The longest line of an issue's file, data or text, without its line break: 64 KiB. The
+    // longest real record is a few kilobytes; a longer line is refused where it is read, so
+    // that memory stays bounded whatever a file holds.
+    static constexpr size_t kLongestLine = size_t{64} << 10;
 
     // With `head`, a line that does not begin with it is known to be bad from its first bytes:
     // it is returned as far as it was read (at least the length of `head`, at most about a
@@ -72,8 +76,11 @@ class LineReader {
     // no more memory than a good one.
     LineReader(ReadOnlyFile& file, bool endMark, std::string_view head = {});
     // The next line without its break (valid until the next call); false at the end. Raises
-    // EInOutError.
+    // EInOutError. A line longer than kLongestLine comes cut to that length (cutShort()), and
+    // the rest of it is passed over unkept.
     bool next(std::string_view& line);
+    // Whether the line last returned was longer than kLongestLine.
+    bool cutShort() const { return cutShort_; }
     // The number of the line last returned, from 1.
     int lineNumber() const { return lineNumber_; }
     // After the end: whether a 0x1A ended the file with something other than line breaks after
@@ -91,6 +98,7 @@ class LineReader {
     bool endMark_;
     std::string head_;
     bool skipping_ = false;  // passing over the rest of a line returned cut short
+    bool cutShort_ = false;
     std::string buffer_;
     size_t start_ = 0;
     bool atEnd_ = false;

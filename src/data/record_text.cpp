@@ -9,6 +9,8 @@ std::string recordTextFault(std::string_view plain) {
         const auto byte = static_cast<unsigned char>(plain[i]);
         const auto at = [i] { return " at position " + std::to_string(i + 1); };
         switch (byte) {
+            case 0:
+                return "a NUL byte" + at();
             case '\n':
                 return "a line feed" + at();
             case '\r':

@@ -2,7 +2,8 @@
 // record. A record goes both ways only when neither form breaks it: the data file's line
 // structure (plain bytes the cipher would turn into CR, LF or the end mark 0x1A) and the text's
 // (a line feed inside the record, a byte cp1251 leaves without a character). A carriage return
-// and 0x1A are refused too: a text tool takes them for a line break and the end of the file.
+// and 0x1A are refused too: a text tool takes them for a line break and the end of the file; and
+// a NUL byte, at which the program's windows would cut the text.
 #pragma once
 
 #include <string>

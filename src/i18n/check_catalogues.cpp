@@ -10,7 +10,7 @@
 // TREE.ts is a catalogue as the tree holds it, LUPDATED.ts a copy of it that lupdate brought up
 // to date with the sources (a new text arrives unfinished, a dropped one is left out). LIST holds
 // the Russian texts a Ukrainian translation may repeat, one a line without the spaces at either
-// end ("#" starts a comment). Prints
+// end and without a mnemonic's "&" ("#" starts a comment). Prints
 // one line per fault and exits with 1 if there is any.
 #include <QCoreApplication>
 #include <QFile>
@@ -142,6 +142,16 @@ void checkEntries(const QString& path, const Catalogue& cat, Faults& faults) {
     }
 }
 
+// A text as the list writes it: without the spaces at either end and without the mnemonic
+// marker of a menu or button ("&Файл" is listed as "Файл"; "&&" stands for "&").
+QString listedForm(const QString& source) {
+    QString text = source.trimmed();
+    text.replace(QLatin1String("&&"), QString(QChar(1)));
+    text.remove(QLatin1Char('&'));
+    text.replace(QChar(1), QLatin1Char('&'));
+    return text;
+}
+
 QSet<QString> readList(const QString& path, Faults& faults) {
     QSet<QString> list;
     QFile file(path);
@@ -183,7 +193,7 @@ void checkCatalogue(const QString& tree, const QString& updated, const QSet<QStr
     if (held->language == QLatin1String("uk") && held->sourceLanguage == QLatin1String("ru")) {
         for (const Message& m : held->messages) {
             if (m.type.isEmpty() && m.translations.contains(m.source) &&
-                !sameInUk.contains(m.source.trimmed())) {
+                !sameInUk.contains(listedForm(m.source))) {
                 faults.add(tree, m,
                            QStringLiteral("the Ukrainian is the Russian source (translate it, or "
                                           "list the text as the same in both languages)"));

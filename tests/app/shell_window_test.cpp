@@ -1,6 +1,7 @@
 // The contents window, the norm-hour viewer, the error box and the program's start-up, run
 // headless: widgets are found by their system names.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDesktopServices>
 #include <QLabel>
@@ -518,6 +519,54 @@ TEST(Program, StartsFromAnotherFolderAndFailsClearlyWithoutItsStartupTable) {
     EXPECT_NE(failing.exitCode(), 0);
     EXPECT_TRUE(QString::fromUtf8(failing.readAllStandardError())
                     .contains(u(u8"Не знайдено файл DATA\\VINCode.dat")));
+}
+
+// The smoke run always ends: a box on the way (the main window's data failing to load) is
+// reported and closed, and a settings file that is no regular file (a FIFO, which would wait
+// for a writer for ever) is passed by with the defaults.
+TEST(Program, TheSmokeRunEndsWhateverStandsInItsWay) {
+    testing::TempIssue folder;
+    const fs::path settings = folder.dir() / "config";
+    fs::create_directories(settings / "cenoskop");
+    ASSERT_EQ(::mkfifo((settings / "cenoskop" / "cenoskop.ini").c_str(), 0600), 0);
+    // A copy of the program whose issue lacks its price file.
+    const fs::path broken = folder.dir() / "broken";
+    fs::create_directories(broken);
+    fs::copy_file(kBin / "cenoskop", broken / "cenoskop");
+    fs::copy(kBin / "Data", broken / "Data");
+    fs::remove(broken / "Data" / "2.dat");
+    const struct {
+        const char* name;
+        fs::path program;
+        std::string box;  // the box reported, or none
+        std::string err;  // a part of standard error
+    } cases[] = {
+        {"a FIFO in the settings file's place", kBin / "cenoskop", "",
+         "settings file " + (settings / "cenoskop" / "cenoskop.ini").string() +
+             " is not a regular file; the defaults are used"},
+        {"a data file missing", broken / "cenoskop", "box: ", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QProcess run;
+        run.setWorkingDirectory(QString::fromStdString(c.program.parent_path().string()));
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), QString::fromStdString(settings.string()));
+        run.setProcessEnvironment(env);
+        run.start(
+            QString::fromStdString(c.program.string()),
+            {QStringLiteral("--exit-after-show"), QStringLiteral("--lang"), QStringLiteral("ru")});
+        const bool ended = run.waitForFinished(12000);
+        if (!ended) run.kill();
+        ASSERT_TRUE(ended) << "still running";
+        const std::string out = run.readAllStandardOutput().toStdString();
+        const std::string err = run.readAllStandardError().toStdString();
+        EXPECT_EQ(run.exitCode(), 0) << err;
+        EXPECT_NE(out.find("main window shown after "), std::string::npos) << out;
+        EXPECT_EQ(out.starts_with("box: "), !c.box.empty()) << out;
+        EXPECT_NE(err.find(c.err), std::string::npos) << err;
+    }
 }
 
 }  // namespace

@@ -296,6 +296,8 @@ std::vector<BrokenCase> corpus() {
                 },
         },
         {
+            // Longer than any record may be (64 KiB): refused where it begins, not read into
+            // memory. Before, a 2 GB line took 2.1 GB and 19 s to open, without a word.
             .name = "a line of 1 MB",
             .records =
                 [](GoodIssue& g) {
@@ -303,16 +305,14 @@ std::vector<BrokenCase> corpus() {
                     while (description.size() < (1u << 20)) description += " Multitronic";
                     g.setCell(5, 1, 1, description);
                 },
-            .shows =
-                [](MainForm& form) {
-                    form.newCars.gNCMarka.clickRow(1);
-                    form.newCars.gNCModel.clickRow(2);
-                    const std::string& shown = form.newCars.lModel.caption;
-                    EXPECT_GT(shown.size(), 1u << 20);
-                    // Under its heading "A4::": the group, then the whole description.
-                    EXPECT_EQ(shown.substr(0, 21), "A4 A4 2.0 TFSI Multit");
-                    EXPECT_EQ(form.newCars.lPrice.caption, "40000 EUR");
-                },
+            .creationBox = u8"Строка длиннее 65536 байт.\n@/Data/5.dat, строка 2",
+            .afterCreation = {2, 3, 3, 4, 3, 0},
+            .sessionBoxes = newTabFails(u8"Строка длиннее 65536 байт.\n@/Data/5.dat, строка 2"),
+            .afterSession = {2, 3, 3, 4, 3, 0},
+            .newMakes = kUnfilled,
+            .problems = {{"5.dat", 2,
+                          "line longer than 65536 bytes (64 KiB), the longest a line may be; it "
+                          "is not read"}},
         },
         {
             .name = "a file of NUL bytes",
@@ -452,7 +452,8 @@ std::vector<BrokenCase> corpus() {
             .sessionBoxes = {kCorrectionOnEmptiedGrid},
             .afterSession = {0, 3, 3, 4, 3, 4},
             .makes = {},
-            .problems = {{"1.dat", 1, "make code '1' is not listed in 0.dat"},
+            .problems = {{"0.dat", 0, "holds no lines; the program would show no data of it"},
+                         {"1.dat", 1, "make code '1' is not listed in 0.dat"},
                          {"1.dat", 2, "make code '1' is not listed in 0.dat"},
                          {"1.dat", 3, "make code '35' is not listed in 0.dat"}},
             .shows =
@@ -516,8 +517,8 @@ std::vector<BrokenCase> corpus() {
             .afterSession = {2, 3, 3, 4, 3, 0},
             .newMakes = kUnfilled,
             .problems = {{"5.dat", 0,
-                          "cannot be read: Data\\5.dat слишком велик: 4294967296 байт, а файл "
-                          "данных вмещает не больше 4294967295"}},
+                          "cannot be read: its 4294967296 bytes are more than the 4294967295 a "
+                          "data file may hold"}},
         },
         // Both makes would list the models of code 1.
         {

@@ -71,6 +71,27 @@ TEST(ParseDataFile, BlankOrUntaggedLineRaises) {
     }
 }
 
+// A line longer than 64 KiB is refused with its line, whether its end came in the same piece of
+// the file or the line runs on past the limit without one.
+TEST(ParseDataFile, ALineOverTheLimitRaisesWithItsLine) {
+    const std::string a = CryptString("a#");
+    const std::string longest = CryptString(std::string(65536 - 5, 'x') + "#");
+    ASSERT_EQ(longest.size(), 65536u);
+    EXPECT_EQ(parseDataFile(a + "\r\n" + longest + "\r\n", kMarkaShape).rowCount(), 2);
+    const std::string over = CryptString(std::string(65536 - 4, 'x') + "#");
+    for (const std::string& bytes : {a + "\r\n" + over + "\r\n" + a, a + "\n" + over,
+                                     a + "\n" + over + std::string(3 << 20, 'x')}) {
+        try {
+            parseDataFile(bytes, kMarkaShape);
+            ADD_FAILURE() << "no error";
+        } catch (const ECryptError& e) {
+            EXPECT_EQ(std::string(e.what()).substr(0, std::string(e.what()).find('\n')),
+                      cp(u8"Строка длиннее 65536 байт"));
+            EXPECT_NE(std::string(e.what()).find(cp(u8", строка 2")), std::string::npos);
+        }
+    }
+}
+
 TEST(ParseDataFile, EveryRowKeepsItsOwnFieldsAndNothingIsDropped) {
     // A short last line must not cut the earlier rows; more lines and fields than the
     // reservation are kept.

@@ -5,11 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #ifndef _WIN32
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #endif
@@ -303,6 +306,187 @@ TEST(FolderUpdate, ANewFolderAppearsWholeOrNotAtAll) {
         fs::remove_all(work.dir() / "a");
     }
 }
+
+// One update of a folder at a time: a second one waits for the first, and after the stated
+// wait refuses, naming the run that holds the folder; once the first has ended the next goes
+// ahead at once and the lock leaves nothing behind.
+TEST(FolderUpdate, ASecondUpdateWaitsAndThenRefusesNamingTheRunningOne) {
+    struct WaitReset {
+        ~WaitReset() {
+            FolderUpdate::setLockWait(std::chrono::seconds(FolderUpdate::kLockWaitSeconds));
+        }
+    } reset;
+    FolderUpdate::setLockWait(std::chrono::milliseconds(300));
+    Update u;
+    auto first = std::make_unique<FolderUpdate>(u.dst);
+    const auto start = std::chrono::steady_clock::now();
+    try {
+        FolderUpdate second(u.dst);
+        ADD_FAILURE() << "no error";
+    } catch (const FileWriteError& e) {
+        const std::string message = e.what();
+        const std::string running = " (process " + std::to_string(::getpid()) + ": ";
+        EXPECT_TRUE(message.starts_with(
+            u.dst.string() + ": cannot be updated: another run is updating it" + running))
+            << message;
+        EXPECT_NE(message.find("data_tests"), std::string::npos) << message;
+        EXPECT_TRUE(message.ends_with("); waited 1 second for it to end")) << message;
+    }
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(300));
+    first.reset();
+    u.run();
+    EXPECT_EQ(contentsOf(u.dst), Update::newContents());
+    EXPECT_EQ(entries(u.work.dir()), (std::vector<std::string>{"Data"}));
+}
+
+#ifndef _WIN32
+// What a run killed on the way left beside the folder and in it, under the names of this tool
+// and of its earlier versions, is removed by the next update; entries of other names stay.
+TEST(FolderUpdate, WhatAKilledRunLeftIsRemovedByTheNext) {
+    const std::string longName(240, 'L');
+    for (const std::string& name : {std::string("Data"), longName}) {
+        SCOPED_TRACE(name.size());
+        TempIssue work;
+        const fs::path dst = work.dir() / name;
+        fs::create_directory(dst);
+        writeText(dst / "0.dat", "old 0");
+        // A name of 240 bytes leaves no room for ".NAME.cenoskop-new-N" within 255 bytes.
+
+        std::vector<std::string> stale = {".0.dat.new-123", ".extra.txt.new-9"};
+        for (const std::string& f : stale) writeText(dst / f, "half");
+        writeText(dst / ".notes.new-x", "not ours");
+        writeText(dst / "extra.txt", "kept");
+        // The hidden folders of a run killed before its exchange, and of one killed after.
+        { FolderUpdate probe(dst); }
+        EXPECT_EQ(entries(dst), (std::vector<std::string>{".notes.new-x", "0.dat", "extra.txt"}));
+        for (const std::string& f : stale) writeText(dst / f, "half");
+        std::vector<std::string> parentBefore = entries(work.dir());
+        // Names the update itself would use, found from one that it leaves while it runs.
+        std::string base;
+        FolderUpdate::setStepHook([&](const std::string& step) {
+            if (step != "write 0.dat") return;
+            for (const std::string& e : entries(work.dir())) {
+                if (e.find("-new-") != std::string::npos) base = e.substr(0, e.rfind("new-"));
+            }
+        });
+        {
+            FolderUpdate update(dst);
+            update.add("0.dat", "new 0");
+            update.commit();
+        }
+        FolderUpdate::setStepHook({});
+        ASSERT_FALSE(base.empty());
+        EXPECT_LT(base.size() + 14, 256u);
+        if (name == "Data") {
+            EXPECT_EQ(base, ".Data.cenoskop-");
+        }
+        fs::create_directory(work.dir() / (base + "new-123"));
+        writeText(work.dir() / (base + "new-123") / "0.dat", "half new");
+        fs::create_directory(work.dir() / (base + "old-456"));
+        writeText(work.dir() / (base + "old-456") / "0.dat", "old old");
+        for (const std::string& f : stale) writeText(dst / f, "half");
+        {
+            FolderUpdate update(dst);
+            update.add("0.dat", "newer 0");
+            update.commit();
+        }
+        EXPECT_EQ(entries(work.dir()), parentBefore);
+        EXPECT_EQ(entries(dst), (std::vector<std::string>{".notes.new-x", "0.dat", "extra.txt"}));
+        EXPECT_EQ(readWholeFile(dst / "0.dat"), "newer 0");
+    }
+    // A file replaced on its own (a PDF of a long name) leaves its temporary short too.
+    TempIssue work;
+    const fs::path pdf = work.dir() / (std::string(245, 'P') + ".pdf");
+    replaceFile(
+        pdf, [](const fs::path& t) { writeText(t, "%PDF-1.4\n%%EOF\n"); }, isWholePdf);
+    EXPECT_TRUE(isWholePdf(pdf));
+    EXPECT_EQ(entries(work.dir()), (std::vector<std::string>{"Data", pdf.filename().string()}));
+}
+
+// The old folder is removed at the end: a shell standing in it, or below it, would be left in a
+// deleted folder, so such a destination is refused before anything is written.
+TEST(FolderUpdate, TheCurrentFolderOrOneHoldingItIsRefused) {
+    Update u;
+    const fs::path was = fs::current_path();
+    struct Back {
+        fs::path to;
+        ~Back() { fs::current_path(to); }
+    } back{was};
+    for (const fs::path& here : {u.dst, u.dst / "extra"}) {
+        SCOPED_TRACE(here.string());
+        fs::current_path(here);
+        for (const fs::path& named : {u.dst, fs::path("."), fs::path(u.dst.string() + "/")}) {
+            try {
+                FolderUpdate update(named);
+                ADD_FAILURE() << "no error for " << named;
+            } catch (const FileWriteError& e) {
+                EXPECT_EQ(std::string(e.what()),
+                          (named == "." ? here : u.dst).string() +
+                              ": cannot be updated while it is the current folder or holds it "
+                              "(the old folder is removed at the end); run the command from "
+                              "another folder");
+            }
+        }
+    }
+    fs::current_path(u.work.dir());
+    u.run();
+    EXPECT_EQ(contentsOf(u.dst), Update::newContents());
+}
+
+// Folders that cannot be updated are named with a reason a person can act on.
+TEST(FolderUpdate, AFolderThatCannotBeUpdatedIsNamedWithTheReason) {
+    TempIssue work;
+    const fs::path loop = work.dir() / "loop";
+    fs::create_symlink("loop", loop);
+    const fs::path file = work.dir() / "file";
+    writeText(file, "x");
+    const struct {
+        const char* name;
+        fs::path folder;
+        std::string message;
+    } cases[] = {
+        // Before: ": cannot be created: Invalid filename", the folder not named.
+        {"a link to itself", loop, loop.string() + ": cannot be updated: a loop of symbolic links"},
+        {"below a file", file / "Data",
+         (file / "Data").string() + ": cannot be created: Invalid filename"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            FolderUpdate update(c.folder);
+            ADD_FAILURE() << "no error";
+        } catch (const FileWriteError& e) {
+            EXPECT_EQ(std::string(e.what()), c.message);
+        }
+    }
+    EXPECT_EQ(entries(work.dir()), (std::vector<std::string>{"Data", "file", "loop"}));
+}
+
+// Run as root over a user's folder, an update leaves the folder, its sub-folders and its files
+// to their owner and group, with their permissions (set-group-ID included).
+TEST(FolderUpdate, TheOwnerOfTheFolderAndItsEntriesIsKept) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root can give files to another owner";
+    Update u;
+    const uid_t user = 4321;
+    const gid_t group = 4322;
+    for (const fs::path& p : {u.dst, u.dst / "extra", u.dst / "extra" / "x", u.dst / "0.DAT"}) {
+        ASSERT_EQ(::lchown(p.c_str(), user, group), 0);
+    }
+    ASSERT_EQ(::chmod(u.dst.c_str(), 02775), 0);
+    u.run();
+    for (const fs::path& p :
+         {u.dst, u.dst / "extra", u.dst / "extra" / "x", u.dst / "0.DAT", u.dst / "2.dat"}) {
+        SCOPED_TRACE(p.string());
+        struct stat st {};
+        ASSERT_EQ(::lstat(p.c_str(), &st), 0);
+        EXPECT_EQ(st.st_uid, user);
+        EXPECT_EQ(st.st_gid, group);
+    }
+    struct stat st {};
+    ASSERT_EQ(::lstat(u.dst.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 02775u);
+}
+#endif
 
 }  // namespace
 }  // namespace cenoskop

@@ -15,7 +15,9 @@ TEST(RecordTextFault, NamesTheFirstByteNeitherFormCarries) {
     } cases[] = {
         {"a plain record", "1#101#A4 1.8 T MT#", ""},
         {"the empty record", "", ""},
-        {"NUL and tab are carried", std::string("1#\0\t#", 5), ""},
+        {"a tab is carried", "1#\t#", ""},
+        // The program would show a record cut at its NUL.
+        {"a NUL byte", std::string("1#\0\t#", 5), "a NUL byte at position 3"},
         {"a line feed", "A\nB#", "a line feed at position 2"},
         {"a carriage return", "AB\r", "a carriage return at position 3"},
         {"the end mark", "\x1A", "byte 0x1A (end of file) at position 1"},

@@ -105,6 +105,8 @@ TEST_F(CatalogueCheck, FailsOnEveryUnfinishedDroppedOrUntranslatedEntry) {
          "\"Очистить фильтр\": the Ukrainian is the Russian source"},
         {"a listed text, written alike, with the source's spaces",
          catalogue("uk", finished("Марка ", "Марка ")), "", nullptr},
+        {"a listed text with a mnemonic", catalogue("uk", finished("&amp;Марка", "&amp;Марка")), "",
+         nullptr},
         {"English may keep a source (a code)", catalogue("en", finished("ABS", "ABS")), "",
          nullptr},
         {"a disambiguated text is a message of its own",

@@ -59,7 +59,7 @@ const LanguageCase kCases[] = {
      {"--lang", "en"},
      "Twin sunroof",
      "Engine type:",
-     "Vehicle model:",
+     "Model:",
      "Source:",
      "17 May 2024",
      "on 2 August 2011"},
@@ -211,6 +211,20 @@ TEST(CliLanguage, MessagesOfTheLoadersAndThePublishersCommands) {
             EXPECT_EQ(r.exitCode, 1) << r.err;
             EXPECT_NE(r.err.find(expected), std::string::npos) << r.err;
         }
+    }
+}
+
+// Every extract of the sample, used and new, laid out in each language: no caption runs into
+// its figure, no text leaves its label or band (a longer translation must keep the widths).
+TEST(CliLanguage, EveryExtractLaysOutInEachLanguage) {
+    for (const char* code : {"uk", "ru", "en"}) {
+        SCOPED_TRACE(code);
+        const auto r = runCli({"--lang", code, "extract-all"});
+        ASSERT_EQ(r.exitCode, 0) << r.err << r.out.substr(0, 2000);
+        const auto report = nlohmann::json::parse(r.out);
+        EXPECT_EQ(report["used"], 479);
+        EXPECT_EQ(report["new"], 281);
+        EXPECT_EQ(report["problems"], nlohmann::json::array()) << r.out.substr(0, 2000);
     }
 }
 

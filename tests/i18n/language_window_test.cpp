@@ -9,11 +9,13 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolBar>
@@ -21,6 +23,7 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
+#include <fstream>
 #include <set>
 
 #include "app/application.h"
@@ -158,7 +161,11 @@ const QSet<QString>& russianOnlyTexts() {
         while (!xml.atEnd()) {
             if (xml.readNext() == QXmlStreamReader::StartElement &&
                 xml.name() == QLatin1String("source")) {
-                const QString source = xml.readElementText().trimmed();
+                // As a window shows it: no mnemonic marker, no spaces at either end.
+                QString source = xml.readElementText().trimmed();
+                source.replace(QLatin1String("&&"), QString(QChar(1)));
+                source.remove(QLatin1Char('&'));
+                source.replace(QChar(1), QLatin1Char('&'));
                 if (!alike.contains(source)) sources.insert(source);
             }
         }
@@ -216,7 +223,7 @@ const Expected kLanguages[] = {
      "Tractor unit",
      "Contents:",
      "Show facing pages",
-     "Vehicle model:",
+     "Model:",
      "Cancel",
      "Labour rates per standard hour for repair and restoration work",
      "Value adjustment for equipment",
@@ -468,12 +475,69 @@ INSTANTIATE_TEST_SUITE_P(Languages, ModalWindowLanguageTest,
                                            UiLanguage::English),
                          [](const auto& info) { return std::string(languageCode(info.param)); });
 
+// Qt's own print and preview dialogs in Ukrainian, as corrected: a page's orientation, the
+// reverse order, the PDF export.
+TEST_F(LanguageWindowTest, QtsPrintDialogsSpeakTheUkrainianTerms) {
+    chooseWithKeys(main.get(), UiLanguage::Ukrainian);
+    const struct {
+        const char* context;
+        const char* source;
+        const char* expected;
+    } cases[] = {
+        {"QPrintPreviewDialog", "Portrait", "Книжкова"},
+        {"QPrintPreviewDialog", "Landscape", "Альбомна"},
+        {"QPrintPreviewDialog", "Export to PDF", "Експортувати в PDF"},
+        {"QPageSetupWidget", "Portrait", "Книжкова"},
+        {"QPageSetupWidget", "Landscape", "Альбомна"},
+        {"QPageSetupWidget", "Reverse portrait", "Перевернута книжкова"},
+        {"QPageSetupWidget", "Reverse landscape", "Перевернута альбомна"},
+        {"QPrintSettingsOutput", "Reverse", "У зворотному порядку"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.context) + " " + c.source);
+        EXPECT_EQ(QCoreApplication::translate(c.context, c.source), QString::fromUtf8(c.expected));
+    }
+}
+
 TEST_F(LanguageWindowTest, TheChoiceIsRememberedForTheNextStart) {
     chooseWithKeys(main.get(), UiLanguage::English);
     EXPECT_EQ(rememberedLanguage(), std::optional<std::string>("en"));
     chooseWithKeys(contents.get(), UiLanguage::Ukrainian);
     EXPECT_EQ(rememberedLanguage(), std::optional<std::string>("uk"));
     EXPECT_EQ(startLanguage(std::nullopt, rememberedLanguage(), {"ru-RU"}), UiLanguage::Ukrainian);
+}
+
+TEST_F(LanguageWindowTest, AChoiceTheSettingsCannotTakeIsSaidOnceInABox) {
+    // A file where the settings' folder should be: nothing can be written there, as in a
+    // read-only home folder (whose permissions the tests, run as root, would pass by).
+    const QSettings probe(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("x"));
+    const fs::path folder = pathFromQs(QFileInfo(probe.fileName()).absolutePath()) / "cenoskop";
+    fs::remove_all(folder);
+    std::ofstream(folder) << "not a folder";
+    std::vector<QString> texts;
+    const auto boxes = testing::whileModalsOpen<QMessageBox>(
+        [&] { chooseWithKeys(main.get(), UiLanguage::English); },
+        [&](QMessageBox* box) { texts.push_back(box->text()); });
+    // The keys pass over other languages on the way, each a choice: one box for them all, in
+    // the language of the first.
+    ASSERT_EQ(boxes, std::vector<std::string>{"QMessageBox"});
+    const QStringList said = {
+        u(u8"Вибрану мову не запам’ятовано: файл налаштувань недоступний для запису.\n"),
+        u(u8"Выбранный язык не запомнен: файл настроек недоступен для записи.\n"),
+        QStringLiteral(
+            "The chosen language is not remembered: the settings file cannot be written.\n")};
+    EXPECT_TRUE(std::any_of(said.begin(), said.end(), [&](const QString& text) {
+        return texts[0].startsWith(text);
+    })) << texts[0].toStdString();
+    EXPECT_TRUE(texts[0].endsWith(QStringLiteral("/cenoskop/cenoskop.ini")))
+        << texts[0].toStdString();
+    // The language applies all the same; a second choice says nothing more.
+    EXPECT_TRUE(
+        testing::whileModalsOpen<QMessageBox>(
+            [&] { chooseWithKeys(contents.get(), UiLanguage::Ukrainian); }, [](QMessageBox*) {})
+            .empty());
+    EXPECT_EQ(rememberedLanguage(), std::nullopt);
+    fs::remove(folder);
 }
 
 TEST_F(LanguageWindowTest, ABodyTypeTypedInTheShownLanguageFiltersTheIssuesModels) {

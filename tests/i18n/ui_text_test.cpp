@@ -137,7 +137,11 @@ TEST_F(UiTextTest, ChoosingALanguageAppliesAndRemembersOnlyAChange) {
                                       applied.push_back(l);
                                       setUiLanguage(l, {});
                                   },
-                                  [&](UiLanguage l) { remembered.push_back(l); }};
+                                  [&](UiLanguage l) {
+                                      remembered.push_back(l);
+                                      return true;
+                                  },
+                                  {}};
     EXPECT_FALSE(chooseLanguageItem(languageItemIndex(UiLanguage::Russian), actions));
     EXPECT_FALSE(chooseLanguageItem(-1, actions));
     EXPECT_FALSE(chooseLanguageItem(3, actions));
@@ -145,6 +149,24 @@ TEST_F(UiTextTest, ChoosingALanguageAppliesAndRemembersOnlyAChange) {
     EXPECT_EQ(applied, std::vector<UiLanguage>{UiLanguage::English});
     EXPECT_EQ(remembered, std::vector<UiLanguage>{UiLanguage::English});
     EXPECT_EQ(languageAutonym(LanguageItems()[0]), "Українська");
+}
+
+TEST_F(UiTextTest, AChoiceTheSettingsCannotTakeIsSaidOnce) {
+    std::vector<std::string> told;
+    int tries = 0;
+    const LanguageActions actions{[&](UiLanguage l) { setUiLanguage(l, {}); },
+                                  [&](UiLanguage) {
+                                      ++tries;
+                                      return false;
+                                  },
+                                  [&](const std::string& text) { told.push_back(text); }};
+    // Every choice is tried, but the user hears of the read-only settings once.
+    EXPECT_TRUE(chooseLanguageItem(languageItemIndex(UiLanguage::English), actions));
+    EXPECT_TRUE(chooseLanguageItem(languageItemIndex(UiLanguage::Ukrainian), actions));
+    EXPECT_TRUE(chooseLanguageItem(languageItemIndex(UiLanguage::Russian), actions));
+    EXPECT_EQ(tries, 3);
+    EXPECT_EQ(told, std::vector<std::string>{
+                        cp(u8"Выбранный язык не запомнен: файл настроек недоступен для записи.")});
 }
 
 }  // namespace

@@ -324,19 +324,23 @@ TEST(CliCheck, AMissingDataFolderIsReportedForEveryFile) {
 }
 
 // The program reads the start-up table before its first window and does not start without a
-// whole one: check says so with the program's own message.
+// whole one: check says so, in its own language, at the line concerned.
 TEST(CliCheck, AStartupTableTheProgramCannotStartFromIsReported) {
     const std::string good = GoodIssue::vinCodeBytes();
     const struct {
         const char* name;
         std::optional<std::string> bytes;
-        std::string problem;  // after the file's path, "" for a good one
+        int line = 0;
+        std::string problem;  // "" for a good file
     } cases[] = {
-        {"missing", std::nullopt, "missing; the program does not start without it"},
-        {"ten lines", good.substr(0, 10 * 12), " повреждён: в нём меньше 90 строк (10)"},
-        {"a short line", good.substr(0, 12 * 4) + "WVW\r\n" + good.substr(12 * 5),
-         " повреждён: в строке 5 меньше 9 символов"},
-        {"a long first line", std::string(5u << 20, 'W') + "\r\n" + good.substr(12), ""},
+        {"missing", std::nullopt, 0, "missing; the program does not start without it"},
+        {"ten lines", good.substr(0, 10 * 12), 11,
+         "the file ends after 10 lines, where the program reads 90; the program does not start"},
+        {"a short line", good.substr(0, 12 * 4) + "WVW\r\n" + good.substr(12 * 5), 5,
+         "line of 3 characters, where the program takes 9; the program does not start"},
+        // The tenth line of a group gives nothing and may be short.
+        {"a short tenth line", good.substr(0, 12 * 9) + "\r\n" + good.substr(12 * 10), 0, ""},
+        {"a long first line", std::string(5u << 20, 'W') + "\r\n" + good.substr(12), 0, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -350,11 +354,9 @@ TEST(CliCheck, AStartupTableTheProgramCannotStartFromIsReported) {
             EXPECT_EQ(out["problems"], nlohmann::json::array());
             continue;
         }
-        const std::string problem =
-            c.bytes ? "the program does not start: Файл " + vin.string() + c.problem : c.problem;
-        EXPECT_EQ(
-            out["problems"],
-            nlohmann::json::array({{{"file", "VINCode.dat"}, {"line", 0}, {"problem", problem}}}));
+        EXPECT_EQ(out["problems"],
+                  nlohmann::json::array(
+                      {{{"file", "VINCode.dat"}, {"line", c.line}, {"problem", c.problem}}}));
     }
 }
 

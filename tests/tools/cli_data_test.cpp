@@ -52,8 +52,16 @@ TEST(CliPack, UsageAndDataErrors) {
         EXPECT_EQ(r.exitCode, 2);
         EXPECT_NE(r.err.find("--today takes a date as YYYY-MM-DD"), std::string::npos) << r.err;
     }
+    // Days before the issue's prices would give negative ages and mileages ("-575").
+    for (const char* day : {"2011-08-01", "2000-02-29", "0001-01-01"}) {
+        SCOPED_TRACE(day);
+        const auto r = runCli({"--today", day, "makes"});
+        EXPECT_EQ(r.exitCode, 2);
+        EXPECT_EQ(r.err.substr(0, r.err.find('\n')),
+                  "cenoskop-cli: --today cannot be before the issue's price date, 2011-08-02");
+    }
     TempIssue noData;
-    for (const char* day : {"2012-02-29", "2000-02-29", "0001-01-01", "9999-12-31"}) {
+    for (const char* day : {"2011-08-02", "2012-02-29", "9999-12-31"}) {
         SCOPED_TRACE(day);
         // Accepted: the command goes on and meets the missing files.
         EXPECT_EQ(runCli({"--issue", noData.dir().string(), "--today", day, "makes"}).exitCode, 1);

@@ -1,11 +1,16 @@
 // pack and unpack write all or nothing: a record that one of the two forms cannot hold is
 // refused with its file and line, and a destination that cannot take every file is left
 // exactly as it was.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -26,10 +31,19 @@ using testing::GoodIssue;
 using testing::runCli;
 using testing::TempIssue;
 
-// Text records (UTF-8) of a small issue, one string per file.
+// Text records (UTF-8) of a small issue without a fault, one string per file.
 std::array<std::string, 6> goodTexts() {
-    return {"1#Audi#\n",   "1#101#A4#\n", "101#15#\n",
-            "G1#SR##S#\n", "101#ABS#\n",  "Audi#A4#100#EUR#17#\n"};
+    std::array<std::string, 6> texts;
+    const GoodIssue good;
+    for (int f = 0; f < 6; ++f) {
+        for (const std::string& line : good.lines[f]) texts[f] += toUtf8(line) + "\n";
+    }
+    return texts;
+}
+
+// The packed 0.dat of that issue.
+std::string packedMakes() {
+    return CryptString("1#Audi#") + "\r\n" + CryptString(cp(u8"35#Богдан#")) + "\r\n";
 }
 
 void writeTexts(const TempIssue& at, const std::array<std::string, 6>& texts) {
@@ -66,6 +80,13 @@ TEST(CliPackRecords, ARecordTheDataFilesCannotHoldIsRefusedWithFileAndLine) {
          "5.txt, line 1: a character that cp1251 lacks.\n"},
         {"a character cp1251 lacks on a later line", 3, "G1#SR##S#\nG2#\xE4\xB8\xAD#\n",  // 中
          "3.txt, line 2: a character that cp1251 lacks.\n"},
+        // Before, packed with exit 0; the program showed the record cut at the NUL.
+        {"a NUL byte", 4, std::string("101#A\0B#\n", 9),
+         "4.txt, line 1: a NUL byte at position 6.\n"},
+        {"a file in cp1251", 0, "1#Audi#\n35#\xC1\xEE\xE3\xE4\xE0\xED#\n",
+         "0.txt, line 2: not UTF-8 text (a file in cp1251 must be converted first).\n"},
+        {"a line over the limit", 1, "1#101#" + std::string(65536, 'A') + "#\n",
+         "1.txt, line 1: longer than 65536 bytes (64 KiB), the longest a line may be.\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -80,6 +101,27 @@ TEST(CliPackRecords, ARecordTheDataFilesCannotHoldIsRefusedWithFileAndLine) {
         EXPECT_EQ(r.out, "");
         EXPECT_FALSE(fs::exists(dst));
     }
+}
+
+// One endless line costs no more memory than a good file: it is refused at the limit, the rest
+// of it never kept. Before, a 200 MB line took 797 MB to pack.
+TEST(CliPackRecords, ALineOverTheLimitIsRefusedInBoundedMemory) {
+    TempIssue src;
+    writeTexts(src, goodTexts());
+    {
+        std::ofstream big(src.dir() / "1.txt", std::ios::binary);
+        const std::string piece(1 << 20, '\0');
+        for (int k = 0; k < 64; ++k) big << piece;
+    }
+    const auto r = runCli({"pack", src.dir().string(), (src.dir() / "out").string()});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.err,
+              "1.txt, line 1: longer than 65536 bytes (64 KiB), the longest a line may be.\n");
+    EXPECT_FALSE(fs::exists(src.dir() / "out"));
+    rusage usage{};
+    ASSERT_EQ(::getrusage(RUSAGE_CHILDREN, &usage), 0);
+    // Kilobytes: the tool with its libraries and two pieces of a megabyte, far below the line.
+    EXPECT_LT(usage.ru_maxrss, 48 * 1024);
 }
 
 // The destination's files of an earlier issue, as they must stay when pack fails.
@@ -147,14 +189,14 @@ TEST(CliPackRecords, PackReplacesEveryFileOfAnEarlierIssue) {
     Destination d;
     const auto r = runCli({"pack", d.src.dir().string(), d.dst.string()});
     ASSERT_EQ(r.exitCode, 0) << r.err;
-    EXPECT_EQ(nlohmann::json::parse(r.out)["files"]["5.dat"], 1);
+    EXPECT_EQ(nlohmann::json::parse(r.out)["files"]["5.dat"], 4);
     std::vector<std::string> names;
     for (const auto& e : fs::directory_iterator(d.dst)) names.push_back(e.path().filename());
     std::sort(names.begin(), names.end());
     // Nothing left beside them.
     EXPECT_EQ(names, (std::vector<std::string>{"0.dat", "1.dat", "2.dat", "3.dat", "4.dat", "5.dat",
                                                "VINCode.dat"}));
-    EXPECT_EQ(readWholeFile(d.dst / "0.dat"), CryptString("1#Audi#") + "\r\n");
+    EXPECT_EQ(readWholeFile(d.dst / "0.dat"), packedMakes());
     EXPECT_EQ(readWholeFile(d.dst / "VINCode.dat"), testing::GoodIssue::vinCodeBytes());
     EXPECT_EQ(entries(d.src.dir()),
               (std::vector<std::string>{"0.txt", "1.txt", "2.txt", "3.txt", "4.txt", "5.txt",
@@ -175,12 +217,12 @@ TEST(CliPackRecords, NamesAreMatchedWithoutRegardToLetterCase) {
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(entries(d.dst), (std::vector<std::string>{"0.DAT", "1.DAT", "2.DAT", "3.DAT", "4.DAT",
                                                         "5.DAT", "VINCode.dat"}));
-    EXPECT_EQ(readWholeFile(d.dst / "0.DAT"), CryptString("1#Audi#") + "\r\n");
+    EXPECT_EQ(readWholeFile(d.dst / "0.DAT"), packedMakes());
 
     const fs::path texts = d.src.dir() / "texts";
     const auto back = runCli({"unpack", d.dst.string(), texts.string()});
     ASSERT_EQ(back.exitCode, 0) << back.err;
-    EXPECT_EQ(readWholeFile(texts / "0.txt"), "1#Audi#\n");
+    EXPECT_EQ(readWholeFile(texts / "0.txt"), goodTexts()[0]);
 }
 
 TEST(CliPackRecords, AnEmptyFolderNameIsAUsageError) {
@@ -220,6 +262,213 @@ std::map<std::string, std::string> filesOf(const fs::path& folder) {
         files[e.path().filename().string()] = readWholeFile(e.path());
     }
     return files;
+}
+
+// pack runs the checks of check on what it is about to put in place and writes nothing the
+// program would meet a problem in, naming each one.
+TEST(CliPackRecords, WhatCheckCallsAProblemIsRefusedAndNothingChanges) {
+    const std::string header = ": not packed, nothing was changed: the packed issue has ";
+    const std::string lists = " the program would meet (cenoskop-cli check lists them all).\n";
+    const struct {
+        const char* name;
+        int file;
+        std::string text;
+        std::string message;  // after the destination's path
+    } cases[] = {
+        // Before, packed with exit 0; the program opened it with an empty make list.
+        {"an empty make file", 0, "",
+         header + "4 problems" + lists +
+             "0.dat: holds no lines; the program would show no data of it\n"
+             "1.dat, line 1: make code '1' is not listed in 0.dat\n"
+             "1.dat, line 2: make code '1' is not listed in 0.dat\n"
+             "1.dat, line 3: make code '35' is not listed in 0.dat\n"},
+        {"a supplier code out of range", 5, "Audi#A4 2.0 TFSI#40000#EUR#98#\n",
+         header + "a problem" + lists + "5.dat, line 1: supplier code '98' is outside 1–97\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Destination d;
+        auto texts = goodTexts();
+        texts[c.file] = c.text;
+        writeTexts(d.src, texts);
+        const auto before = filesOf(d.dst);
+        const auto around = entries(d.src.dir());
+        const auto r = runCli({"pack", d.src.dir().string(), d.dst.string()});
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_EQ(r.err, d.dst.string() + c.message);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(filesOf(d.dst), before);
+        EXPECT_EQ(entries(d.src.dir()), around);
+    }
+}
+
+// A byte-order mark, which some editors write before UTF-8 text, is not part of the first record.
+TEST(CliPackRecords, AByteOrderMarkIsPassedOver) {
+    Destination d;
+    d.src.writeRaw("0.txt", "\xEF\xBB\xBF" + goodTexts()[0]);
+    const auto r = runCli({"pack", d.src.dir().string(), d.dst.string()});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(readWholeFile(d.dst / "0.dat"), packedMakes());
+}
+
+// Three packs at once into one folder, many times over: each waits for the one before it, and every
+// file of the folder is there after each round, the new issue's and every other one. Before,
+// without a lock, runs deleted each other's hidden folders and copied a folder another was
+// removing: 4 rounds of 20 lost files, most of them with exit 0. 300 other files and 50 rounds: a
+// few seconds, and each round opens the window in which an unlocked run loses files (a run links
+// them while another removes the old folder).
+TEST(CliPackRecords, RunsAtOnceIntoOneFolderLoseNothing) {
+    constexpr int kOthers = 300, kRounds = 50, kRuns = 3;
+    TempIssue work;
+    writeTexts(work, goodTexts());
+    work.writeRaw("VINCode.dat", GoodIssue::vinCodeBytes());
+    const fs::path dst = work.dir() / "dst";
+    fs::create_directory(dst);
+    std::vector<std::string> expected = {"0.dat", "1.dat", "2.dat",      "3.dat",
+                                         "4.dat", "5.dat", "VINCode.dat"};
+    for (int k = 0; k < kOthers; ++k) {
+        const std::string name = "other-" + std::to_string(k) + ".pdf";
+        work.writeRaw("dst/" + name, name);
+        expected.push_back(name);
+    }
+    std::sort(expected.begin(), expected.end());
+    const std::string cli = std::string(CENOSKOP_BIN_DIR) + "/cenoskop-cli";
+    const std::vector<std::string> around = entries(work.dir());
+    for (int round = 0; round < kRounds; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        std::vector<pid_t> runs;
+        for (int r = 0; r < kRuns; ++r) {
+            const pid_t child = ::fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                const int quiet = ::open("/dev/null", O_WRONLY);
+                ::dup2(quiet, STDOUT_FILENO);
+                ::execl(cli.c_str(), cli.c_str(), "pack", work.dir().c_str(), dst.c_str(),
+                        static_cast<char*>(nullptr));
+                std::_Exit(127);
+            }
+            runs.push_back(child);
+        }
+        for (const pid_t child : runs) {
+            int status = 0;
+            ASSERT_EQ(::waitpid(child, &status, 0), child);
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+        }
+        ASSERT_EQ(entries(dst), expected);
+        ASSERT_EQ(readWholeFile(dst / "0.dat"), packedMakes());
+        ASSERT_EQ(readWholeFile(dst / "other-7.pdf"), "other-7.pdf");
+        ASSERT_EQ(entries(work.dir()), around);
+    }
+}
+
+// What a power failure needs flushed, in its order: each new file's bytes and the new folder's
+// entries reach the disc before the two folders change places, and the parent's entries after.
+// A killed run leaves the kernel's cache to finish its writes, so no kill test can see a flush
+// missing; the system calls themselves are watched here (strace, which names each descriptor's
+// file).
+TEST(CliPackRecords, EveryFlushComesBeforeTheExchange) {
+    const fs::path strace = "/usr/bin/strace";
+    if (!fs::exists(strace)) GTEST_SKIP() << "strace is not installed";
+    if (testing::runProgram(strace, {"-o", "/dev/null", "true"}).exitCode != 0) {
+        GTEST_SKIP() << "strace may not trace here (ptrace not permitted)";
+    }
+    Destination d;
+    const fs::path log = d.src.dir() / "calls";
+    const auto r = testing::runProgram(
+        strace, {"-f", "-y", "-qq", "-e", "trace=fsync,fdatasync,rename,renameat,renameat2", "-o",
+                 log.string(), std::string(CENOSKOP_BIN_DIR) + "/cenoskop-cli", "pack",
+                 d.src.dir().string(), d.dst.string()});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    std::vector<std::string> calls;
+    {
+        std::ifstream in(log);
+        for (std::string line; std::getline(in, line);) {
+            if (line.find(") = 0") != std::string::npos) calls.push_back(line);
+        }
+    }
+    const auto at = [&](const std::string& text) {
+        for (size_t k = 0; k < calls.size(); ++k) {
+            if (calls[k].find(text) != std::string::npos) return static_cast<long>(k);
+        }
+        return -1L;
+    };
+    const long exchange = at("RENAME_EXCHANGE");
+    ASSERT_GE(exchange, 0) << ::testing::PrintToString(calls);
+    const std::string staging = "/.dst.cenoskop-new-";
+    for (const char* name : {"0.dat", "1.dat", "2.dat", "3.dat", "4.dat", "5.dat", "VINCode.dat"}) {
+        SCOPED_TRACE(name);
+        const long flushed = at("/" + std::string(name) + ">)");
+        EXPECT_GE(flushed, 0) << ::testing::PrintToString(calls);
+        EXPECT_LT(flushed, exchange);
+        EXPECT_NE(calls[static_cast<size_t>(std::max(flushed, 0L))].find(staging),
+                  std::string::npos);
+    }
+    // The new folder's entries: fsync of the staging folder itself.
+    long folder = -1;
+    for (size_t k = 0; k < calls.size(); ++k) {
+        const size_t p = calls[k].find(staging);
+        if (calls[k].find("fsync(") != std::string::npos && p != std::string::npos &&
+            calls[k].find('/', p + 1) == std::string::npos) {
+            folder = static_cast<long>(k);
+            break;
+        }
+    }
+    EXPECT_GE(folder, 0) << ::testing::PrintToString(calls);
+    EXPECT_LT(folder, exchange);
+    // The parent's entries, once the folders have changed places.
+    bool parentAfter = false;
+    for (size_t k = static_cast<size_t>(exchange) + 1; k < calls.size(); ++k) {
+        parentAfter =
+            parentAfter || calls[k].find("<" + d.src.dir().string() + ">)") != std::string::npos;
+    }
+    EXPECT_TRUE(parentAfter) << ::testing::PrintToString(calls);
+}
+
+// A folder that is a mount point (a container's volume, a partition of its own) cannot change
+// places with another; its files are exchanged one by one, all or nothing, and its other files
+// stay. Tried on a real mount: a tmpfs in a mount namespace of the test's own. Before: "…:
+// cannot be written: I/O error 16." and nothing packed.
+TEST(CliPackRecords, AFolderThatIsAMountPointIsPackedFileByFile) {
+    if (testing::runProgram("/usr/bin/unshare", {"-rm", "true"}).exitCode != 0) {
+        GTEST_SKIP() << "no mount namespace may be made here (unshare -rm refused)";
+    }
+    Destination d;
+    const fs::path result = d.src.dir() / "result";
+    fs::create_directory(result);
+    const std::string q = [&] {
+        std::string cli = std::string(CENOSKOP_BIN_DIR) + "/cenoskop-cli";
+        return testing::shellQuote(cli);
+    }();
+    const std::string dst = testing::shellQuote(d.dst.string());
+    // In the namespace: a fresh tmpfs over the destination with an earlier issue and a file of
+    // its own, then pack twice (the second run replaces what the first wrote), then its state
+    // copied out and whether it is still a mount point.
+    const std::string script =
+        "set -e; mount -t tmpfs none " + dst + "; echo old > " + dst + "/0.dat; echo mine > " +
+        dst + "/notes.txt; " + q + " pack " + testing::shellQuote(d.src.dir().string()) + " " +
+        dst + " > /dev/null; " + q + " pack " + testing::shellQuote(d.src.dir().string()) + " " +
+        dst + "; cp -a " + dst + "/. " + testing::shellQuote(result.string()) + "; mountpoint -q " +
+        dst + " && echo still-mounted >&2";
+    const auto r = testing::runProgram("/usr/bin/unshare", {"-rm", "sh", "-c", script});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.err, "still-mounted\n");
+    EXPECT_EQ(nlohmann::json::parse(r.out)["files"]["5.dat"], 4);
+    EXPECT_EQ(entries(result),
+              (std::vector<std::string>{"0.dat", "1.dat", "2.dat", "3.dat", "4.dat", "5.dat",
+                                        "VINCode.dat", "notes.txt"}));
+    EXPECT_EQ(readWholeFile(result / "0.dat"), packedMakes());
+    EXPECT_EQ(readWholeFile(result / "notes.txt"), "mine\n");
+    EXPECT_EQ(readWholeFile(result / "VINCode.dat"), GoodIssue::vinCodeBytes());
+
+    // A parent folder that cannot be written is named: the update needs it. Before: "Data:
+    // cannot be created: File access denied", the parent not named.
+    const std::string readOnly = "mount -t tmpfs -o ro none " + dst + "; " + q + " pack " +
+                                 testing::shellQuote(d.src.dir().string()) + " " + dst + "/Data";
+    const auto refused = testing::runProgram("/usr/bin/unshare", {"-rm", "sh", "-c", readOnly});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_EQ(refused.err, d.dst.string() +
+                               ": cannot be written: the file system is read-only; the update "
+                               "needs this folder.\n");
 }
 
 // pack and unpack killed at every step of writing their folder (as by kill -9 or a power cut):

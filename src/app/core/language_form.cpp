@@ -28,13 +28,22 @@ int languageItemIndex(UiLanguage language) {
     return 0;
 }
 
+std::string languageNotRememberedText() {
+    return uiText("Language", "Выбранный язык не запомнен: файл настроек недоступен для записи.");
+}
+
 bool chooseLanguageItem(int index, const LanguageActions& actions) {
     const auto& items = LanguageItems();
     if (index < 0 || index >= static_cast<int>(items.size())) return false;
     const UiLanguage chosen = items[static_cast<size_t>(index)];
     if (chosen == uiLanguage()) return false;
     if (actions.apply) actions.apply(chosen);
-    if (actions.remember) actions.remember(chosen);
+    // Said once: a user who changes the language again has been told already.
+    static bool told = false;
+    if (actions.remember && !actions.remember(chosen) && !told && actions.tell) {
+        told = true;
+        actions.tell(languageNotRememberedText());
+    }
     return true;
 }
 

@@ -57,6 +57,20 @@ class VinLines {
         if (inLine_ && !complete()) endLine();
     }
 
+    std::optional<VinCodeFault> fault() const {
+        if (!complete()) return VinCodeFault{.lines = static_cast<int>(lines_.size())};
+        for (size_t k = 0; k < lines_.size(); ++k) {
+            // The tenth line of each group gives nothing.
+            if ((k + 1) % (kVinLines + 1) == 0) continue;
+            if (lines_[k].size() < static_cast<size_t>(kVinPositions)) {
+                return VinCodeFault{.lines = static_cast<int>(lines_.size()),
+                                    .line = static_cast<int>(k + 1),
+                                    .length = lines_[k].size()};
+            }
+        }
+        return std::nullopt;
+    }
+
     VinCodeTable table(const std::string& shownName) const {
         if (!complete()) {
             throw Exception(uiText("Errors", "Файл ") + shownName +
@@ -105,23 +119,38 @@ VinCodeTable parseVinCodeTable(std::string_view bytes, const std::string& shownN
     return lines.table(shownName);
 }
 
+namespace {
+
+// The first 90 lines of a file, a piece at a time. Raises EInOutError.
+VinLines readVinLines(const fs::path& path) {
+    VinLines lines;
+    ReadOnlyFile file(path);
+    std::string piece(size_t{1} << 16, '\0');
+    for (size_t n; !lines.complete() && (n = file.read(piece.data(), piece.size())) > 0;) {
+        lines.feed(std::string_view(piece).substr(0, n));
+    }
+    lines.finish();
+    return lines;
+}
+
+}  // namespace
+
+std::optional<VinCodeFault> vinCodeFileFault(const fs::path& path) {
+    return readVinLines(path).fault();
+}
+
 VinCodeTable readVinCodeFile(const fs::path& path) {
     const auto unreadable = [&](const char* why) {
         return Exception(uiText("Errors", "Не удаётся прочитать файл ") + pathText(path) + ": " +
                          why);
     };
-    VinLines lines;
+    std::optional<VinLines> lines;
     try {
-        ReadOnlyFile file(path);
-        std::string piece(size_t{1} << 16, '\0');
-        for (size_t n; !lines.complete() && (n = file.read(piece.data(), piece.size())) > 0;) {
-            lines.feed(std::string_view(piece).substr(0, n));
-        }
+        lines = readVinLines(path);
     } catch (const EInOutError& e) {
         throw unreadable(e.what());
     }
-    lines.finish();
-    return lines.table(pathText(path));
+    return lines->table(pathText(path));
 }
 
 std::vector<fs::path> vinCodeCandidates(const fs::path& programFolder,

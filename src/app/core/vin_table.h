@@ -5,6 +5,7 @@
 
 #include <array>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,6 +44,18 @@ VinCodeTable parseVinCodeTable(std::string_view bytes, const std::string& shownN
 // Reads the table from one file, the first 90 lines and no more. Raises Exception (cp1251
 // text) naming the file when it cannot be read or is malformed.
 VinCodeTable readVinCodeFile(const std::filesystem::path& path);
+
+// What makes a start-up table's file malformed, for a report in any language: the file ends
+// after `lines` lines (fewer than 90), or line `line` (from 1) of those the table takes
+// characters from holds only `length` of the 9 it needs.
+struct VinCodeFault {
+    int lines = 0;
+    int line = 0;
+    size_t length = 0;
+};
+// The fault of the file, none when the program can start from it. Raises EInOutError when it
+// cannot be read.
+std::optional<VinCodeFault> vinCodeFileFault(const std::filesystem::path& path);
 
 // Where the file is looked for, in order: beside the program, then in the current directory.
 std::vector<std::filesystem::path> vinCodeCandidates(const std::filesystem::path& programFolder,
