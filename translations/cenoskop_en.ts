@@ -341,6 +341,10 @@ prices, specifications, equipment, repair labour rates.</translation>
         <translation>Prices as of
 </translation>
     </message>
+    <message>
+        <source>Документ не удалось открыть: нет программы для просмотра PDF.</source>
+        <translation>The document cannot be opened: there is no program to view PDF.</translation>
+    </message>
 </context>
 <context>
     <name>Equipment</name>
@@ -667,6 +671,209 @@ prices, specifications, equipment, repair labour rates.</translation>
     <message>
         <source>ЦС - </source>
         <translation>&quot;Cenoskop&quot; No. </translation>
+    </message>
+</context>
+<context>
+    <name>Keys</name>
+    <message>
+        <source>&amp;Получить выписку</source>
+        <translation>&amp;Get extract</translation>
+    </message>
+    <message>
+        <source>&amp;Сохранить выписку в PDF…</source>
+        <translation>&amp;Save extract as PDF…</translation>
+    </message>
+    <message>
+        <source>&amp;Опции модификации</source>
+        <translation>Version &amp;options</translation>
+    </message>
+    <message>
+        <source>&amp;Корректировка стоимости по комплектности</source>
+        <translation>Value &amp;adjustment for equipment</translation>
+    </message>
+    <message>
+        <source>&amp;Выход</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>&amp;Подержанные ТС</source>
+        <translation>&amp;Used vehicles</translation>
+    </message>
+    <message>
+        <source>&amp;Новые ТС</source>
+        <translation>&amp;New vehicles</translation>
+    </message>
+    <message>
+        <source>&amp;Руководство пользователя</source>
+        <translation>User &amp;guide</translation>
+    </message>
+    <message>
+        <source>&amp;Клавиши</source>
+        <translation>&amp;Keys</translation>
+    </message>
+    <message>
+        <source>&amp;О программе</source>
+        <translation>&amp;About</translation>
+    </message>
+    <message>
+        <source>Печать</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Сохранить в PDF</source>
+        <translation>Save as PDF</translation>
+    </message>
+    <message>
+        <source>Увеличить</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>Уменьшить</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Предыдущая страница</source>
+        <translation>Previous page</translation>
+    </message>
+    <message>
+        <source>Следующая страница</source>
+        <translation>Next page</translation>
+    </message>
+    <message>
+        <source>Найти</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>Найти далее</source>
+        <translation>Find next</translation>
+    </message>
+    <message>
+        <source>&amp;Файл</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Вид</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>&amp;Документы</source>
+        <translation>&amp;Documents</translation>
+    </message>
+    <message>
+        <source>&amp;Справка</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>Следующий и предыдущий элемент окна; список не меняет выбора</source>
+        <translation>Next and previous control; a list keeps its selection</translation>
+    </message>
+    <message>
+        <source>Следующая и предыдущая вкладка</source>
+        <translation>Next and previous tab</translation>
+    </message>
+    <message>
+        <source>Меню; подчёркнутая буква открывает пункт</source>
+        <translation>The menus; an underlined letter opens its item</translation>
+    </message>
+    <message>
+        <source>В фильтре: переход в список; на кнопке: нажатие</source>
+        <translation>In a filter: on to the list; on a button: presses it</translation>
+    </message>
+    <message>
+        <source>В списке: фильтр очищается</source>
+        <translation>In a list: clears the filter</translation>
+    </message>
+    <message>
+        <source>В списке: строка копируется</source>
+        <translation>In a list: copies the row</translation>
+    </message>
+    <message>
+        <source>Выбор строки списка</source>
+        <translation>Chooses a row of a list</translation>
+    </message>
+    <message>
+        <source>Окно закрывается</source>
+        <translation>Closes the window</translation>
+    </message>
+    <message>
+        <source>В поле поиска: следующее место</source>
+        <translation>In the search box: the next place</translation>
+    </message>
+    <message>
+        <source>Кнопки панели, масштаб, номер страницы и страница</source>
+        <translation>The bar&apos;s buttons, the zoom, the page number and the page</translation>
+    </message>
+    <message>
+        <source>Главное окно</source>
+        <translation>Main window</translation>
+    </message>
+    <message>
+        <source>Предварительный просмотр выписки</source>
+        <translation>Print preview of the extract</translation>
+    </message>
+    <message>
+        <source>Просмотр документа и нормо-часов</source>
+        <translation>A document and the norm-hours</translation>
+    </message>
+    <message>
+        <source>Электронная версия &quot;Ценоскоп&quot;</source>
+        <translation>Electronic edition of &quot;Cenoskop&quot;</translation>
+    </message>
+    <message>
+        <source>Выпуск №</source>
+        <translation>Issue No. </translation>
+    </message>
+    <message>
+        <source>цены по состоянию на </source>
+        <translation>prices as of </translation>
+    </message>
+    <message>
+        <source>Редакция программы: </source>
+        <translation>Program edition: </translation>
+    </message>
+    <message>
+        <source>Издатель: </source>
+        <translation>Publisher: </translation>
+    </message>
+    <message>
+        <source>Страница %1</source>
+        <translation>Page %1</translation>
+    </message>
+    <message>
+        <source>Не найдено</source>
+        <translation>Not found</translation>
+    </message>
+    <message>
+        <source>Найти:</source>
+        <translation>Find:</translation>
+    </message>
+    <message>
+        <source>Окно</source>
+        <translation>Window</translation>
+    </message>
+    <message>
+        <source>Действие</source>
+        <translation>Action</translation>
+    </message>
+    <message>
+        <source>Клавиши</source>
+        <translation>Keys</translation>
+    </message>
+    <message>
+        <source>&amp;Язык</source>
+        <translation>&amp;Language</translation>
+    </message>
+    <message>
+        <source>Режим &amp;разработчика</source>
+        <translation>&amp;Developer view</translation>
+    </message>
+    <message>
+        <source>Сохранить выписку в PDF</source>
+        <translation>Save extract as PDF</translation>
     </message>
 </context>
 <context>

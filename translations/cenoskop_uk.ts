@@ -341,6 +341,10 @@
         <translation>Ціни станом
 на </translation>
     </message>
+    <message>
+        <source>Документ не удалось открыть: нет программы для просмотра PDF.</source>
+        <translation>Документ не вдалося відкрити: немає програми для перегляду PDF.</translation>
+    </message>
 </context>
 <context>
     <name>Equipment</name>
@@ -667,6 +671,209 @@
     <message>
         <source>ЦС - </source>
         <translation>«Ціноскоп» № </translation>
+    </message>
+</context>
+<context>
+    <name>Keys</name>
+    <message>
+        <source>&amp;Получить выписку</source>
+        <translation>&amp;Отримати витяг</translation>
+    </message>
+    <message>
+        <source>&amp;Сохранить выписку в PDF…</source>
+        <translation>&amp;Зберегти витяг у PDF…</translation>
+    </message>
+    <message>
+        <source>&amp;Опции модификации</source>
+        <translation>Опції &amp;модифікації</translation>
+    </message>
+    <message>
+        <source>&amp;Корректировка стоимости по комплектности</source>
+        <translation>&amp;Коригування вартості за комплектністю</translation>
+    </message>
+    <message>
+        <source>&amp;Выход</source>
+        <translation>&amp;Вихід</translation>
+    </message>
+    <message>
+        <source>&amp;Подержанные ТС</source>
+        <translation>&amp;Вживані КТЗ</translation>
+    </message>
+    <message>
+        <source>&amp;Новые ТС</source>
+        <translation>&amp;Нові КТЗ</translation>
+    </message>
+    <message>
+        <source>&amp;Руководство пользователя</source>
+        <translation>&amp;Посібник користувача</translation>
+    </message>
+    <message>
+        <source>&amp;Клавиши</source>
+        <translation>&amp;Клавіші</translation>
+    </message>
+    <message>
+        <source>&amp;О программе</source>
+        <translation>Про пр&amp;ограму</translation>
+    </message>
+    <message>
+        <source>Печать</source>
+        <translation>Друк</translation>
+    </message>
+    <message>
+        <source>Сохранить в PDF</source>
+        <translation>Зберегти в PDF</translation>
+    </message>
+    <message>
+        <source>Увеличить</source>
+        <translation>Збільшити</translation>
+    </message>
+    <message>
+        <source>Уменьшить</source>
+        <translation>Зменшити</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Закрити</translation>
+    </message>
+    <message>
+        <source>Предыдущая страница</source>
+        <translation>Попередня сторінка</translation>
+    </message>
+    <message>
+        <source>Следующая страница</source>
+        <translation>Наступна сторінка</translation>
+    </message>
+    <message>
+        <source>Найти</source>
+        <translation>Знайти</translation>
+    </message>
+    <message>
+        <source>Найти далее</source>
+        <translation>Знайти далі</translation>
+    </message>
+    <message>
+        <source>&amp;Файл</source>
+        <translation>&amp;Файл</translation>
+    </message>
+    <message>
+        <source>&amp;Вид</source>
+        <translation>&amp;Перегляд</translation>
+    </message>
+    <message>
+        <source>&amp;Документы</source>
+        <translation>&amp;Документи</translation>
+    </message>
+    <message>
+        <source>&amp;Справка</source>
+        <translation>До&amp;відка</translation>
+    </message>
+    <message>
+        <source>Следующий и предыдущий элемент окна; список не меняет выбора</source>
+        <translation>Наступний і попередній елемент вікна; список не змінює вибору</translation>
+    </message>
+    <message>
+        <source>Следующая и предыдущая вкладка</source>
+        <translation>Наступна і попередня вкладка</translation>
+    </message>
+    <message>
+        <source>Меню; подчёркнутая буква открывает пункт</source>
+        <translation>Меню; підкреслена літера відкриває пункт</translation>
+    </message>
+    <message>
+        <source>В фильтре: переход в список; на кнопке: нажатие</source>
+        <translation>У фільтрі: перехід до списку; на кнопці: натискання</translation>
+    </message>
+    <message>
+        <source>В списке: фильтр очищается</source>
+        <translation>У списку: фільтр очищується</translation>
+    </message>
+    <message>
+        <source>В списке: строка копируется</source>
+        <translation>У списку: рядок копіюється</translation>
+    </message>
+    <message>
+        <source>Выбор строки списка</source>
+        <translation>Вибір рядка списку</translation>
+    </message>
+    <message>
+        <source>Окно закрывается</source>
+        <translation>Вікно закривається</translation>
+    </message>
+    <message>
+        <source>В поле поиска: следующее место</source>
+        <translation>У полі пошуку: наступне місце</translation>
+    </message>
+    <message>
+        <source>Кнопки панели, масштаб, номер страницы и страница</source>
+        <translation>Кнопки панелі, масштаб, номер сторінки і сторінка</translation>
+    </message>
+    <message>
+        <source>Главное окно</source>
+        <translation>Головне вікно</translation>
+    </message>
+    <message>
+        <source>Предварительный просмотр выписки</source>
+        <translation>Попередній перегляд витягу</translation>
+    </message>
+    <message>
+        <source>Просмотр документа и нормо-часов</source>
+        <translation>Перегляд документа і нормо-годин</translation>
+    </message>
+    <message>
+        <source>Электронная версия &quot;Ценоскоп&quot;</source>
+        <translation>Електронна версія &quot;Ціноскоп&quot;</translation>
+    </message>
+    <message>
+        <source>Выпуск №</source>
+        <translation>Випуск №</translation>
+    </message>
+    <message>
+        <source>цены по состоянию на </source>
+        <translation>ціни станом на </translation>
+    </message>
+    <message>
+        <source>Редакция программы: </source>
+        <translation>Редакція програми: </translation>
+    </message>
+    <message>
+        <source>Издатель: </source>
+        <translation>Видавець: </translation>
+    </message>
+    <message>
+        <source>Страница %1</source>
+        <translation>Сторінка %1</translation>
+    </message>
+    <message>
+        <source>Не найдено</source>
+        <translation>Не знайдено</translation>
+    </message>
+    <message>
+        <source>Найти:</source>
+        <translation>Знайти:</translation>
+    </message>
+    <message>
+        <source>Окно</source>
+        <translation>Вікно</translation>
+    </message>
+    <message>
+        <source>Действие</source>
+        <translation>Дія</translation>
+    </message>
+    <message>
+        <source>Клавиши</source>
+        <translation>Клавіші</translation>
+    </message>
+    <message>
+        <source>&amp;Язык</source>
+        <translation>&amp;Мова</translation>
+    </message>
+    <message>
+        <source>Режим &amp;разработчика</source>
+        <translation>Режим &amp;розробника</translation>
+    </message>
+    <message>
+        <source>Сохранить выписку в PDF</source>
+        <translation>Зберегти витяг у PDF</translation>
     </message>
 </context>
 <context>

@@ -10,6 +10,7 @@
 #include "cover_picture.h"
 #include "data/trace_log.h"
 #include "document_opener.h"
+#include "focus_frame.h"
 #include "fonts.h"
 #include "keyboard_access.h"
 #include "language_chooser.h"
@@ -55,6 +56,7 @@ CourseWindow::CourseWindow(const std::filesystem::path& programFolder,
                            std::function<void()> createMainWindow,
                            std::function<void()> showMainWindow, QWidget* parent)
     : QWidget(parent), form_(systemDocumentPlatform(this, programFolder), {}) {
+    showFocusEverywhere();
     CourseActions& a = form_.actions;
     a.createMainWindow = std::move(createMainWindow);
     a.showMainWindow = std::move(showMainWindow);
@@ -175,12 +177,7 @@ void CourseWindow::centreOnScreen() {
 }
 
 void CourseWindow::openNormHourViewer() {
-    NormHourHost host;
-    host.programFolder = form_.platform.programFolder;
-    host.dialogs = form_.platform.dialogs;
-    host.runViewer = [this] { runNormHourViewer(this, form_.platform.programFolder); };
-    host.showDocument = [this](const std::string& name) { ShowDocument(form_.platform, name); };
-    OpenNormHourViewer(host);
+    openNormHourViewerFrom(this, form_.platform);
 }
 
 void CourseWindow::closeEvent(QCloseEvent* event) {

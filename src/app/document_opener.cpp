@@ -7,7 +7,10 @@
 #include <QStandardPaths>
 #include <QUrl>
 
+#include "app/core/norm_hour.h"
+#include "document_window.h"
 #include "message_boxes.h"
+#include "norm_hour_window.h"
 #include "qt/qt_text.h"
 
 namespace cenoskop {
@@ -32,8 +35,22 @@ DocumentPlatform systemDocumentPlatform(QWidget* parent,
     p.programFolder = programFolder;
     p.openWithSystem = openWithSystem;
     p.chooseDisc = [owner] { return chooseDiscFolder(owner.data()); };
+    p.openInOwnViewer = [owner](const std::filesystem::path& path) {
+        return showInOwnViewer(owner.data(), path);
+    };
     p.dialogs = windowDialogs(parent);
     return p;
+}
+
+void openNormHourViewerFrom(QWidget* parent, const DocumentPlatform& platform) {
+    NormHourHost host;
+    host.programFolder = platform.programFolder;
+    host.dialogs = platform.dialogs;
+    host.runViewer = [parent, folder = platform.programFolder] {
+        runNormHourViewer(parent, folder);
+    };
+    host.showDocument = [platform](const std::string& name) { ShowDocument(platform, name); };
+    OpenNormHourViewer(host);
 }
 
 }  // namespace cenoskop

@@ -22,4 +22,8 @@ std::optional<std::filesystem::path> chooseDiscFolder(QWidget* parent);
 DocumentPlatform systemDocumentPlatform(QWidget* parent,
                                         const std::filesystem::path& programFolder);
 
+// Opens the norm-hour viewer owned by `parent`, with the messages and the fallback to the
+// document opener of `platform` when the viewer cannot show the document.
+void openNormHourViewerFrom(QWidget* parent, const DocumentPlatform& platform);
+
 }  // namespace cenoskop

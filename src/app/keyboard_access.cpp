@@ -1,6 +1,7 @@
 #include "keyboard_access.h"
 
 #include <QAbstractButton>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
@@ -30,6 +31,28 @@ class EnterPresses : public QObject {
         return true;
     }
 };
+
+// A combo box read by the name its caption gives it: on Linux Qt reads a combo box's name as
+// its value ("-- усі --"), leaving the caption to a relation that screen readers do not all
+// follow. The value stays its value.
+class NamedComboBox : public QAccessibleWidget {
+  public:
+    explicit NamedComboBox(QComboBox* box) : QAccessibleWidget(box, QAccessible::ComboBox) {}
+    QString text(QAccessible::Text t) const override {
+        const auto* box = static_cast<const QComboBox*>(widget());
+        if (t == QAccessible::Name && !box->accessibleName().isEmpty())
+            return box->accessibleName();
+        if (t == QAccessible::Name || t == QAccessible::Value) return box->currentText();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface* namedComboBoxes(const QString& className, QObject* object) {
+    auto* box = qobject_cast<QComboBox*>(object);
+    if (box == nullptr || className != QLatin1String("QComboBox") || !box->isEditable())
+        return nullptr;
+    return new NamedComboBox(box);
+}
 
 QWidget* namedChild(QWidget& window, std::string_view name) {
     const QString qname = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
@@ -75,7 +98,16 @@ void applyAccessibleTexts(QWidget& window) {
     }
 }
 
+void readComboBoxesByName() {
+    static const bool installed = [] {
+        QAccessible::installFactory(namedComboBoxes);
+        return true;
+    }();
+    (void)installed;
+}
+
 void nameComboBoxesAfterCaptions(QWidget& window) {
+    readComboBoxesByName();
     for (const QLabel* caption : window.findChildren<QLabel*>()) {
         auto* combo = qobject_cast<QComboBox*>(caption->buddy());
         if (combo == nullptr) continue;

@@ -23,6 +23,11 @@ bool moveFocusInOrder(QWidget& window, const std::vector<std::string_view>& name
 // description.
 void applyAccessibleTexts(QWidget& window);
 
+// From now on a screen reader reads an editable combo box by its accessible name, its text
+// being its value (Qt on Linux reads the text as the name). A window calls it before it makes
+// its combo boxes, whose readers are made once.
+void readComboBoxesByName();
+
 // Names each editable combo box that a caption labels, and the editor inside it, after that
 // caption: a screen reader reads a combo box by its value otherwise. Run again when the
 // captions change language.

@@ -5,8 +5,10 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "app/core/key_table.h"
 #include "app/core/window_access.h"
 #include "fonts.h"
+#include "key_actions.h"
 #include "keyboard_access.h"
 #include "language_chooser.h"
 #include "translated.h"
@@ -15,15 +17,18 @@ namespace cenoskop {
 
 namespace {
 
-QString latin1(std::string_view text) {
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
+const char* const kButtons[] = {"bPrint", "bComp", "bModif", "bExit"};
 
-// The hint of a button with its key: its caption and the key as the platform writes it.
+// The hint of a button with its key: its caption and the key of the menu command that presses
+// it, as the platform writes it.
 void writeHint(QAction* action) {
-    action->setToolTip(QString::fromStdString(
-        toolbarHint(action->text().toStdString(),
-                    action->shortcut().toString(QKeySequence::NativeText).toStdString())));
+    const KeyCommand* command = keyCommandOfButton(action->objectName().toStdString());
+    const QList<QKeySequence> keys =
+        command != nullptr ? shortcutsOf(*command) : QList<QKeySequence>();
+    const QString shown =
+        keys.isEmpty() ? QString() : keys.front().toString(QKeySequence::NativeText);
+    action->setToolTip(
+        QString::fromStdString(toolbarHint(action->text().toStdString(), shown.toStdString())));
 }
 
 }  // namespace
@@ -60,11 +65,10 @@ ToolbarActions addMainToolbar(QMainWindow& window) {
     chooser->setCursor(Qt::ArrowCursor);
     bar->addWidget(chooser);
     window.addToolBar(Qt::TopToolBarArea, bar);
-    for (const ToolbarShortcut& k : ToolbarShortcuts()) {
-        auto* a = bar->findChild<QAction*>(latin1(k.action));
+    // The keys belong to the menu commands that press the buttons; the hints name them.
+    for (const char* name : kButtons) {
+        auto* a = bar->findChild<QAction*>(QString::fromLatin1(name));
         if (a == nullptr) continue;
-        a->setShortcut(k.keys.empty() ? QKeySequence(QKeySequence::Quit)
-                                      : QKeySequence(latin1(k.keys)));
         writeHint(a);
         if (auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(a))) {
             button->setObjectName(a->objectName());
@@ -76,8 +80,8 @@ ToolbarActions addMainToolbar(QMainWindow& window) {
 }
 
 void writeToolbarHints(QWidget& window) {
-    for (const ToolbarShortcut& k : ToolbarShortcuts()) {
-        if (auto* a = window.findChild<QAction*>(latin1(k.action))) writeHint(a);
+    for (const char* name : kButtons) {
+        if (auto* a = window.findChild<QAction*>(QString::fromLatin1(name))) writeHint(a);
     }
 }
 

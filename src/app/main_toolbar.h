@@ -1,5 +1,6 @@
 // The main window's toolbar: a button for each of the window's actions, named as its control,
-// with its key told in its hint, and the interface language's chooser at the far end.
+// with the key of the menu command that presses it told in its hint, and the interface language's
+// chooser at the far end.
 #pragma once
 
 class QAction;
@@ -16,8 +17,8 @@ struct ToolbarActions {
     QAction* bExit = nullptr;
 };
 
-// Adds the toolbar to the top of `window`, the abbreviations' button hidden. Each button has its
-// key and takes the focus from Tab like any button, Enter pressing it.
+// Adds the toolbar to the top of `window`, the abbreviations' button hidden. Each button takes the
+// focus from Tab like any button, Enter pressing it.
 ToolbarActions addMainToolbar(QMainWindow& window);
 
 // Writes each toolbar button's hint of `window` again, "Caption (key)": after a change of the

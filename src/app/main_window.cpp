@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -23,11 +24,16 @@
 #include "app/core/window_access.h"
 #include "breakable_text.h"
 #include "comp_dialog.h"
+#include "document_opener.h"
 #include "equipment/comp_window.h"
 #include "error_box.h"
+#include "focus_frame.h"
 #include "fonts.h"
 #include "grid_view.h"
 #include "keyboard_access.h"
+#include "keys_window.h"
+#include "language_chooser.h"
+#include "main_menus.h"
 #include "main_toolbar.h"
 #include "main_window_look.h"
 #include "main_window_parts.h"
@@ -51,6 +57,8 @@ void applyRect(QWidget* w, const Rect& r) {
 
 MainWindow::MainWindow(DataStore& store, QWidget* parent) : QMainWindow(parent), form_(store) {
     setObjectName(QStringLiteral("fMainCS60"));
+    showFocusEverywhere();
+    readComboBoxesByName();
     setWindowTitle(qs(form_.caption));
     setFont(windowFont());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -65,6 +73,8 @@ MainWindow::MainWindow(DataStore& store, QWidget* parent) : QMainWindow(parent),
     bComp = toolbar.bComp;
     bModif = toolbar.bModif;
     bExit = toolbar.bExit;
+    addMainMenus(*this);
+    documents_ = systemDocumentPlatform(this, store.folder);
     buildWidgets();
 
     comp_ = std::make_unique<CompDialog>(form_.gComp, this);
@@ -75,6 +85,7 @@ MainWindow::MainWindow(DataStore& store, QWidget* parent) : QMainWindow(parent),
     form_.measureHelpText = [this](const std::string& s) { return grid_Help->textWidth(qs(s)); };
 
     connectToolbar();
+    connectMenus();
     connectUsedLists();
     connectUsedFilters();
     connectNewCars();
@@ -223,6 +234,48 @@ void MainWindow::connectToolbar() {
     connect(pcMain, &QTabWidget::currentChanged, this, to(form_, &MainForm::pcMainChange));
 }
 
+void MainWindow::connectMenus() {
+    const auto command = [this](const char* name) {
+        return findChild<QAction*>(QString::fromLatin1(name));
+    };
+    connect(command("miSavePdf"), &QAction::triggered, this, [this] {
+        act([this] {
+            if (const auto report = form_.bPrintClick()) saveExtractAsPdf(*report, this);
+        });
+    });
+    connect(command("miUsedTab"), &QAction::triggered, this,
+            [this] { act([this] { form_.pcMainChange(0); }); });
+    connect(command("miNewTab"), &QAction::triggered, this,
+            [this] { act([this] { form_.pcMainChange(1); }); });
+    connect(command("miGuide"), &QAction::triggered, this, [this] { openDocument("bDoc6"); });
+    connect(command("miKeys"), &QAction::triggered, this, [this] { showKeysWindow(this); });
+    connect(command("miAbout"), &QAction::triggered, this, [this] { showAboutBox(this); });
+    for (QAction* a : findChildren<QAction*>()) {
+        if (const std::string button = documentButtonOf(*a); !button.empty()) {
+            connect(a, &QAction::triggered, this, [this, button] { openDocument(button); });
+        }
+    }
+    const auto& languages = LanguageItems();
+    for (size_t i = 0; i < languages.size(); ++i) {
+        const std::string_view code = languageCode(languages[i]);
+        QAction* a = findChild<QAction*>(QStringLiteral("miLanguage_") +
+                                         QString::fromLatin1(code.data(), 2));
+        connect(a, &QAction::triggered, this, [index = static_cast<int>(i)] {
+            chooseLanguageItem(index, programLanguageActions());
+        });
+    }
+}
+
+void MainWindow::openDocument(const std::string& buttonName) {
+    runGuarded(this, [&] {
+        if (buttonName == "bDoc8") {
+            openNormHourViewerFrom(this, documents_);
+        } else if (const CourseButton* b = findCourseButton(buttonName)) {
+            ShowDocument(documents_, b->document);
+        }
+    });
+}
+
 void MainWindow::wireRows(GridView* g) {
     g->onUserClick = to(g->grid(), &Grid::clickRow);
     g->onUserSelect = to(g->grid(), &Grid::selectRow);
@@ -343,6 +396,9 @@ void MainWindow::refreshWindow() {
     setWindowTitle(qs(form_.caption));
     if (bComp->isVisible() != form_.bCompVisible) bComp->setVisible(form_.bCompVisible);
     if (bModif->isVisible() != form_.bModifVisible) bModif->setVisible(form_.bModifVisible);
+    if (auto* developer = findChild<QAction*>(QStringLiteral("miDeveloperView"));
+        developer->isVisible() != form_.developerView)
+        developer->setVisible(form_.developerView);
     const QString helpCaption = qs(form_.Panel_HelpCaption.caption);
     if (Panel_HelpCaption->text() != helpCaption) Panel_HelpCaption->setText(helpCaption);
     if (const int page = pcMain->indexOf(panel_Help);
@@ -446,6 +502,7 @@ void MainWindow::changeEvent(QEvent* event) {
     applyAccessibleTexts(*comp_);
     comp_->setWindowTitle(qs(CompWindowCaption()));
     writeToolbarHints(*this);
+    writeMenuTexts(*this);
     for (auto [combo, control] : {std::pair{e_FilterKuzov, &form_.filters.e_FilterKuzov},
                                   std::pair{e_FilterEngine, &form_.filters.e_FilterEngine}}) {
         const QSignalBlocker block(combo);
@@ -480,7 +537,8 @@ void MainWindow::prepareFirstShow(const ScreenArea& screen) {
     // The window is not laid out yet: the toolbar and the tab bar as they ask, and the tab
     // pane's frame, give the height around a page.
     form_.pageChromeHeight =
-        findChild<QToolBar*>()->sizeHint().height() + pcMain->tabBar()->sizeHint().height() +
+        menuBar()->sizeHint().height() + findChild<QToolBar*>()->sizeHint().height() +
+        pcMain->tabBar()->sizeHint().height() +
         2 * pcMain->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, pcMain);
     runGuarded(this, [&] { form_.FormShow(screen); });
     const MainWindowGeometry& g = form_.geometry;

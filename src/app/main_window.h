@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/core/course_form.h"
 #include "app/core/main_form.h"
 
 class QAction;
@@ -73,6 +74,11 @@ class MainWindow : public QMainWindow {
     // A click on a cell of `g` and a move of its current cell with the keys, passed to its grid.
     void wireCells(GridView* g);
     void connectToolbar();
+    // The menus' commands that no toolbar button has: the extract saved as PDF, the tabs, the
+    // language, the documents, the user guide, the keys and the program's description.
+    void connectMenus();
+    // Opens the document of a contents window's button (bDoc8: the norm-hour viewer).
+    void openDocument(const std::string& buttonName);
     void connectUsedLists();
     void connectUsedFilters();
     void connectNewCars();
@@ -157,6 +163,8 @@ class MainWindow : public QMainWindow {
     int hintHidePause_ = -1;
 
     std::unique_ptr<CompDialog> comp_;
+    // How the documents open from this window's menu.
+    DocumentPlatform documents_;
 };
 
 }  // namespace cenoskop

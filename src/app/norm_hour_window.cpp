@@ -21,6 +21,8 @@
 #include "app/core/window_access.h"
 #include "data/cp1251.h"
 #include "data/ui_text.h"
+#include "document_window.h"
+#include "focus_frame.h"
 #include "fonts.h"
 #include "keyboard_access.h"
 #include "message_boxes.h"
@@ -171,6 +173,7 @@ NormHourWindow::NormHourWindow(const std::filesystem::path& programFolder, QWidg
     : QDialog(owner),
       viewer_(makePdfViewer(this)),
       form_(programFolder, *viewer_, windowDialogs(this)) {
+    showFocusEverywhere();
     form_.FormCreate();
     form_.close = [this] { close(); };
     build();
@@ -226,7 +229,8 @@ void NormHourWindow::build() {
     layout->setSpacing(0);
     layout->addWidget(Panel1);
     if (pdfWidget_ != nullptr) {
-        layout->addWidget(pdfWidget_, 1);
+        // The document under its search bar, with the page, zoom and search keys.
+        layout->addWidget(withDocumentKeys(*this, pdfWidget_), 1);
     } else {
         layout->addStretch(1);
     }

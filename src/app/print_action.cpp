@@ -1,18 +1,26 @@
 #include "print_action.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileDialog>
 #include <QGraphicsView>
 #include <QLayout>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QStyle>
 #include <QToolBar>
+#include <QToolButton>
 #include <QWindow>
 #include <algorithm>
 
+#include "app/core/key_table.h"
 #include "app/core/path_text.h"
+#include "key_actions.h"
+#include "keyboard_access.h"
 #include "qt/qt_text.h"
 #include "report/preview_window.h"
 #include "report/report_painter.h"
@@ -64,6 +72,68 @@ void setUpPreview(QPrintPreviewDialog& preview) {
     });
 }
 
+void saveExtractAsPdf(const Report& report, QWidget* parent) {
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString suggested =
+        QDir(folder.isEmpty() ? QDir::homePath() : folder)
+            .filePath(qs(fileNameFor(ExtractTitle())) + QStringLiteral(".pdf"));
+    QString path = QFileDialog::getSaveFileName(parent, qtr("Keys", "Сохранить выписку в PDF"),
+                                                suggested, QStringLiteral("PDF (*.pdf)"));
+    if (path.isEmpty()) return;
+    if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) path += QStringLiteral(".pdf");
+    writeReportPdf(report, path);
+}
+
+void addPreviewKeys(QPrintPreviewDialog& preview, const Report& report) {
+    auto* bar = preview.findChild<QToolBar*>();
+    if (bar == nullptr) return;
+    // Qt's own buttons, known by their texts in Qt's catalogue, get the table's keys.
+    const auto qtText = [](const char* source) {
+        return QCoreApplication::translate("QPrintPreviewDialog", source);
+    };
+    const std::pair<const char*, const char*> ownButtons[] = {
+        {"Print", "pvPrint"}, {"Zoom in", "pvZoomIn"}, {"Zoom out", "pvZoomOut"}};
+    for (QAction* a : bar->actions()) {
+        for (const auto& [source, command] : ownButtons) {
+            if (a->text() != qtText(source)) continue;
+            a->setObjectName(QString::fromLatin1(command));
+            a->setShortcuts(shortcutsOf(*keyCommandOf(command)));
+            a->setShortcutContext(Qt::WindowShortcut);
+        }
+    }
+    // Save as PDF and close, buttons of their own at the bar's end.
+    bar->addSeparator();
+    // Icons of the desktop's style, as Qt's own buttons have, so that the bar keeps its width.
+    QAction* save = addCommand(preview, "pvSavePdf");
+    save->setIcon(preview.style()->standardIcon(QStyle::SP_DialogSaveButton));
+    QObject::connect(save, &QAction::triggered, &preview,
+                     [&report, &preview] { saveExtractAsPdf(report, &preview); });
+    bar->addAction(save);
+    QAction* close = addCommand(preview, "pvClose");
+    close->setIcon(preview.style()->standardIcon(QStyle::SP_DialogCloseButton));
+    QObject::connect(close, &QAction::triggered, &preview, &QDialog::reject);
+    bar->addAction(close);
+    // Every button reached by Tab in the bar's order (the two added ones after Qt's last),
+    // named by its text, its key told in its hint.
+    QWidget* previous = nullptr;
+    for (QAction* a : bar->actions()) {
+        auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(a));
+        if (button == nullptr) continue;
+        if (previous != nullptr && (a == save || a == close))
+            QWidget::setTabOrder(previous, button);
+        previous = button;
+        button->setFocusPolicy(Qt::TabFocus);
+        if (!a->objectName().isEmpty()) button->setObjectName(a->objectName());
+        const QString name = a->iconText();
+        button->setAccessibleName(name);
+        const QKeySequence key = a->shortcut();
+        a->setToolTip(key.isEmpty() ? name
+                                    : QStringLiteral("%1 (%2)").arg(
+                                          name, key.toString(QKeySequence::NativeText)));
+        pressOnEnter(button);
+    }
+}
+
 void showExtract(const Report& report, QWidget* parent) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setFullPage(true);
@@ -74,6 +144,7 @@ void showExtract(const Report& report, QWidget* parent) {
     preview.setWindowTitle(qs(PreviewTitle()));
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
                      [&report](QPrinter* target) { paintReport(report, *target); });
+    addPreviewKeys(preview, report);
     setUpPreview(preview);
     preview.exec();
 }

@@ -30,6 +30,9 @@ struct FakeSystem {
     bool openSucceeds = true;
     bool answerYes = false;
     std::optional<fs::path> disc;
+    // The program's own viewer: absent (nothing), or whether it reads the document.
+    std::optional<bool> ownViewerReads;
+    bool askForDisc = true;
     std::vector<std::string> log;
 
     DocumentPlatform platform() {
@@ -49,6 +52,13 @@ struct FakeSystem {
             log.push_back("choose disc");
             return disc;
         };
+        if (ownViewerReads) {
+            p.openInOwnViewer = [this](const fs::path& path) {
+                log.push_back("own viewer " + path.string());
+                return *ownViewerReads;
+            };
+        }
+        p.askForDisc = askForDisc;
         p.dialogs.information = [this](const std::string& text, const std::string& caption) {
             log.push_back("inform [" + toUtf8(caption) + "] " + toUtf8(text));
         };
@@ -78,6 +88,8 @@ TEST(ShowDocument, EveryBranchShowsItsMessagesAndOpensWhatItShould) {
         std::optional<fs::path> disc;
         bool installerExists;
         std::vector<std::string> expected;
+        std::optional<bool> ownViewerReads = std::nullopt;
+        bool askForDisc = true;
     } cases[] = {
         {"document missing",
          false,
@@ -118,6 +130,46 @@ TEST(ShowDocument, EveryBranchShowsItsMessagesAndOpensWhatItShould) {
          {"open " + kDoc, "ask [] " + kQuestion, "choose disc",
           "inform [] " + u8s(u8"Файл Acrobat Reader 7.0 на диске не найден.\n\r(") + kInstaller +
               ")\n\r" + u8s(u8"Скачайте его из интернета.")}},
+        // Where the desktop has no program for PDF, the program's own viewer shows it; the
+        // disc's question comes only after that viewer, and only where the disc can be.
+        {"no desktop viewer, own viewer reads it",
+         true,
+         false,
+         true,
+         "/media/cdrom",
+         true,
+         {"open " + kDoc, "own viewer " + kDoc},
+         true},
+        {"no viewer at all, no disc question off Windows",
+         true,
+         false,
+         true,
+         "/media/cdrom",
+         true,
+         {"open " + kDoc, "own viewer " + kDoc,
+          "inform [] " +
+              u8s(u8"Документ не удалось открыть: нет программы для просмотра PDF.\n\r(") + kDoc +
+              ")"},
+         false,
+         false},
+        {"no viewer at all, the disc question last on Windows",
+         true,
+         false,
+         false,
+         "/media/cdrom",
+         true,
+         {"open " + kDoc, "own viewer " + kDoc, "ask [] " + kQuestion},
+         false,
+         true},
+        {"opened by the system, own viewer untouched",
+         true,
+         true,
+         true,
+         "/media/cdrom",
+         true,
+         {"open " + kDoc},
+         true,
+         false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -127,6 +179,8 @@ TEST(ShowDocument, EveryBranchShowsItsMessagesAndOpensWhatItShould) {
         system.openSucceeds = c.openSucceeds;
         system.answerYes = c.answerYes;
         system.disc = c.disc;
+        system.ownViewerReads = c.ownViewerReads;
+        system.askForDisc = c.askForDisc;
         ShowDocument(system.platform(), cp(u8"Doc\\От редактора.pdf"));
         EXPECT_EQ(system.log, c.expected);
     }

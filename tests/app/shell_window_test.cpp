@@ -5,6 +5,7 @@
 
 #include <QDesktopServices>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMainWindow>
 #include <QMessageBox>
@@ -416,6 +417,66 @@ TEST(NormHourWindow, HideGivesTheWholeWindowToTheDocumentAndReloadsIt) {
     EXPECT_EQ(view->geometry().left(), 0);
     EXPECT_EQ(view->width(), viewer.width());
     EXPECT_EQ(view->pageNavigator()->currentPage(), 0);
+}
+
+// The page view's keys: Ctrl+F and a region's name find its page, F3 the next page holding it,
+// PgDown and PgUp turn a page, Ctrl++ and Ctrl+- zoom.
+TEST(NormHourWindow, TheKeysFindARegionTurnPagesAndZoom) {
+    NormHourWindow viewer(kBin, nullptr);
+    viewer.show();
+    QTest::qWait(50);
+    QPdfView* view = pdfView(viewer);
+    ASSERT_NE(view, nullptr);
+    view->setFocus();
+    const auto page = [&] { return view->pageNavigator()->currentPage(); };
+    const auto holds = [&](int p, const QString& text) {
+        return view->document()->getAllText(p).text().contains(text, Qt::CaseInsensitive);
+    };
+    // PgDown past the title page, which lists every region.
+    QTest::keyClick(view, Qt::Key_PageDown);
+    ASSERT_EQ(page(), 1);
+    QTest::keyClick(view, Qt::Key_F, Qt::ControlModifier);
+    QTest::qWait(20);  // the search bar laid out over the view, as for a user
+    auto* text = viewer.findChild<QLineEdit*>(QStringLiteral("dvFindText"));
+    ASSERT_NE(text, nullptr);
+    ASSERT_TRUE(text->hasFocus()) << "Ctrl+F goes to the search box";
+    EXPECT_FALSE(text->accessibleName().isEmpty());
+    const auto type = [&](const QString& s) {
+        text->selectAll();
+        for (const QChar c : s)
+            QTest::sendKeyEvent(QTest::Click, text, Qt::Key_unknown, QString(c), {});
+    };
+    // Typed in another case than the document's: "одесская" finds "Одесская область".
+    type(u(u8"одесская"));
+    QTest::keyClick(text, Qt::Key_Return);
+    EXPECT_EQ(page(), 35);
+    EXPECT_TRUE(viewer.findChild<QWidget*>(QStringLiteral("Panel1"))->isVisible())
+        << "Return searched and pressed no button of the window";
+    EXPECT_EQ(viewer.findChild<QLabel*>(QStringLiteral("dvFindResult"))->text(),
+              u(u8"Страница 36"));
+    // F3: the next page that holds it, after this one.
+    QTest::keyClick(text, Qt::Key_F3);
+    EXPECT_NE(page(), 35);
+    EXPECT_TRUE(holds(page(), u(u8"Одесская")));
+    type(u(u8"нет такой области"));
+    const int before = page();
+    QTest::keyClick(text, Qt::Key_Return);
+    EXPECT_EQ(page(), before) << "a text found nowhere turns no page";
+    EXPECT_EQ(viewer.findChild<QLabel*>(QStringLiteral("dvFindResult"))->text(), u(u8"Не найдено"));
+    view->setFocus();
+    view->pageNavigator()->jump(20, {}, 0);
+    QTest::keyClick(view, Qt::Key_PageDown);
+    EXPECT_EQ(page(), 21);
+    QTest::keyClick(view, Qt::Key_PageUp);
+    QTest::keyClick(view, Qt::Key_PageUp);
+    EXPECT_EQ(page(), 19);
+    const qreal zoom = view->zoomFactor();
+    QTest::keyClick(view, Qt::Key_Plus, Qt::ControlModifier);
+    EXPECT_GT(view->zoomFactor(), zoom);
+    EXPECT_EQ(view->zoomMode(), QPdfView::ZoomMode::Custom);
+    QTest::keyClick(view, Qt::Key_Minus, Qt::ControlModifier);
+    QTest::keyClick(view, Qt::Key_Minus, Qt::ControlModifier);
+    EXPECT_LT(view->zoomFactor(), zoom);
 }
 
 TEST(NormHourWindow, PanelButtonsKeepToTheBottomAndCloseCloses) {

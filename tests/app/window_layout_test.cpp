@@ -3,14 +3,18 @@
 // the focus orders and the file name a title gives.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "app/core/key_table.h"
 #include "app/core/norm_hour.h"
 #include "app/core/path_text.h"
 #include "app/core/tab_layout.h"
 #include "app/core/window_access.h"
+#include "data/cp1251.h"
 
 namespace cenoskop {
 namespace {
@@ -254,13 +258,149 @@ TEST(PagePlace, KeepsThePageAndItsFractionWhenThePagesAreScaled) {
     EXPECT_EQ(scrollTopFor(narrow, {7, 0}), 812) << "a page beyond the end: the last";
 }
 
-TEST(WindowAccess, ToolbarKeysAndHints) {
-    std::set<std::string_view> actions;
-    for (const ToolbarShortcut& k : ToolbarShortcuts()) actions.insert(k.action);
-    EXPECT_EQ(actions, (std::set<std::string_view>{"bPrint", "bComp", "bModif", "bExit"}));
-    EXPECT_EQ(ToolbarShortcuts().front().keys, "Ctrl+P");
+TEST(WindowAccess, ToolbarHintsNameTheKeyOfTheirMenuCommand) {
     EXPECT_EQ(toolbarHint("Выход", "Ctrl+Q"), "Выход (Ctrl+Q)");
     EXPECT_EQ(toolbarHint("Выход", ""), "Выход");
+    // Every shown toolbar button is pressed by one menu command with a key.
+    for (const char* button : {"bPrint", "bComp", "bModif", "bExit"}) {
+        SCOPED_TRACE(button);
+        const KeyCommand* c = keyCommandOfButton(button);
+        ASSERT_NE(c, nullptr);
+        EXPECT_EQ(c->window, KeyWindow::Main);
+        EXPECT_NE(c->menu, MenuPlace::None);
+        EXPECT_FALSE(c->keys.empty());
+    }
+    EXPECT_EQ(keyCommandOfButton("bSocr"), nullptr);
+    EXPECT_EQ(keyCommandOfButton(""), nullptr);
+}
+
+// The keys a window binds: no two commands of one window share a key, and none of the main
+// window's is a key that a text box or the desktop keeps for itself, nor Ctrl+O, which opens a
+// file in every other program.
+TEST(KeyTable, EachWindowBindsEachKeyOnceAndLeavesTheTextBoxesTheirs) {
+    std::set<std::string_view> names;
+    std::map<KeyWindow, std::set<std::string_view>> bound;
+    for (const KeyCommand& c : KeyCommands()) {
+        SCOPED_TRACE(std::string(c.name));
+        EXPECT_TRUE(names.insert(c.name).second) << "one name per command";
+        EXPECT_EQ(c.menu != MenuPlace::None, c.window == KeyWindow::Main)
+            << "the main window's commands are in its menus, the others' nowhere";
+        for (const std::string_view k : c.keys)
+            EXPECT_TRUE(bound[c.window].insert(k).second) << "the key " << k << " bound twice";
+    }
+    const std::set<std::string_view> kept = {"Ctrl+A", "Ctrl+C", "Ctrl+V", "Ctrl+X",   "Ctrl+Z",
+                                             "Ctrl+Y", "Ctrl+K", "Ctrl+O", "Ctrl+Tab", "Alt+F4",
+                                             "Ctrl+W", "Esc",    "Return", "Tab"};
+    for (const std::string_view k : bound[KeyWindow::Main]) EXPECT_EQ(kept.count(k), 0u) << k;
+    const auto keysOf = [](std::string_view name) { return keyCommandOf(name)->keys; };
+    const struct {
+        const char* command;
+        std::vector<std::string_view> keys;
+    } expected[] = {{"miPrint", {"Ctrl+P"}},        {"miSavePdf", {"Ctrl+Shift+S"}},
+                    {"miComp", {"Ctrl+Shift+O"}},   {"miModif", {"Ctrl+M"}},
+                    {"miExit", {"Ctrl+Q"}},         {"miGuide", {"F1"}},
+                    {"pvPrint", {"Ctrl+P"}},        {"pvSavePdf", {"Ctrl+S"}},
+                    {"pvClose", {"Esc"}},           {"pvZoomIn", {"+", "Ctrl++"}},
+                    {"pvZoomOut", {"-", "Ctrl+-"}}, {"dvFind", {"Ctrl+F"}}};
+    for (const auto& e : expected) {
+        SCOPED_TRACE(e.command);
+        ASSERT_NE(keyCommandOf(e.command), nullptr);
+        EXPECT_EQ(keysOf(e.command), e.keys);
+    }
+    EXPECT_EQ(keyCommandOf("nothing"), nullptr);
+}
+
+// The source captions' mnemonics: one per menu title and per command, none used twice in a menu.
+TEST(KeyTable, EveryMenuAndCommandHasAMnemonicOfItsOwnInItsMenu) {
+    std::set<char> titles;
+    for (const MenuPlace m : MainMenus()) {
+        const char letter = mnemonicOf(cp(std::u8string_view(
+            reinterpret_cast<const char8_t*>(menuCaption(m).data()), menuCaption(m).size())));
+        EXPECT_NE(letter, 0) << static_cast<int>(m);
+        EXPECT_TRUE(titles.insert(letter).second) << static_cast<int>(m);
+    }
+    std::map<MenuPlace, std::set<char>> letters;
+    for (const KeyCommand& c : KeyCommands()) {
+        if (c.menu == MenuPlace::None) continue;
+        SCOPED_TRACE(std::string(c.name));
+        const char letter = mnemonicOf(cp(std::u8string_view(
+            reinterpret_cast<const char8_t*>(c.caption.data()), c.caption.size())));
+        EXPECT_NE(letter, 0);
+        EXPECT_TRUE(letters[c.menu].insert(letter).second);
+    }
+}
+
+TEST(KeyTable, MnemonicsGoToTheFirstFreeLetterAndKeepAmpersands) {
+    const auto marked = [](std::vector<std::u8string_view> captions) {
+        std::vector<std::string> in;
+        for (const auto c : captions) in.push_back(cp(c));
+        std::vector<std::string> out;
+        for (const std::string& m : withMnemonics(in)) out.push_back(toUtf8(m));
+        return out;
+    };
+    const struct {
+        const char* name;
+        std::vector<std::u8string_view> captions;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {"first letters", {u8"От редактора", u8"Наука"}, {"&От редактора", "&Наука"}},
+        {"a taken letter, either case",
+         {u8"Прайс-лист", u8"продукция", u8"Про"},
+         {"&Прайс-лист", "п&родукция", "Пр&о"}},
+        {"digits and quotes skipped", {u8"\"2011\" год"}, {"\"2011\" &год"}},
+        {"an ampersand of the text doubled", {u8"A&B", u8"a"}, {"&A&&B", "a"}},
+        {"Latin and Cyrillic apart", {u8"C", u8"С"}, {"&C", "&С"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(marked(c.captions), c.expected);
+    }
+    EXPECT_EQ(withoutMnemonic("&File &&more"), "File &more");
+    EXPECT_EQ(mnemonicOf("a&&b&c"), 'C');
+    EXPECT_EQ(mnemonicOf("none&&"), 0);
+}
+
+// The keys window's and the manual's list: every command with a key once, in its window's
+// group, and the keys the controls handle after their window's commands.
+TEST(KeyTable, TheListingHoldsEveryBoundKeyOnceWindowByWindow) {
+    const std::vector<KeyListingLine> lines = KeyListing();
+    std::multiset<std::string_view> listed;
+    int lastWindow = 0;
+    for (const KeyListingLine& l : lines) {
+        EXPECT_GE(static_cast<int>(l.window), lastWindow) << l.what;
+        lastWindow = static_cast<int>(l.window);
+        EXPECT_NE(l.keys.empty(), l.described.empty()) << l.what;
+        if (!l.keys.empty()) listed.insert(l.what.data());
+    }
+    size_t withKeys = 0;
+    for (const KeyCommand& c : KeyCommands()) {
+        if (c.keys.empty()) continue;
+        ++withKeys;
+        EXPECT_GE(listed.count(c.caption.data()), 1u) << c.name;
+    }
+    EXPECT_EQ(listed.size(), withKeys);
+    EXPECT_EQ(lines.size(), withKeys + DescribedKeys().size());
+}
+
+// The search of the viewers: from the page shown, round to the pages before it.
+TEST(DocumentSearch, FindsTheNextPageHoldingTheText) {
+    const std::vector<std::string> pages = {"title", "ар крым", "винницкая", "крым again", ""};
+    const struct {
+        const char* name;
+        std::string query;
+        int from;
+        std::optional<int> page;
+    } cases[] = {
+        {"on the page shown", "крым", 1, 1},           {"the next one after it", "крым", 2, 3},
+        {"round to the start", "крым", 4, 1},          {"from beyond the end", "title", 9, 0},
+        {"from before the start", "винницкая", -3, 2}, {"nowhere", "одесская", 0, std::nullopt},
+        {"an empty query", "", 0, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(pageWithText(pages, c.query, c.from), c.page);
+    }
+    EXPECT_EQ(pageWithText({}, "x", 0), std::nullopt);
 }
 
 TEST(WindowAccess, FocusOrdersFollowTheScreenAndNameEachControlOnce) {

@@ -307,9 +307,11 @@ TEST(FolderUpdate, ANewFolderAppearsWholeOrNotAtAll) {
     }
 }
 
+#ifndef _WIN32
 // One update of a folder at a time: a second one waits for the first, and after the stated
-// wait refuses, naming the run that holds the folder; once the first has ended the next goes
-// ahead at once and the lock leaves nothing behind.
+// wait refuses, naming the run that holds the folder (its process and command, which Windows
+// does not give); once the first has ended the next goes ahead at once and the lock leaves
+// nothing behind.
 TEST(FolderUpdate, ASecondUpdateWaitsAndThenRefusesNamingTheRunningOne) {
     struct WaitReset {
         ~WaitReset() {
@@ -339,7 +341,6 @@ TEST(FolderUpdate, ASecondUpdateWaitsAndThenRefusesNamingTheRunningOne) {
     EXPECT_EQ(entries(u.work.dir()), (std::vector<std::string>{"Data"}));
 }
 
-#ifndef _WIN32
 // What a run killed on the way left beside the folder and in it, under the names of this tool
 // and of its earlier versions, is removed by the next update; entries of other names stay.
 TEST(FolderUpdate, WhatAKilledRunLeftIsRemovedByTheNext) {

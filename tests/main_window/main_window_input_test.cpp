@@ -457,7 +457,7 @@ TEST(MainWindowClick, ARowCutOffAtTheBottomIsTheRowSelected) {
 // The widths the form model measures against are the grids' designed widths.
 TEST(MainWindowLayout, GridsReportTheirDesignedWidthsAndTheDeclineColumnStaysOutOfView) {
     // The tab area at its designed width, beside the abbreviations.
-    Desk d(sample().dir(), {1280, 1024});
+    Desk d(sample().dir(), {1920, 1080});
     EXPECT_EQ(d.used().gModelWidth, 300);
     EXPECT_EQ(d.used().gCharWidth, 293);
     GridView* cost = d.grid("gCost");
@@ -538,7 +538,7 @@ TEST(MainWindowDeveloperView, TheGestureKeepsTheNativeWindowAndItsHints) {
 TEST(MainWindowLooks, FontsAndColoursAreTheDesignedOnes) {
     Desk d(sample().dir());
     ASSERT_EQ(d.find<QSplitter>("Splitter1")->count(), 1) << "the abbreviations a page";
-    d.window->prepareFirstShow({0, 0, 1280, 1024});
+    d.window->prepareFirstShow({0, 0, 1920, 1080});
     const QFont face = d.window->font();
     EXPECT_TRUE(face.bold());
     for (GridView* g : testing::mainGrids(*d.window)) {

@@ -205,7 +205,7 @@ TEST(MainWindowKeyboard, AWholeValuationOfEachTabWithTheKeysAlone) {
     EXPECT_EQ(windows.back(), "QPrintPreviewDialog");
     EXPECT_EQ(d.used().gCost.selectedRow(), 2) << "the chosen year stays chosen";
     EXPECT_EQ(d.form().rep.lrYear, year) << "the extract prints the chosen year";
-    EXPECT_EQ(opened([] { press(Qt::Key_O, Qt::ControlModifier); }),
+    EXPECT_EQ(opened([] { press(Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier); }),
               std::vector<std::string>{"QMessageBox"});
     EXPECT_EQ(opened([] { press(Qt::Key_M, Qt::ControlModifier); }),
               std::vector<std::string>{"fComp"});
@@ -226,21 +226,9 @@ TEST(MainWindowKeyboard, AWholeValuationOfEachTabWithTheKeysAlone) {
     EXPECT_EQ(windows.back(), "QPrintPreviewDialog");
 }
 
-TEST(MainWindowKeyboard, ToolbarButtonsHaveKeysShownInTheirHintsAndEnterPressesButtons) {
+// The toolbar's hints and the menus' keys: main_window_menu_test.cpp.
+TEST(MainWindowKeyboard, EnterPressesTheFocusedButton) {
     Desk d(sample().dir());
-    for (const ToolbarShortcut& k : ToolbarShortcuts()) {
-        SCOPED_TRACE(std::string(k.action));
-        auto* a = d.window->findChild<QAction*>(qname(k.action));
-        ASSERT_NE(a, nullptr);
-        const QKeySequence keys =
-            k.keys.empty() ? QKeySequence(QKeySequence::Quit) : QKeySequence(qname(k.keys));
-        EXPECT_EQ(a->shortcut(), keys);
-        if (!keys.isEmpty()) {
-            EXPECT_TRUE(a->toolTip().endsWith(
-                QStringLiteral(" (%1)").arg(keys.toString(QKeySequence::NativeText))));
-        }
-        EXPECT_TRUE(a->toolTip().startsWith(a->text()));
-    }
     // A filter typed, then cleared with Enter on the focused clear button, on each tab.
     d.type("e_FilterMarkaOld", QStringLiteral("Z"));
     tabTo(d, "b_Clear1");
@@ -374,9 +362,10 @@ TEST_P(MainWindowScreens, TheTabsUseTheWindowAndCutNothing) {
     if (screen.height() >= 768) {
         // The extra height goes to the prices first, whose rows shrink toward a line of their
         // font until every year fits: the sample's longest list (32 years) under the results
-        // where the page has room for it (1280 x 1024), otherwise in a column of their own the
-        // page's height, beside the characteristics (1024 x 768). The note keeps at least its
-        // designed height.
+        // where the page has room for it (1920 x 1080), otherwise in a column of their own the
+        // page's height, beside the characteristics (1024 x 768, 1366 x 768, and 1280 x 1024,
+        // whose page the menu bar leaves 12 pixels too low for them under the results). The note
+        // keeps at least its designed height.
         const int rowHeight = cost->rowHeight(0);
         EXPECT_GE(rowHeight - 1, cost->fontMetrics().height()) << "each year's text whole";
         EXPECT_EQ(yearsInView(),
@@ -427,7 +416,7 @@ TEST_P(MainWindowScreens, TheTabsUseTheWindowAndCutNothing) {
     testing::expectNothingCut(newPage);
 
     // The abbreviations: beside the tabs with room for the codes and the descriptions' first
-    // words, or (800 x 600, and 1024 x 768 where the prices take the width) a page of the tabs
+    // words, or (800 x 600, and the screens where the prices take the width) a page of the tabs
     // where every description is whole.
     auto* tabs = d.find<QTabWidget>("pcMain");
     QWidget* panel = d.find("panel_Help");
@@ -454,7 +443,9 @@ TEST_P(MainWindowScreens, TheTabsUseTheWindowAndCutNothing) {
 INSTANTIATE_TEST_SUITE_P(Screens, MainWindowScreens,
                          ::testing::Values(ScreenCase{"s800x600", {800, 600}, 0, true},
                                            ScreenCase{"s1024x768", {1024, 768}, 32, true},
-                                           ScreenCase{"s1280x1024", {1280, 1024}, 32, false}),
+                                           ScreenCase{"s1280x1024", {1280, 1024}, 32, true},
+                                           ScreenCase{"s1366x768", {1366, 768}, 32, true},
+                                           ScreenCase{"s1920x1080", {1920, 1080}, 32, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // In the developer view the price grid's fifth caption fits its column too, and every figure

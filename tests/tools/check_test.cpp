@@ -375,6 +375,30 @@ TEST(CliCheck, CountsEveryLineAndTheUsualFieldCount) {
         {"file": "3.dat", "line": 5, "problem": "line does not begin with the tag ЦС60; it cannot be deciphered"}])"));
 }
 
+// Junk lines outnumbering the good ones are the ones named: the usual count is taken from the
+// lines that hold every field the program reads. Before, with a million two-field lines, the
+// few good lines were listed as wrong.
+TEST(CliCheck, NamesTheJunkLinesHoweverManyThereAre) {
+    TempIssue issue;
+    GoodIssue g;
+    for (int k = 0; k < 5; ++k) g.lines[1].push_back("1#x#");
+    write(issue, bytesOf(g));
+    const nlohmann::json out = runCheck(issue, 1);
+    EXPECT_EQ(out["files"]["1.dat"], nlohmann::json::parse(R"({"lines": 8, "fields": 26})"));
+    nlohmann::json want = nlohmann::json::array();
+    for (int line = 4; line <= 8; ++line) {
+        want.push_back({{"file", "1.dat"},
+                        {"line", line},
+                        {"problem", "2 fields where the other lines have 26"}});
+    }
+    nlohmann::json fieldProblems = nlohmann::json::array();
+    for (const auto& p : out["problems"]) {
+        if (p["problem"].get<std::string>().find(" fields where ") != std::string::npos)
+            fieldProblems.push_back(p);
+    }
+    EXPECT_EQ(fieldProblems, want);
+}
+
 TEST(CliCheck, TakesNoArguments) {
     const auto extra = runCli({"check", "extra"});
     EXPECT_EQ(extra.exitCode, 2);

@@ -14,6 +14,7 @@
 #include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "broken/folder_watch.h"
 #include "broken/good_issue.h"
@@ -103,25 +104,54 @@ TEST(CliPackRecords, ARecordTheDataFilesCannotHoldIsRefusedWithFileAndLine) {
     }
 }
 
+// pack run as a process of its own: its exit code, standard error and peak resident memory.
+struct Measured {
+    int exitCode = -1;
+    long peakKb = 0;
+    std::string err;
+};
+Measured packMeasured(const fs::path& src, const fs::path& dst) {
+    const std::string cli = std::string(CENOSKOP_BIN_DIR) + "/cenoskop-cli";
+    const fs::path errFile = src / "pack.err";
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        if (!std::freopen("/dev/null", "w", stdout) || !std::freopen(errFile.c_str(), "w", stderr))
+            ::_exit(126);
+        ::execl(cli.c_str(), cli.c_str(), "pack", src.c_str(), dst.c_str(), nullptr);
+        ::_exit(127);
+    }
+    Measured m;
+    int status = 0;
+    rusage usage{};
+    if (pid < 0 || ::wait4(pid, &status, 0, &usage) != pid) return m;
+    m.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    m.peakKb = usage.ru_maxrss;
+    m.err = readWholeFile(errFile);
+    fs::remove(errFile);
+    return m;
+}
+
 // One endless line costs no more memory than a good file: it is refused at the limit, the rest
-// of it never kept. Before, a 200 MB line took 797 MB to pack.
+// of it never kept. Before, a 200 MB line took 797 MB to pack. Measured against a pack of the
+// good issue, so that a sanitizer's own memory does not count.
 TEST(CliPackRecords, ALineOverTheLimitIsRefusedInBoundedMemory) {
     TempIssue src;
     writeTexts(src, goodTexts());
+    src.writeRaw("VINCode.dat", GoodIssue::vinCodeBytes());
+    const Measured good = packMeasured(src.dir(), src.dir() / "good");
+    ASSERT_EQ(good.exitCode, 0) << good.err;
     {
         std::ofstream big(src.dir() / "1.txt", std::ios::binary);
         const std::string piece(1 << 20, '\0');
         for (int k = 0; k < 64; ++k) big << piece;
     }
-    const auto r = runCli({"pack", src.dir().string(), (src.dir() / "out").string()});
-    EXPECT_EQ(r.exitCode, 1);
-    EXPECT_EQ(r.err,
+    const Measured endless = packMeasured(src.dir(), src.dir() / "out");
+    EXPECT_EQ(endless.exitCode, 1);
+    EXPECT_EQ(endless.err,
               "1.txt, line 1: longer than 65536 bytes (64 KiB), the longest a line may be.\n");
     EXPECT_FALSE(fs::exists(src.dir() / "out"));
-    rusage usage{};
-    ASSERT_EQ(::getrusage(RUSAGE_CHILDREN, &usage), 0);
-    // Kilobytes: the tool with its libraries and two pieces of a megabyte, far below the line.
-    EXPECT_LT(usage.ru_maxrss, 48 * 1024);
+    // Kilobytes: two pieces of a megabyte and the limit at most, far below the 64 MiB line.
+    EXPECT_LT(endless.peakKb, good.peakKb + 16 * 1024) << good.peakKb;
 }
 
 // The destination's files of an earlier issue, as they must stay when pack fails.
@@ -374,10 +404,13 @@ TEST(CliPackRecords, EveryFlushComesBeforeTheExchange) {
     }
     Destination d;
     const fs::path log = d.src.dir() / "calls";
+    // A leak check cannot stop a traced process's threads: off for this run of a sanitizer build.
     const auto r = testing::runProgram(
-        strace, {"-f", "-y", "-qq", "-e", "trace=fsync,fdatasync,rename,renameat,renameat2", "-o",
-                 log.string(), std::string(CENOSKOP_BIN_DIR) + "/cenoskop-cli", "pack",
-                 d.src.dir().string(), d.dst.string()});
+        strace,
+        {"-f", "-y", "-qq", "-e", "trace=fsync,fdatasync,rename,renameat,renameat2", "-o",
+         log.string(), std::string(CENOSKOP_BIN_DIR) + "/cenoskop-cli", "pack",
+         d.src.dir().string(), d.dst.string()},
+        {"ASAN_OPTIONS=detect_leaks=0"});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     std::vector<std::string> calls;
     {
@@ -469,6 +502,76 @@ TEST(CliPackRecords, AFolderThatIsAMountPointIsPackedFileByFile) {
     EXPECT_EQ(refused.err, d.dst.string() +
                                ": cannot be written: the file system is read-only; the update "
                                "needs this folder.\n");
+}
+
+// The same file by file, killed at each step (as by kill -9 or a power cut): right after, the
+// folder's files are wholly old or wholly new, except once the new files are marked complete,
+// when some may already be new; the next run finishes the move either way and leaves nothing
+// behind, in the folder or beside it.
+TEST(CliPackRecords, AMountPointKilledAtAnyStepIsFinishedByTheNextRun) {
+    if (testing::runProgram("/usr/bin/unshare", {"-rm", "true"}).exitCode != 0) {
+        GTEST_SKIP() << "no mount namespace may be made here (unshare -rm refused)";
+    }
+    Destination d;
+    const auto sh = [](const fs::path& p) { return testing::shellQuote(p.string()); };
+    const std::string cli = sh(fs::path(CENOSKOP_BIN_DIR) / "cenoskop-cli");
+    const fs::path old = d.src.dir() / "old", fresh = d.src.dir() / "new";
+    fs::copy(d.dst, old);
+    testing::TempIssue notes;
+    std::ofstream(old / "notes.txt") << "mine";
+    fs::copy(old, fresh);
+    ASSERT_EQ(runCli({"pack", d.src.dir().string(), fresh.string()}).exitCode, 0);
+    const std::string dst = sh(d.dst), src = sh(d.src.dir());
+    // old, new or mixed: the folder's files, its hidden ones aside.
+    const std::string state = "$(if diff -r -x '.cenoskop-*' " + dst + " " + sh(old) +
+                              " >/dev/null; then echo old; elif diff -r -x '.cenoskop-*' " + dst +
+                              " " + sh(fresh) + " >/dev/null; then echo new; else echo mixed; fi)";
+    // After each kill: the state; then a run that recovers and fails at once (its source is
+    // missing), and the state it leaves with what it left in the folder and beside it; then a
+    // whole run and its state.
+    const std::string script =
+        "mount -t tmpfs none " + dst + " || exit 9; cp -a " + sh(old) + "/. " + dst +
+        "; for step in $(seq 1 80); do CENOSKOP_KILL_AT_STEP=$step " + cli + " pack " + src + " " +
+        dst + " >/dev/null 2>&1; rc=$?; if [ $rc -eq 0 ]; then echo done; break; fi; " +
+        "after=" + state + "; " + cli + " pack " + sh(d.src.dir() / "missing") + " " + dst +
+        " >/dev/null 2>&1; recovered=" + state + "; inside=$(ls -A " + dst +
+        " | grep -c '^\\.cenoskop'); beside=$(ls -A " + src + " | grep -c cenoskop); " + cli +
+        " pack " + src + " " + dst + " >/dev/null; echo \"$rc $after $recovered $inside $beside " +
+        state + "\"; rm -rf " + dst + "/* " + dst + "/.[!.]*; cp -a " + sh(old) + "/. " + dst +
+        "; done";
+    const auto r = testing::runProgram("/usr/bin/unshare", {"-rm", "sh", "-c", script});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    std::istringstream lines(r.out);
+    int killed = 0, mixed = 0;
+    bool done = false;
+    for (std::string line; std::getline(lines, line);) {
+        SCOPED_TRACE(line);
+        if (line == "done") {
+            done = true;
+            continue;
+        }
+        ++killed;
+        std::istringstream fields(line);
+        int code = 0, inside = -1, beside = -1;
+        std::string after, recovered, next;
+        fields >> code >> after >> recovered >> inside >> beside >> next;
+        EXPECT_EQ(code, 128 + SIGKILL);
+        EXPECT_TRUE(after == "old" || after == "new" || after == "mixed");
+        mixed += after == "mixed";
+        // A marked update is finished (one killed among its renames too), an unmarked one
+        // undone; a new folder never goes back.
+        EXPECT_EQ(recovered, after == "mixed" || after == "new" ? "new" : recovered);
+        EXPECT_TRUE(recovered == "old" || recovered == "new");
+        EXPECT_EQ(inside, 0);
+        EXPECT_EQ(beside, 0);
+        EXPECT_EQ(next, "new");
+    }
+    EXPECT_TRUE(done) << r.out;
+    // The files' writes and flushes, the exchange that fails, their copies, the mark and the
+    // renames at least; mixed only between the renames of the seven files.
+    EXPECT_GE(killed, 2 * 7 + 1 + 7 + 1 + 7);
+    EXPECT_GE(mixed, 1);
+    EXPECT_LE(mixed, 6);
 }
 
 // pack and unpack killed at every step of writing their folder (as by kill -9 or a power cut):

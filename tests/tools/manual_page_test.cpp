@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "app/core/key_table.h"
 #include "cli_runner.h"
 #include "test_issue.h"
 
@@ -225,6 +226,27 @@ TEST(ManualPage, DocumentsEveryOptionOfTheHelp) {
                 << option << " is not in the page";
         }
     }
+}
+
+// The program's manual lists the keys of the table that binds them, window by window, in the
+// table's order: every bound key, and no key the program does not have.
+TEST(ManualPage, TheKeysAreThoseTheProgramBinds) {
+    std::vector<std::string> listed;
+    std::vector<std::string> windows;
+    const std::vector<std::string> lines = sectionLines(pageText("cenoskop"), "KEYS");
+    for (size_t i = 0; i + 1 < lines.size(); ++i) {
+        if (lines[i].starts_with(".SS ")) windows.push_back(lines[i].substr(4));
+        if (lines[i] == ".TP" && lines[i + 1].starts_with(".B "))
+            listed.push_back(lines[i + 1].substr(3));
+    }
+    std::vector<std::string> bound;
+    for (const KeyListingLine& l : KeyListing()) {
+        std::string keys(l.described);
+        for (const std::string_view k : l.keys) keys += (keys.empty() ? "" : ", ") + std::string(k);
+        bound.push_back(keys);
+    }
+    EXPECT_EQ(listed, bound);
+    EXPECT_EQ(windows.size(), 3u) << "the main window, the preview, a document";
 }
 
 }  // namespace

@@ -174,6 +174,11 @@ std::string AcrobatQuestion() {
     });
 }
 
+std::string NoViewerText(const fs::path& fullPath) {
+    return uiText("Contents", "Документ не удалось открыть: нет программы для просмотра PDF.") +
+           "\n\r(" + pathText(fullPath) + ")";
+}
+
 void ShowDocument(const DocumentPlatform& platform, const std::string& name) {
     const fs::path fullPath = documentPath(platform.programFolder, name);
     if (!platform.fileExists(fullPath)) {
@@ -183,6 +188,13 @@ void ShowDocument(const DocumentPlatform& platform, const std::string& name) {
         return;
     }
     if (platform.openWithSystem(fullPath)) return;
+    if (platform.openInOwnViewer && platform.openInOwnViewer(fullPath)) return;
+    // Elsewhere than on the Windows of the original disc, the question would send the user to
+    // a disc and an installer that cannot be there.
+    if (!platform.askForDisc) {
+        platform.dialogs.inform(NoViewerText(fullPath));
+        return;
+    }
     if (!platform.dialogs.ask(AcrobatQuestion())) return;
     const auto disc = platform.chooseDisc ? platform.chooseDisc() : std::nullopt;
     if (!disc) return;

@@ -85,6 +85,13 @@ const std::string& NormHourDocument();
 // The file-exists test: a file (not a folder) exists at the path.
 bool fileExistsOnDisk(const std::filesystem::path& path);
 
+// Whether the system names its drives with letters (where the original disc's folder can be).
+#ifdef _WIN32
+inline constexpr bool kDriveLetters = true;
+#else
+inline constexpr bool kDriveLetters = false;
+#endif
+
 // What ShowDocument needs of the operating system and the user.
 struct DocumentPlatform {
     std::filesystem::path programFolder;
@@ -94,6 +101,12 @@ struct DocumentPlatform {
     // Asks for the distribution disc: its drive ("D:") where there are drive letters, else the
     // folder it is mounted at; nothing when the user cancels.
     std::function<std::optional<std::filesystem::path>()> chooseDisc;
+    // Shows the document in the program's own viewer, modally; false when this build has none or
+    // it cannot read the file. Tried when the desktop has no program for the file.
+    std::function<bool(const std::filesystem::path&)> openInOwnViewer;
+    // Whether the question for the distribution disc's Acrobat Reader is asked when no viewer
+    // opens the document: only where that disc can be (a system with drive letters).
+    bool askForDisc = kDriveLetters;
     Dialogs dialogs;
 };
 
@@ -105,17 +118,15 @@ std::filesystem::path documentPath(const std::filesystem::path& programFolder,
 // ":\Distrib\Acrobat Reader 7 rus.exe", or on a system without drive letters the disc's
 // folder followed by "/Distrib/Acrobat Reader 7 rus.exe".
 std::filesystem::path acrobatInstallerPath(const std::filesystem::path& disc, bool driveLetters);
-#ifdef _WIN32
-inline constexpr bool kDriveLetters = true;
-#else
-inline constexpr bool kDriveLetters = false;
-#endif
 
 // The question asked when the operating system cannot open a document.
 std::string AcrobatQuestion();
 
-// Opens a document of the issue in the operating system's viewer for its type, with its
-// messages.
+// The message when no viewer can show a document.
+std::string NoViewerText(const std::filesystem::path& fullPath);
+
+// Opens a document of the issue in the operating system's viewer for its type, else in the
+// program's own, with its messages; the disc's question only where the disc can be, after both.
 void ShowDocument(const DocumentPlatform& platform, const std::string& name);
 
 // The program-wide operations the window's events use.

@@ -193,4 +193,16 @@ int scrollTopFor(const std::vector<PageBand>& pages, const PagePlace& place) {
            static_cast<int>(std::lround(std::clamp(place.fraction, 0.0, 1.0) * band.height));
 }
 
+std::optional<int> pageWithText(const std::vector<std::string>& pageTexts, std::string_view query,
+                                int fromPage) {
+    const int count = static_cast<int>(pageTexts.size());
+    if (query.empty() || count == 0) return std::nullopt;
+    const int start = std::clamp(fromPage, 0, count - 1);
+    for (int step = 0; step < count; ++step) {
+        const int page = (start + step) % count;
+        if (pageTexts[static_cast<size_t>(page)].find(query) != std::string::npos) return page;
+    }
+    return std::nullopt;
+}
+
 }  // namespace cenoskop

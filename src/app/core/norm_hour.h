@@ -23,7 +23,9 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "course_form.h"
@@ -174,5 +176,12 @@ class NormHourForm {
     PdfViewer& viewer_;
     Dialogs dialogs_;
 };
+
+// The search of a document's text (Ctrl+F in the program's viewers): the first page, from
+// `fromPage` on and round to the pages before it, whose text holds `query`; pages from 0, texts
+// compared as given (the viewer folds their case). Nothing for an empty query or when no page
+// holds it.
+std::optional<int> pageWithText(const std::vector<std::string>& pageTexts, std::string_view query,
+                                int fromPage);
 
 }  // namespace cenoskop

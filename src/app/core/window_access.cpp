@@ -72,12 +72,6 @@ const AccessibleText* accessibleTextOf(std::string_view control) {
     return it == texts.end() ? nullptr : &*it;
 }
 
-const std::vector<ToolbarShortcut>& ToolbarShortcuts() {
-    static const std::vector<ToolbarShortcut> keys = {
-        {"bPrint", "Ctrl+P"}, {"bComp", "Ctrl+O"}, {"bModif", "Ctrl+M"}, {"bExit", {}}};
-    return keys;
-}
-
 std::string toolbarHint(std::string_view caption, std::string_view shownKeys) {
     std::string hint(caption);
     if (!shownKeys.empty()) hint.append(" (").append(shownKeys).append(")");

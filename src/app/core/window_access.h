@@ -36,16 +36,6 @@ const std::vector<AccessibleText>& AccessibleTexts();
 // The entry of a control; nullptr when it has none.
 const AccessibleText* accessibleTextOf(std::string_view control);
 
-// The toolbar's shortcut keys, in the portable form of key sequences ("Ctrl+P"). The exit's
-// key is the platform's quit key, which differs between systems. None of them is a key that a
-// text box takes for itself (Ctrl+K deletes to the end of a line on X11), since the focus is
-// mostly in a filter box.
-struct ToolbarShortcut {
-    std::string_view action;
-    std::string_view keys;  // empty: the platform's quit key
-};
-const std::vector<ToolbarShortcut>& ToolbarShortcuts();
-
 // A toolbar button's hint: its caption and the key that presses it, "Caption (Ctrl+P)". The
 // key as the platform writes it; without a key the caption alone.
 std::string toolbarHint(std::string_view caption, std::string_view shownKeys);
