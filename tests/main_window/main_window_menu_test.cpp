@@ -22,6 +22,7 @@
 
 #include "app/core/key_table.h"
 #include "app/core/window_access.h"
+#include "app/course_window.h"
 #include "app/key_actions.h"
 #include "desk.h"
 #include "i18n/catalogues.h"
@@ -339,6 +340,37 @@ TEST(FocusIndicator, EveryControlShowsItHasTheFocus) {
             EXPECT_LE(ringDifference(without, shown(w)), ring / 20) << "and goes with it";
         }
     }
+}
+
+// The frame of the other windows: the cover's language box, the correction window's grid.
+TEST(FocusIndicator, TheCoverAndTheCorrectionWindowShowItToo) {
+    const auto expectSeen = [](QWidget* w, const std::function<void()>& away) {
+        away();
+        QTest::qWait(5);
+        const QImage without = shown(w);
+        w->setFocus(Qt::TabFocusReason);
+        QTest::qWait(5);
+        const int ring = 2 * (w->width() + w->height()) * 2;
+        EXPECT_GE(ringDifference(without, shown(w)), ring / 2) << w->objectName().toStdString();
+    };
+    {
+        CourseWindow cover(
+            sample().dir(), [] {}, [] {});
+        cover.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&cover));
+        auto* box = cover.findChild<QComboBox*>(QStringLiteral("e_Language"));
+        ASSERT_NE(box, nullptr);
+        expectSeen(box, [&] { cover.findChild<QWidget*>(QStringLiteral("bDoc0"))->setFocus(); });
+    }
+    Desk d(sample().dir());
+    d.find("e_FilterMarkaOld")->setFocus();
+    const auto windows = opened([] { press(Qt::Key_M, Qt::ControlModifier); },
+                                [&](QWidget* w) {
+                                    QWidget* grid = w->findChild<QWidget*>(QStringLiteral("gComp"));
+                                    ASSERT_NE(grid, nullptr);
+                                    expectSeen(grid, [&] { grid->clearFocus(); });
+                                });
+    EXPECT_EQ(windows, std::vector<std::string>{"fComp"});
 }
 
 // The editable combo boxes are read by their captions, not by the value they show.
