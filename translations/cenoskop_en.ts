@@ -111,6 +111,18 @@
         <source>Документ с нормо-часами</source>
         <translation>The labour-rate document</translation>
     </message>
+    <message>
+        <source>Цена предложения с учетом комплектности</source>
+        <translation>Asking price adjusted for equipment</translation>
+    </message>
+    <message>
+        <source>Сумма корректировок</source>
+        <translation>Total adjustment</translation>
+    </message>
+    <message>
+        <source>Цена продажи</source>
+        <translation>Selling price</translation>
+    </message>
 </context>
 <context>
     <name>Characteristics</name>
@@ -368,6 +380,46 @@ prices, specifications, equipment, repair labour rates.</translation>
         <source>Корректировка стоимости по фактору комплектности отсутствует</source>
         <translation>There is no value adjustment for equipment</translation>
     </message>
+    <message>
+        <source>Оборудование</source>
+        <translation>Equipment</translation>
+    </message>
+    <message>
+        <source>Примечание</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Нов.</source>
+        <translation>New price</translation>
+    </message>
+    <message>
+        <source>Нов</source>
+        <translation>New price</translation>
+    </message>
+    <message>
+        <source>есть на ТС</source>
+        <translation>fitted</translation>
+    </message>
+    <message>
+        <source>Сумма корректировок: </source>
+        <translation>Total adjustment: </translation>
+    </message>
+    <message>
+        <source>Цена предложения с учетом комплектности: </source>
+        <translation>Asking price adjusted for equipment: </translation>
+    </message>
+    <message>
+        <source>Цена продажи приведена без учета комплектности.</source>
+        <translation>The selling price is given without the adjustment.</translation>
+    </message>
+    <message>
+        <source>Сумма корректировок слишком велика: отметка не принята, сумма не изменилась.</source>
+        <translation>The total adjustment would be too large: the tick was not taken, the total is unchanged.</translation>
+    </message>
+    <message>
+        <source>Цена предл. с учетом комплектности: 	</source>
+        <translation>Asking price with equipment: 	</translation>
+    </message>
 </context>
 <context>
     <name>Errors</name>
@@ -557,6 +609,22 @@ prices, specifications, equipment, repair labour rates.</translation>
     <message>
         <source>Курс доллара США по НБУ на </source>
         <translation>NBU US dollar rate on </translation>
+    </message>
+    <message>
+        <source>   Корректировка стоимости по комплектности:</source>
+        <translation>   Value adjustment for equipment:</translation>
+    </message>
+    <message>
+        <source>Сумма корректировок:</source>
+        <translation>Total adjustment:</translation>
+    </message>
+    <message>
+        <source>Цена предложения с учетом комплектности:</source>
+        <translation>Asking price adjusted for equipment:</translation>
+    </message>
+    <message>
+        <source>Выписка не помещается на одной странице: она будет напечатана на нескольких страницах, без пропусков.</source>
+        <translation>The extract does not fit on one page: it will be printed on several pages, with nothing left out.</translation>
     </message>
 </context>
 <context>

@@ -111,6 +111,18 @@
         <source>Документ с нормо-часами</source>
         <translation>Документ із нормо-годинами</translation>
     </message>
+    <message>
+        <source>Цена предложения с учетом комплектности</source>
+        <translation>Ціна пропозиції з урахуванням комплектності</translation>
+    </message>
+    <message>
+        <source>Сумма корректировок</source>
+        <translation>Сума коригувань</translation>
+    </message>
+    <message>
+        <source>Цена продажи</source>
+        <translation>Ціна продажу</translation>
+    </message>
 </context>
 <context>
     <name>Characteristics</name>
@@ -368,6 +380,46 @@
         <source>Корректировка стоимости по фактору комплектности отсутствует</source>
         <translation>Коригування вартості за чинником комплектності відсутнє</translation>
     </message>
+    <message>
+        <source>Оборудование</source>
+        <translation>Обладнання</translation>
+    </message>
+    <message>
+        <source>Примечание</source>
+        <translation>Примітка</translation>
+    </message>
+    <message>
+        <source>Нов.</source>
+        <translation>Нова ціна</translation>
+    </message>
+    <message>
+        <source>Нов</source>
+        <translation>Нова ціна</translation>
+    </message>
+    <message>
+        <source>есть на ТС</source>
+        <translation>є на КТЗ</translation>
+    </message>
+    <message>
+        <source>Сумма корректировок: </source>
+        <translation>Сума коригувань: </translation>
+    </message>
+    <message>
+        <source>Цена предложения с учетом комплектности: </source>
+        <translation>Ціна пропозиції з урахуванням комплектності: </translation>
+    </message>
+    <message>
+        <source>Цена продажи приведена без учета комплектности.</source>
+        <translation>Ціну продажу наведено без урахування комплектності.</translation>
+    </message>
+    <message>
+        <source>Сумма корректировок слишком велика: отметка не принята, сумма не изменилась.</source>
+        <translation>Сума коригувань завелика: позначку не прийнято, суму не змінено.</translation>
+    </message>
+    <message>
+        <source>Цена предл. с учетом комплектности: 	</source>
+        <translation>Ціна пропоз. з урах. комплектності: 	</translation>
+    </message>
 </context>
 <context>
     <name>Errors</name>
@@ -557,6 +609,22 @@
     <message>
         <source>Курс доллара США по НБУ на </source>
         <translation>Курс долара США (НБУ) на </translation>
+    </message>
+    <message>
+        <source>   Корректировка стоимости по комплектности:</source>
+        <translation>   Коригування вартості за комплектністю:</translation>
+    </message>
+    <message>
+        <source>Сумма корректировок:</source>
+        <translation>Сума коригувань:</translation>
+    </message>
+    <message>
+        <source>Цена предложения с учетом комплектности:</source>
+        <translation>Ціна пропозиції з урахуванням комплектності:</translation>
+    </message>
+    <message>
+        <source>Выписка не помещается на одной странице: она будет напечатана на нескольких страницах, без пропусков.</source>
+        <translation>Витяг не вміщується на одній сторінці: його буде надруковано на кількох сторінках, без пропусків.</translation>
     </message>
 </context>
 <context>

@@ -32,9 +32,28 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
         case Qt::ForegroundRole:
             if (textColor_.isValid()) return textColor_;
             return {};
+        case Qt::CheckStateRole:
+            if (checkState) {
+                if (const auto state = checkState(index.column(), gridRow(index.row())))
+                    return *state ? Qt::Checked : Qt::Unchecked;
+            }
+            return {};
         default:
             return {};
     }
+}
+
+Qt::ItemFlags GridModel::flags(const QModelIndex& index) const {
+    Qt::ItemFlags f = QAbstractTableModel::flags(index);
+    if (index.isValid() && checkState && checkState(index.column(), gridRow(index.row())))
+        f |= Qt::ItemIsUserCheckable;
+    return f;
+}
+
+void GridModel::checksChanged(int gridRow) {
+    const int row = viewRow(gridRow);
+    if (row < 0 || row >= rowCount()) return;
+    emit dataChanged(index(row, 0), index(row, columns_ - 1), {Qt::CheckStateRole});
 }
 
 QVariant GridModel::headerData(int section, Qt::Orientation orientation, int role) const {

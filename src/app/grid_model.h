@@ -4,6 +4,8 @@
 #include <QAbstractTableModel>
 #include <QColor>
 #include <QVariant>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +31,13 @@ class GridModel : public QAbstractTableModel {
     int gridRow(int viewRow) const { return viewRow + fixedRows_; }
     int viewRow(int gridRow) const { return gridRow - fixedRows_; }
     void setTextColor(const QColor& color) { textColor_ = color; }
+    // Cells that carry a check box: its state at (column, grid row), nothing for a cell without
+    // one. The box is shown and read out (a screen reader names it checked or not); what turns
+    // it over is the window's, never the view's own editing.
+    std::function<std::optional<bool>(int column, int gridRow)> checkState;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    // The boxes of a grid row changed.
+    void checksChanged(int gridRow);
 
   private:
     struct Cell {

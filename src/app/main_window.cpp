@@ -77,7 +77,7 @@ MainWindow::MainWindow(DataStore& store, QWidget* parent) : QMainWindow(parent),
     documents_ = systemDocumentPlatform(this, store.folder);
     buildWidgets();
 
-    comp_ = std::make_unique<CompDialog>(form_.gComp, this);
+    comp_ = std::make_unique<CompDialog>(form_.comp, this);
 
     form_.dialogs = currentStateDialogs();
     form_.used.dialogs = currentStateDialogs();
@@ -144,7 +144,7 @@ void MainWindow::layoutUsedTab(QSize page) {
         filterCaptions_[caption]->move(captioned.x, 14);
     filterCaptions_["L_FilterVolume2"]->move(l.L_FilterVolume2Left, 57);
     Label1->move(175, l.Label1Top);
-    for (QLabel* label : {lAVGProbeg, lKZValue, lKZAnalog, lPriceNew, lBusGruz})
+    for (QLabel* label : {lAVGProbeg, lKZValue, lKZAnalog, lPriceNew, lBusGruz, lPriceComp})
         label->resize(l.resultLabelWidth, label->height());
 }
 
@@ -224,7 +224,9 @@ void MainWindow::connectToolbar() {
     connect(bModif, &QAction::triggered, this, [this] {
         bool show = false;
         act([&] { show = form_.bModifClick(); });
-        if (show) comp_->showTable();
+        if (!show) return;
+        comp_->showTable();
+        act([this] { form_.TfCompClose(); });
     });
     connect(bPrint, &QAction::triggered, this, [this] {
         act([this] {
@@ -428,10 +430,15 @@ void MainWindow::refreshWindow() {
 void MainWindow::refreshLabels() {
     const auto& used = form_.used;
     const std::pair<QLabel*, const Label*> labels[] = {
-        {lAVGProbeg, &used.lAVGProbeg},  {lKZValue, &used.lKZValue},
-        {lKZAnalog, &used.lKZAnalog},    {lPriceNew, &used.lPriceNew},
-        {lBusGruz, &used.lBusGruz},      {lModel, &form_.newCars.lModel},
-        {lPrice, &form_.newCars.lPrice}, {e_SupplierInfo, &form_.newCars.e_SupplierInfo}};
+        {lAVGProbeg, &used.lAVGProbeg},
+        {lKZValue, &used.lKZValue},
+        {lKZAnalog, &used.lKZAnalog},
+        {lPriceNew, &used.lPriceNew},
+        {lBusGruz, &used.lBusGruz},
+        {lPriceComp, &form_.lPriceComp},
+        {lModel, &form_.newCars.lModel},
+        {lPrice, &form_.newCars.lPrice},
+        {e_SupplierInfo, &form_.newCars.e_SupplierInfo}};
     for (const auto& [widget, label] : labels) {
         const QString text = qs(label->caption);
         if (widget->text() != text) widget->setText(text);

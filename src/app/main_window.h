@@ -132,6 +132,7 @@ class MainWindow : public QMainWindow {
     QLabel* lKZValue = nullptr;
     QLabel* lKZAnalog = nullptr;
     QLabel* lPriceNew = nullptr;
+    QLabel* lPriceComp = nullptr;  // the asking price corrected for the ticked equipment
     QLabel* lBusGruz = nullptr;
     QPlainTextEdit* memo_Comment = nullptr;
     QWidget* GroupBox1 = nullptr;

@@ -162,20 +162,22 @@ QWidget* MainWindow::buildUsedTab() {
 
     gMarka = placeGrid(used.gMarka, QStringLiteral("gMarka"), page, 0, 118, 170, 368);
     gModel = placeGrid(used.gModel, QStringLiteral("gModel"), page, 175, 118, 300, 268);
-    gChar = placeGrid(used.gChar, QStringLiteral("gChar"), page, 479, 3, 293, 227);
+    gChar = placeGrid(used.gChar, QStringLiteral("gChar"), page, 479, 3, 293, 227 - kResultsGrowth);
     gCost = placeGrid(used.gCost, QStringLiteral("gCost"), page, 479, 324, 293, 62);
     for (GridView* g : {gMarka, gModel, gCost}) styleGrid(g, windowFont());
     styleGrid(gChar, uiFont(QStringLiteral("MS Sans Serif"), 9), kNavyColor);
     gChar->setSelectionBehavior(QAbstractItemView::SelectItems);
     gCost->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
-    auto* panel = place(new QFrame(page), QStringLiteral("Panel1"), 479, 235, 293, 83);
+    auto* panel = place(new QFrame(page), QStringLiteral("Panel1"), 479, 235 - kResultsGrowth, 293,
+                        kResultsHeight);
     Panel1 = panel;
     panel->setFrameShape(QFrame::Panel);
     panel->setFrameShadow(QFrame::Sunken);
-    QLabel** labels[] = {&lAVGProbeg, &lKZValue, &lKZAnalog, &lPriceNew, &lBusGruz};
-    const char* labelNames[] = {"lAVGProbeg", "lKZValue", "lKZAnalog", "lPriceNew", "lBusGruz"};
-    for (int i = 0; i < 5; ++i) {
+    QLabel** labels[] = {&lAVGProbeg, &lKZValue, &lKZAnalog, &lPriceNew, &lBusGruz, &lPriceComp};
+    const char* labelNames[] = {"lAVGProbeg", "lKZValue", "lKZAnalog",
+                                "lPriceNew",  "lBusGruz", "lPriceComp"};
+    for (int i = 0; i < 6; ++i) {
         *labels[i] =
             place(new TabLabel(panel), QString::fromLatin1(labelNames[i]), 6, 6 + 14 * i, 281, 14);
         (*labels[i])->setTextFormat(Qt::PlainText);

@@ -44,6 +44,39 @@ CompWindowLayout compWindowLayout(const std::vector<std::array<int, kCompColumns
     return layout;
 }
 
+double compScale(double desktopFontPoints, int screenHeight) {
+    const double byFont = desktopFontPoints / 8.0;
+    const double byScreen = screenHeight / 768.0;
+    return std::clamp(std::max(byFont, byScreen), 1.0, 3.0);
+}
+
+int compRowHeight(double scale) {
+    return static_cast<int>(kCompRowHeight * scale + 0.5);
+}
+
+CompWindowLayout compWindowFit(const CompWindowMeasures& m) {
+    CompWindowLayout layout;
+    int total = 0;
+    for (size_t c = 0; c < m.columnWidths.size() && c < layout.colWidths.size(); ++c) {
+        const int widest = std::min(m.columnWidths[c], m.screenWidth - 300);
+        layout.colWidths[c] = widest + 5;
+        total += widest + 8;
+    }
+    int width = std::max({total + 7, 300, m.titleWidth + kCompTitleButtonsRoom, m.linesWidth});
+    int height = m.chromeHeight + m.headingHeight + m.rows * (m.rowHeight + 1) + m.linesHeight;
+    width = std::min(width, m.screenWidth - 100);
+    if (height > m.screenHeight - 80) {
+        height = m.screenHeight - 80;
+        width += 22;  // room for the vertical scroll bar
+    }
+    layout.width = width;
+    layout.height = height;
+    const ScreenPlace place = centredOn({0, 0, m.screenWidth, m.screenHeight}, width, height);
+    layout.left = place.left;
+    layout.top = place.top;
+    return layout;
+}
+
 CompWindowLayout TfCompFormShow(Grid& gComp,
                                 const std::function<int(const std::string&)>& textWidth,
                                 int screenWidth, int screenHeight) {
@@ -68,6 +101,7 @@ CompCellLook gCompDrawCell(const Grid& gComp, int /*column*/, int row) {
         look.background = kCompHeadingBackground;
         look.text = kCompHeadingText;
     }
+    look.framed = row == gComp.selectedRow();
     return look;
 }
 

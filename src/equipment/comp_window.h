@@ -33,13 +33,46 @@ inline constexpr int kCompSizingBarHeight = 8;
 const std::string& CompWindowCaption();
 
 struct CompWindowLayout {
-    std::array<int, kCompColumns> colWidths{};
+    std::array<int, kCompColumns + 1> colWidths{};  // the tick's column last
     int left = 0;
     int top = 0;
     int width = 0;
     int height = 0;
     friend bool operator==(const CompWindowLayout&, const CompWindowLayout&) = default;
 };
+
+// The table's size against the design, from the desktop's font (the design's is 8 points) and
+// the screen's height (the design's 768 pixels): the larger of the two ratios, never below 1 nor
+// above 3. The font, the rows and the window grow by it.
+double compScale(double desktopFontPoints, int screenHeight);
+inline constexpr double kCompDesignFontPoints = 7;  // "MS Sans Serif", characters 9 pixels high
+int compRowHeight(double scale);
+
+// What the window measures before it is sized, in pixels.
+struct CompWindowMeasures {
+    // The widest text of each column over every row, the heading's included (the tick's
+    // column with its box).
+    std::vector<int> columnWidths;
+    int rows = 0;  // the table's rows below the heading
+    int rowHeight = kCompRowHeight;
+    int headingHeight = 0;
+    int linesHeight = 0;  // the sum's lines under the table, their margins included
+    int linesWidth = 0;   // their widest line with its margins
+    // The window's frame (caption bar and borders) and the table's frame, top and bottom
+    // together; the design's 38 pixels were those of the system it was drawn on.
+    int chromeHeight = 38;
+    int titleWidth = 0;  // the caption in the title bar's font
+    int screenWidth = 0;
+    int screenHeight = 0;
+};
+// Room beside the caption for the title bar's icon and buttons.
+inline constexpr int kCompTitleButtonsRoom = 140;
+
+// The window sized to its contents: the columns by the widest text as below, the width at least
+// what the caption, the sum's lines and 300 pixels need and at most the screen less 100, the
+// height that of the frames, the heading, the rows and the lines (no empty space under a short
+// table), at most the screen less 80 (then with room for the scroll bar); centred on the screen.
+CompWindowLayout compWindowFit(const CompWindowMeasures& m);
 
 // The layout for the measured text widths of the cells (one array per row, in pixels) on a
 // screen of the given size.
@@ -64,6 +97,9 @@ struct CompCellLook {
     int textLeft = 2;
     int textTop = 2;
     bool bold = false;
+    // The selected row is framed (in the desktop's highlight colour), so that the keys' place
+    // shows without colouring the row.
+    bool framed = false;
     friend bool operator==(const CompCellLook&, const CompCellLook&) = default;
 };
 

@@ -242,6 +242,8 @@ Report buildQR(const UsedExtractValues& v) {
     t.push_back(std::move(qrc));
     ReportText qrv = memo("QRV", 156.6, 77.3, 28.0, 148.4, v.QRV, 7);
     qrv.levelWith = "QRC";
+    // The values of a correction follow the options, as far down as they reach.
+    qrv.stretch = true;
     t.push_back(std::move(qrv));
     r.bands.push_back(std::move(d));
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/cp1251.h"
+#include "data/numbers.h"
 #include "data/trace_log.h"
 #include "data/ui_text.h"
 #include "equipment/option_codes.h"
@@ -63,11 +64,21 @@ NewExtractSource newSource(const NewCarsForm& newCars) {
 
 }  // namespace
 
+std::optional<ExtractCorrection> extractCorrectionOf(const CompForm& comp) {
+    if (!comp.anyTicked()) return std::nullopt;
+    return ExtractCorrection{comp.fittedItems(), comp.sum(), comp.correctedPrice()};
+}
+
 std::optional<Report> bPrintClick(ReportForm& rep, const UsedCarsForm& used,
                                   const NewCarsForm& newCars, int activePage,
-                                  const DataStore& store, const Dialogs& dialogs) {
+                                  const DataStore& store, const Dialogs& dialogs,
+                                  const std::optional<ExtractCorrection>& correction) {
     TraceLog("procedure bPrintClick");
-    if (activePage == 0) return UsedExtract(rep, usedSource(used), store, dialogs);
+    if (activePage == 0) {
+        UsedExtractSource source = usedSource(used);
+        source.correction = correction;
+        return UsedExtract(rep, source, store, dialogs);
+    }
     if (activePage == 1) return NewExtract(rep, newSource(newCars));
     return std::nullopt;
 }
@@ -125,6 +136,20 @@ std::optional<Report> UsedExtract(ReportForm& rep, const UsedExtractSource& sour
     if (dialogs.ask(OptionsQuestionText(), OptionsQuestionCaption())) {
         const std::string options = extractOptionsText(store, source.modelId);
         if (!options.empty()) rep.QRC.add(optionsHeading() + options);
+    }
+    if (source.correction) {
+        // The values stand level with their captions: blank lines beside the options first.
+        const size_t captions = rep.QRC.printedLines().size();
+        for (size_t n = rep.QRV.printedLines().size(); n < captions; ++n) rep.QRV.add("");
+        const auto line = [&rep](std::string caption, std::string value) {
+            rep.QRC.add(std::move(caption));
+            rep.QRV.add(std::move(value));
+        };
+        line("", "");
+        line(CorrectionHeadingText(), "");
+        for (const FittedItem& item : source.correction->items) line(item.item, item.amount);
+        line(CorrectionSumCaption(), IntToStr(source.correction->sum));
+        line(CorrectionPriceCaption(), IntToStr(source.correction->price));
     }
     return reportQR(rep, source.captions);
 }
@@ -220,6 +245,24 @@ const std::string& OptionsQuestionText() {
 
 const std::string& OptionsQuestionCaption() {
     return uiText("Extract", "Опции модификации");
+}
+
+const std::string& CorrectionHeadingText() {
+    return uiText("Extract", "   Корректировка стоимости по комплектности:");
+}
+
+const std::string& CorrectionSumCaption() {
+    return uiText("Extract", "Сумма корректировок:");
+}
+
+const std::string& CorrectionPriceCaption() {
+    return uiText("Extract", "Цена предложения с учетом комплектности:");
+}
+
+const std::string& ExtractOverPageText() {
+    return uiText("Extract",
+                  "Выписка не помещается на одной странице: она будет напечатана на нескольких "
+                  "страницах, без пропусков.");
 }
 
 const std::string& NoPricedYearText() {

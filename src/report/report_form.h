@@ -26,6 +26,7 @@
 #include "data/controls.h"
 #include "data/data_store.h"
 #include "data/date.h"
+#include "equipment/comp_form.h"
 #include "newcars/new_cars_form.h"
 #include "page_model.h"
 #include "report_memo.h"
@@ -60,6 +61,17 @@ struct ReportForm {
 // lists show them, the model's identifier (its options), the year row chosen in the price
 // table, the characteristics row by row as gChar holds them, and the captions the
 // characteristics and the valuation wrote.
+// The equipment ticked as fitted in the correction window, as the extract prints it after the
+// options (or the characteristics): each item with its amount level with it, the sum and the
+// asking price corrected by it.
+struct ExtractCorrection {
+    std::vector<FittedItem> items;
+    int32_t sum = 0;
+    int32_t price = 0;
+};
+// The ticks of the correction window; nothing while no item is ticked.
+std::optional<ExtractCorrection> extractCorrectionOf(const CompForm& comp);
+
 struct UsedExtractSource {
     std::string makeName;
     std::string modelName;
@@ -67,6 +79,7 @@ struct UsedExtractSource {
     std::optional<PriceRow> year;  // none without a priced year
     std::vector<CharRow> characteristics;
     UsedExtractCaptions captions;
+    std::optional<ExtractCorrection> correction;  // none: the extract as without a correction
 };
 
 // The source of a model's extract as the used-vehicle tab shows it once the model is chosen
@@ -98,10 +111,11 @@ std::optional<Report> UsedExtract(ReportForm& rep, const UsedExtractSource& sour
 std::optional<Report> NewExtract(ReportForm& rep, const NewExtractSource& source);
 
 // The extract of the active tab (0 used vehicles, 1 new vehicles), to be shown in the preview;
-// nothing when there is none to show.
+// nothing when there is none to show. The used-vehicle extract carries `correction`.
 std::optional<Report> bPrintClick(ReportForm& rep, const UsedCarsForm& used,
                                   const NewCarsForm& newCars, int activePage,
-                                  const DataStore& store, const Dialogs& dialogs);
+                                  const DataStore& store, const Dialogs& dialogs,
+                                  const std::optional<ExtractCorrection>& correction = {});
 
 // The reports as the form's labels and memos stand now.
 Report reportQR(const ReportForm& rep, const UsedExtractCaptions& captions);
@@ -121,5 +135,12 @@ const std::vector<std::string>& WhiteAbbreviationGroups();
 const std::string& OptionsQuestionText();  // "Вы желаете включить в выписку опции модификации?"
 const std::string& OptionsQuestionCaption();  // "Опции модификации"
 const std::string& NoPricedYearText();        // the refusal without a priced year
+// The correction's lines: "   Корректировка стоимости по комплектности:" (three leading spaces
+// as the other headings), "Сумма корректировок:", "Цена предложения с учетом комплектности:".
+const std::string& CorrectionHeadingText();
+const std::string& CorrectionSumCaption();
+const std::string& CorrectionPriceCaption();
+// Said before the preview of an extract that runs onto a further page.
+const std::string& ExtractOverPageText();
 
 }  // namespace cenoskop

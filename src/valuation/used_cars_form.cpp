@@ -53,6 +53,7 @@ UsedCarsForm::UsedCarsForm(DataStore& storeRef, FilterControls& filterRef)
 
     gMarka.onClick = [this] { gMarkaClick(); };
     gModel.onClick = [this] { gModelClick(); };
+    gCost.onClick = [this] { selectionChanged(); };
     gModel.onSelectCell = [this](int column, int row) {
         return gModelSelectCell(column, row, measuredWidth(gModel.cell(column, row)), gModelWidth);
     };
@@ -270,6 +271,7 @@ void UsedCarsForm::gMarkaClick() {
     } else {
         gChar.visible = false;
     }
+    selectionChanged();
 }
 
 void UsedCarsForm::gModelClick() {
@@ -278,6 +280,11 @@ void UsedCarsForm::gModelClick() {
     GetPriceFromCost();
     gChar.selectRow(0);
     gCost.selectRow(gCost.rowCount() > 1 ? 1 : 0);
+    selectionChanged();
+}
+
+void UsedCarsForm::selectionChanged() {
+    if (onSelectionChanged) onSelectionChanged();
 }
 
 std::string_view focusName(UsedFocus control) {

@@ -113,6 +113,9 @@ class UsedCarsForm {
 
     // Set for good by the main window's developer gesture.
     bool developerView = false;
+    // Told after every make or model click and every change of gCost's selected row: the
+    // selected model or year may be another one.
+    std::function<void()> onSelectionChanged;
     // Today's date, read once per valuation.
     Clock clock = systemToday;
     Dialogs dialogs;
@@ -195,6 +198,7 @@ class UsedCarsForm {
     ModelOfMake selectedModel() const;
 
   private:
+    void selectionChanged();
     ModelFilterValues filterValues() const;
     int measuredWidth(const std::string& text) const;
 };

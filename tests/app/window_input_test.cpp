@@ -4,11 +4,14 @@
 
 #include <QAbstractItemModelTester>
 #include <QDialogButtonBox>
+#include <QFontMetrics>
 #include <QHeaderView>
+#include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 #include <QWindow>
 #include <filesystem>
@@ -30,6 +33,7 @@
 #include "app/message_boxes.h"
 #include "app/norm_hour_window.h"
 #include "data/cp1251.h"
+#include "equipment/comp_form.h"
 #include "equipment/comp_window.h"
 #include "qt/qt_text.h"
 #include "qt_environment.h"
@@ -64,26 +68,31 @@ TEST(QtTexts, StandardButtonsSpeakRussian) {
 
 // ---- the correction window ------------------------------------------------------------------
 
-// A correction table: a heading row, an item whose text is long, and ordinary rows.
+// A correction table: its heading row, an item whose text is long, rows with and without an
+// amount, a heading inside the table and a percentage item that rounds to "0".
 struct CompTable {
-    Grid gComp{kCompColumns, 4};
+    Grid gComp{kCompColumns, 6};
+    CompForm form;
     CompTable() {
-        const char8_t* rows[4][4] = {
-            {u8"Кондиционер с климат-контролем, двухзонный, с раздельной регулировкой", u8"Нов.",
-             u8"1000", u8"2010"},
+        const char8_t* rows[6][4] = {
+            {u8"Оборудование", u8"Примечание", u8"Нов.", u8"2010"},
+            {u8"Кондиционер с климат-контролем, двухзонный, с раздельной регулировкой", u8"",
+             u8"1000", u8"443"},
             {u8"ABS", u8"", u8"S", u8"S"},
             {u8"Дополнительное оборудование, устанавливаемое на автомобиль", u8"", u8"", u8""},
             {u8"Фаркоп", u8"A4 2.0", u8"5%", u8"420"},
+            {u8"Коврики", u8"A4 2.0", u8"1%", u8"0"},
         };
-        for (int r = 0; r < 4; ++r) {
+        for (int r = 0; r < 6; ++r) {
             for (int c = 0; c < kCompColumns; ++c) gComp.setCell(c, r, cp(rows[r][c]));
         }
+        form.fill({"M1", "G1", 1, "2010", "17570"}, gComp);
     }
 };
 
 class CompWindowInput : public ::testing::Test {
   public:
-    CompWindowInput() : dialog(table.gComp, nullptr) {
+    CompWindowInput() : dialog(table.form, nullptr) {
         dialog.openTable();
         tester = std::make_unique<QAbstractItemModelTester>(
             dialog.view()->gridModel(), QAbstractItemModelTester::FailureReportingMode::Fatal);
@@ -93,14 +102,21 @@ class CompWindowInput : public ::testing::Test {
     ~CompWindowInput() override { dialog.reject(); }
 
     GridView& view() { return *dialog.view(); }
-    QPoint cellCentre(int column, int row) {
-        return view().visualRect(view().gridModel()->index(row, column)).center();
+    Grid& shown() { return table.form.gComp; }
+    // A cell by its row of the table (row 1 is the first below the heading).
+    QPoint cellCentre(int column, int gridRow) {
+        return view()
+            .visualRect(view().gridModel()->index(view().gridModel()->viewRow(gridRow), column))
+            .center();
     }
-    void clickCell(int column, int row) {
-        QTest::mouseClick(view().viewport(), Qt::LeftButton, {}, cellCentre(column, row));
+    void clickCell(int column, int gridRow) {
+        QTest::mouseClick(view().viewport(), Qt::LeftButton, {}, cellCentre(column, gridRow));
     }
     QString hint() { return dialog.view()->toolTip(); }
-    // Drags the right border of a column by `dx` pixels on the sizing bar.
+    QString label(const char* name) {
+        return dialog.findChild<QLabel*>(QString::fromLatin1(name))->text();
+    }
+    // Drags the right border of a column by `dx` pixels on the heading.
     void dragBorder(int column, int dx) {
         QHeaderView* header = view().horizontalHeader();
         const int border =
@@ -117,32 +133,41 @@ class CompWindowInput : public ::testing::Test {
     std::unique_ptr<QAbstractItemModelTester> tester;
 };
 
-TEST_F(CompWindowInput, TheWholeWindowTakesTheDesignedSizeInTheMiddleOfTheScreen) {
+TEST_F(CompWindowInput, TheWindowFitsItsTableTitleAndLinesInTheMiddleOfTheScreen) {
     EXPECT_EQ(dialog.objectName(), QStringLiteral("fComp"));
     EXPECT_EQ(view().objectName(), QStringLiteral("gComp"));
     const QRect screen = dialog.screen()->geometry();
-    // The same rule, measured the same way, gives the window's frame.
-    Grid copy = table.gComp;
-    const CompWindowLayout l = TfCompFormShow(
-        copy,
-        [&](const std::string& t) { return view().textWidth(QString::fromStdString(toUtf8(t))); },
-        screen.width(), screen.height());
-    const QMargins frame = dialog.windowHandle()->frameMargins();
-    EXPECT_EQ(dialog.frameGeometry(),
-              QRect(screen.x() + l.left, screen.y() + l.top, l.width, l.height))
-        << "frame " << frame.left() << "," << frame.top() << "," << frame.right() << ","
-        << frame.bottom();
-    EXPECT_EQ(dialog.size(), QSize(l.width - frame.left() - frame.right(),
-                                   l.height - frame.top() - frame.bottom()));
-    for (int c = 0; c < kCompColumns; ++c) EXPECT_EQ(view().columnWidth(c), l.colWidths[c]) << c;
-    // The bar above the rows is there to drag the column borders.
+    const QRect whole = dialog.frameGeometry();
+    EXPECT_TRUE(screen.contains(whole));
+    EXPECT_LE(std::abs(whole.center().x() - screen.center().x()), 1);
+    EXPECT_LE(std::abs(whole.center().y() - screen.center().y()), 1);
+    // Row 0 is the heading over the columns, which the user drags to widen a column.
     EXPECT_TRUE(view().horizontalHeader()->isVisible());
-    EXPECT_EQ(view().horizontalHeader()->height(), kCompSizingBarHeight);
+    EXPECT_EQ(view().model()->headerData(0, Qt::Horizontal).toString(), u(u8"Оборудование"));
+    EXPECT_EQ(view().model()->headerData(3, Qt::Horizontal).toString(), QStringLiteral("2010"));
     EXPECT_EQ(view().horizontalHeader()->sectionResizeMode(0), QHeaderView::Interactive);
+    // Every column whole, and no empty half: the rows end within a row of the table's bottom.
+    const int lastRow = view().gridModel()->rowCount() - 1;
+    EXPECT_EQ(lastRow, 4);
+    const QRect last = view().visualRect(view().gridModel()->index(lastRow, 0));
+    EXPECT_GE(last.bottom(), 0);
+    EXPECT_LE(view().viewport()->height() - last.bottom(), 2 * last.height());
+    EXPECT_FALSE(view().verticalScrollBar()->isVisible());
+    for (int c = 0; c < kCompShownColumns; ++c) {
+        int widest = view().horizontalHeader()->fontMetrics().horizontalAdvance(
+            view().model()->headerData(c, Qt::Horizontal).toString());
+        for (int r = 1; r < shown().rowCount(); ++r) {
+            widest = std::max(widest,
+                              view().textWidth(QString::fromStdString(toUtf8(shown().cell(c, r)))));
+        }
+        EXPECT_GE(view().columnWidth(c), std::min(widest, screen.width() - 300)) << c;
+    }
+    EXPECT_GE(dialog.width(),
+              QFontMetrics(QApplication::font()).horizontalAdvance(dialog.windowTitle()));
 }
 
-// Every input the window has: (cell or bar, mouse or key) → the grid's selected row, hint and
-// column widths.
+// Every input the window has: (cell or heading, mouse or key) → the grid's selected row, hint
+// and column widths.
 TEST_F(CompWindowInput, InputTable) {
     const QString longItem =
         u(u8"Кондиционер с климат-контролем, двухзонный, с раздельной регулировкой");
@@ -153,59 +178,93 @@ TEST_F(CompWindowInput, InputTable) {
         QString hintText;  // the grid's hint
         bool shown;        // shown as the tool tip: the text is cut by its column
     } cases[] = {
-        {"narrow column 0 by its border, click its row-0 cell (already the current one)",
+        {"narrow column 0 by its border, click its row-1 cell",
          [](CompWindowInput& t) {
              t.dragBorder(0, -150);
-             t.clickCell(0, 0);
+             t.clickCell(0, 1);
          },
-         0, longItem, true},
-        {"click on row 1, column 2", [](CompWindowInput& t) { t.clickCell(2, 1); }, 1,
+         1, longItem, true},
+        {"click on row 2, column 2", [](CompWindowInput& t) { t.clickCell(2, 2); }, 2,
          QStringLiteral("S"), false},
-        {"click on row 0, column 3", [](CompWindowInput& t) { t.clickCell(3, 0); }, 0,
-         QStringLiteral("2010"), false},
-        {"then column 0 of the same row", [](CompWindowInput& t) { t.clickCell(0, 0); }, 0,
+        {"click on row 1, column 3", [](CompWindowInput& t) { t.clickCell(3, 1); }, 1,
+         QStringLiteral("443"), false},
+        {"then column 0 of the same row", [](CompWindowInput& t) { t.clickCell(0, 1); }, 1,
          longItem, true},
         {"key Right: the next cell of the row",
-         [](CompWindowInput& t) { QTest::keyClick(&t.view(), Qt::Key_Right); }, 0, u(u8"Нов."),
+         [](CompWindowInput& t) { QTest::keyClick(&t.view(), Qt::Key_Right); }, 1, QString(),
          false},
         {"key Down: the row below",
-         [](CompWindowInput& t) { QTest::keyClick(&t.view(), Qt::Key_Down); }, 1, QString(), false},
+         [](CompWindowInput& t) { QTest::keyClick(&t.view(), Qt::Key_Down); }, 2, QString(), false},
         {"Ctrl+End: the last cell",
          [](CompWindowInput& t) { QTest::keyClick(&t.view(), Qt::Key_End, Qt::ControlModifier); },
-         3, QStringLiteral("420"), false},
+         5, QString(), false},
     };
-    // The keys move from where the clicks left the current cell (row 0, column 0).
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         view().setFocus();
         c.input(*this);
-        EXPECT_EQ(table.gComp.selectedRow(), c.selectedRow);
+        EXPECT_EQ(shown().selectedRow(), c.selectedRow);
         const QModelIndex current = view().currentIndex();
         EXPECT_EQ(view().gridModel()->gridRow(current.row()), c.selectedRow);
         if (!c.hintText.isNull()) {
-            EXPECT_EQ(QString::fromStdString(toUtf8(table.gComp.hint)), c.hintText);
+            EXPECT_EQ(QString::fromStdString(toUtf8(shown().hint)), c.hintText);
         }
         // The hint is the current cell's text, shown only when cut.
-        EXPECT_EQ(table.gComp.hint, table.gComp.cell(current.column(), c.selectedRow));
-        EXPECT_EQ(table.gComp.showHint, c.shown);
+        EXPECT_EQ(shown().hint, shown().cell(current.column(), c.selectedRow));
+        EXPECT_EQ(shown().showHint, c.shown);
         EXPECT_EQ(!hint().isEmpty(), c.shown);
         if (c.shown) {
             EXPECT_TRUE(hint().contains(longItem.toHtmlEscaped()));
         }
+        // Nothing but a tick's own input ticks.
+        EXPECT_FALSE(table.form.anyTicked());
     }
 }
 
+// Space ticks the current row, the arrows move, a click on a box ticks and unticks; the sum and
+// the corrected asking price follow at once. Rows without an amount take no tick.
+TEST_F(CompWindowInput, SpaceAndClicksTickTheItemsAndTheSumFollows) {
+    view().setFocus();
+    EXPECT_EQ(label("lCompSum"), u(u8"Сумма корректировок: 0"));
+    EXPECT_EQ(label("lCompPrice"), u(u8"Цена предложения с учетом комплектности: 17570"));
+    QTest::keyClick(&view(), Qt::Key_Space);  // row 1: 443
+    QTest::keyClick(&view(), Qt::Key_Down);
+    QTest::keyClick(&view(), Qt::Key_Space);  // row 2: "S", no box
+    QTest::keyClick(&view(), Qt::Key_Down);
+    QTest::keyClick(&view(), Qt::Key_Down);
+    QTest::keyClick(&view(), Qt::Key_Space);  // row 4: 420
+    EXPECT_EQ(table.form.tickedRows(), (std::vector<int>{1, 4}));
+    EXPECT_EQ(label("lCompSum"), u(u8"Сумма корректировок: 863"));
+    EXPECT_EQ(label("lCompPrice"), u(u8"Цена предложения с учетом комплектности: 18433"));
+    const QModelIndex box =
+        view().gridModel()->index(view().gridModel()->viewRow(4), kCompTickColumn);
+    EXPECT_EQ(box.data(Qt::CheckStateRole).toInt(), Qt::Checked);
+    EXPECT_FALSE(view()
+                     .gridModel()
+                     ->index(view().gridModel()->viewRow(2), kCompTickColumn)
+                     .data(Qt::CheckStateRole)
+                     .isValid());
+    // The mouse: off on row 1's box, on on row 5's ("0" adds nothing); a click beside a box
+    // only chooses the row.
+    clickCell(kCompTickColumn, 1);
+    clickCell(kCompTickColumn, 5);
+    clickCell(0, 4);
+    EXPECT_EQ(table.form.tickedRows(), (std::vector<int>{4, 5}));
+    EXPECT_EQ(label("lCompSum"), u(u8"Сумма корректировок: 420"));
+    EXPECT_EQ(label("lCompPrice"), u(u8"Цена предложения с учетом комплектности: 17990"));
+}
+
 TEST_F(CompWindowInput, DraggingABorderSetsTheColumnsWidth) {
-    const int before = table.gComp.colWidth(1);
+    const int before = shown().colWidth(1);
     dragBorder(1, 40);
-    EXPECT_EQ(table.gComp.colWidth(1), before + 40);
+    EXPECT_EQ(shown().colWidth(1), before + 40);
     EXPECT_EQ(view().columnWidth(1), before + 40);
     dragBorder(3, -10);
-    EXPECT_EQ(table.gComp.colWidth(3), view().columnWidth(3));
+    EXPECT_EQ(shown().colWidth(3), view().columnWidth(3));
     // Showing the window again lays the columns out afresh from the texts.
     dialog.reject();
     dialog.openTable();
-    EXPECT_EQ(table.gComp.colWidth(1), before);
+    EXPECT_EQ(shown().colWidth(1), before);
 }
 
 // ---- the contents window ----------------------------------------------------------------------

@@ -66,8 +66,10 @@ TEST(TabLayout, TheDesignSizeKeepsEveryDesignedPlace) {
     EXPECT_EQ(u.b_Clear1, (Rect{340, 51, 128, 25}));
     EXPECT_EQ(u.gMarka, (Rect{0, 118, 170, 368}));
     EXPECT_EQ(u.gModel, (Rect{175, 118, 300, 268}));
-    EXPECT_EQ(u.gChar, (Rect{479, 3, 293, 227}));
-    EXPECT_EQ(u.Panel1, (Rect{479, 235, 293, 83}));
+    // The results hold six lines (the sixth the price corrected for equipment); the
+    // characteristics above them give up its 14 pixels.
+    EXPECT_EQ(u.gChar, (Rect{479, 3, 293, 213}));
+    EXPECT_EQ(u.Panel1, (Rect{479, 221, 293, 97}));
     EXPECT_EQ(u.gCost, (Rect{479, 324, 293, 62}));
     EXPECT_EQ(u.Label1Top, 388);
     EXPECT_EQ(u.memo_Comment, (Rect{175, 403, 597, 84}));
@@ -125,7 +127,7 @@ TEST(TabLayout, ExtraWidthGrowsTheModelsThePricesAndTheNote) {
     const UsedTabLayout l = usedTabLayout(kTabDesignWidth + 101, kTabDesignHeight, {});
     EXPECT_EQ(l.gModel.width, 300 + 50);
     EXPECT_EQ(l.GroupBox1.width, 475 + 50);
-    EXPECT_EQ(l.gChar, (Rect{479 + 50, 3, 293 + 51, 227}));
+    EXPECT_EQ(l.gChar, (Rect{479 + 50, 3, 293 + 51, 213}));
     EXPECT_EQ(l.gCost.width, 293 + 51);
     EXPECT_EQ(l.memo_Comment.right(), 772 + 101);
     EXPECT_EQ(l.gMarka.width, 170);
@@ -174,7 +176,7 @@ TEST(TabLayout, ALowWidePageStandsThePricesInAColumnOfTheirOwn) {
     // The design left of the column; the prices the page's height at its right, as wide as
     // designed at most.
     EXPECT_EQ(l.gCost, (Rect{776, 3, 228, height - 7}));
-    EXPECT_EQ(l.gChar, (Rect{479, 3, 293, 227 + 68 + 61}));
+    EXPECT_EQ(l.gChar, (Rect{479, 3, 293, 213 + 68 + 61}));
     EXPECT_EQ(l.Panel1.bottom(), l.gModel.bottom());
     EXPECT_EQ(l.memo_Comment.right(), 772);
     EXPECT_EQ(l.memo_Comment.bottom(), height - 4);

@@ -62,7 +62,7 @@ TEST(CompWindowLayout, MeasuresTheGridAndSetsItsColumns) {
     // Ten pixels a character.
     const CompWindowLayout got = TfCompFormShow(
         gComp, [](const std::string& t) { return static_cast<int>(t.size()) * 10; }, 1024, 768);
-    EXPECT_EQ(got.colWidths, (std::array<int, 4>{65, 35, 5, 45}));
+    EXPECT_EQ(got.colWidths, (std::array<int, 5>{65, 35, 5, 45, 0}));
     for (int c = 0; c < 4; ++c) EXPECT_EQ(gComp.colWidth(c), got.colWidths[c]);
     EXPECT_EQ(got.width, 300);
     EXPECT_EQ(got.height, 300);
@@ -97,9 +97,13 @@ TEST(GCompDrawCell, PaintsHeadingRowsBlueGreyWithYellowText) {
             EXPECT_EQ(look.textTop, 2);
         }
     }
-    // The selected row has no looks of its own.
+    // The selected row has no colours of its own; a frame shows where the keys are.
     gComp.setSelectionSilently(1);
-    EXPECT_EQ(gCompDrawCell(gComp, 0, 1), gCompDrawCell(gComp, 0, 2));
+    CompCellLook selected = gCompDrawCell(gComp, 0, 1);
+    EXPECT_TRUE(selected.framed);
+    EXPECT_FALSE(gCompDrawCell(gComp, 0, 2).framed);
+    selected.framed = false;
+    EXPECT_EQ(selected, gCompDrawCell(gComp, 0, 2));
     EXPECT_EQ(gCompDrawCell(gComp, 0, 0), gCompDrawCell(gComp, 0, 3));
 }
 

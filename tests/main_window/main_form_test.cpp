@@ -218,3 +218,67 @@ TEST_F(MainFormTest, HelpPanelLayout) {
 
 }  // namespace
 }  // namespace cenoskop
+
+namespace cenoskop {
+namespace {
+
+// The small issue with an equipment group of three rows for the Audi: its heading, an item
+// priced new at 1000 and a 5 % item of this model.
+void writeIssueWithEquipment(const testing::TempIssue& issue) {
+    testing::writeSmallIssue(issue);
+    issue.write(3, {u8"G1#Оборудование#Примечание#Нов.#", u8"G1#ABS##1000#", u8"G1#TOW#&101#5%#"});
+}
+
+TEST_F(MainFormTest, TheCorrectedPriceShowsWhileTickedAndGoesWithTheModelOrYear) {
+    writeIssueWithEquipment(issue);
+    MainForm form(store);
+    form.FormCreate();
+    form.used.gMarkaClick();
+    ASSERT_EQ(form.used.gCost.cell(0, form.used.gCost.selectedRow()), "2010");
+    ASSERT_TRUE(form.bModifClick());
+    form.TfCompClose();
+    EXPECT_EQ(form.lPriceComp.caption, "") << "nothing ticked, no line";
+
+    // 2010 with 9000: 443 for the item priced new, 5 % of 9000 = 450 for the other.
+    ASSERT_TRUE(form.bModifClick());
+    ASSERT_EQ(form.comp.gCompToggle(1), std::nullopt);
+    ASSERT_EQ(form.comp.gCompToggle(2), std::nullopt);
+    form.TfCompClose();
+    EXPECT_EQ(toUtf8(form.lPriceComp.caption),
+              toUtf8(cp(u8"Цена предл. с учетом комплектности: \t9893")));
+    // Reopened on the same model and year: the ticks are there.
+    ASSERT_TRUE(form.bModifClick());
+    EXPECT_EQ(form.comp.tickedRows(), (std::vector<int>{1, 2}));
+    form.TfCompClose();
+    // The same year clicked again keeps them; the extract prints them.
+    form.used.gCost.clickRow(1);
+    EXPECT_FALSE(form.lPriceComp.caption.empty());
+    form.dialogs.confirm = [](const std::string&, const std::string&) { return false; };
+    ASSERT_TRUE(form.bPrintClick().has_value());
+    const std::vector<std::string> captions = form.rep.QRC.printedLines();
+    const std::vector<std::string> values = form.rep.QRV.printedLines();
+    ASSERT_EQ(captions.size(), values.size());
+    ASSERT_GE(captions.size(), 5U);
+    EXPECT_EQ(toUtf8(captions[captions.size() - 5]),
+              toUtf8(cp(u8"   Корректировка стоимости по комплектности:")));
+    EXPECT_EQ(values[values.size() - 4], "443");
+    EXPECT_EQ(values[values.size() - 3], "450");
+    EXPECT_EQ(toUtf8(captions.back()), toUtf8(cp(u8"Цена предложения с учетом комплектности:")));
+    EXPECT_EQ(values.back(), "9893");
+
+    // Another year: the ticks and the line go; the window opens with nothing ticked.
+    form.used.gCost.clickRow(2);
+    EXPECT_EQ(form.lPriceComp.caption, "");
+    ASSERT_TRUE(form.bModifClick());
+    EXPECT_FALSE(form.comp.anyTicked());
+    ASSERT_EQ(form.comp.gCompToggle(1), std::nullopt);
+    form.TfCompClose();
+    EXPECT_FALSE(form.lPriceComp.caption.empty());
+    // Another make (and so model): gone again; the extract is the one without a correction.
+    form.used.gMarka.clickRow(2);
+    EXPECT_EQ(form.lPriceComp.caption, "");
+    EXPECT_FALSE(form.comp.anyTicked());
+}
+
+}  // namespace
+}  // namespace cenoskop

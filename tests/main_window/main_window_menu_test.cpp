@@ -175,6 +175,28 @@ TEST(MainWindowKeys, EachCommandsKeyDoesItsAction) {
     EXPECT_EQ(exits.count(), 1);
 }
 
+// The language chosen from the View menu: the menus, their documents and the chosen mark follow.
+TEST(MainWindowKeys, TheViewMenuChangesTheLanguageAndTheMenusFollow) {
+    Desk d(sample().dir());
+    const auto action = [&](const char* name) {
+        auto* a = d.window->findChild<QAction*>(QString::fromLatin1(name));
+        EXPECT_NE(a, nullptr) << name;
+        return a;
+    };
+    action("miLanguage_en")->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(uiLanguage(), UiLanguage::English);
+    EXPECT_EQ(d.window->menuBar()->actions().front()->text(), QStringLiteral("&File"));
+    EXPECT_EQ(action("mi_bDoc0")->text(), QStringLiteral("&From the editor"));
+    EXPECT_TRUE(action("miLanguage_en")->isChecked());
+    EXPECT_FALSE(action("miLanguage_ru")->isChecked());
+    action("miLanguage_ru")->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(uiLanguage(), UiLanguage::Russian);
+    EXPECT_EQ(action("mi_bDoc0")->text(), u(u8"&От редактора"));
+    EXPECT_TRUE(action("miLanguage_ru")->isChecked());
+}
+
 // Each menu command shows its key, and each toolbar button's hint names the key of the command
 // that presses it.
 TEST(MainWindowKeys, MenusShowTheKeysAndTheToolbarHintsNameThem) {
@@ -394,5 +416,5 @@ TEST(FocusIndicator, TheTypeBoxesAreNamedByTheirCaptions) {
 }  // namespace
 }  // namespace cenoskop
 
-static const auto* const kQt =
-    ::testing::AddGlobalTestEnvironment(new cenoskop::testing::QtEnvironment<QApplication>);
+static const auto* const kQt = ::testing::AddGlobalTestEnvironment(
+    new cenoskop::testing::QtEnvironment<QApplication>(cenoskop::testing::keepSettingsApart));

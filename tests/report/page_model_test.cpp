@@ -85,7 +85,7 @@ TEST(PageModel, EveryLabelAndMemoAtItsPlaceInItsFont) {
         {&qr, "capRate", 4.0, 69.6, 53.2, 0, "Arial", 12, false, false, kReportBlack, false},
         {&qr, "lrRate", 66.1, 72.2, 0, 0, "Arial", 12, false, false, kReportBlack, false},
         {&qr, "QRC", 4.0, 77.3, 149.0, 148.4, "Arial", 7, false, false, kReportBlack, true},
-        {&qr, "QRV", 156.6, 77.3, 28.0, 148.4, "Arial", 7, false, false, kReportBlack, false},
+        {&qr, "QRV", 156.6, 77.3, 28.0, 148.4, "Arial", 7, false, false, kReportBlack, true},
         {&qr, "QRSysData1", 185.2, 0, 0, 0, "Times New Roman", 12, true, false, kReportBlack,
          false},
         {&qr, "QRLabelRuleTop", -4.2, 29.1, 190.8, 0, "Arial", 10, false, false, kReportBlack,

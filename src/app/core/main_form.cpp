@@ -44,6 +44,7 @@ MainForm::MainForm(DataStore& s) : store(s), used(s, filters), newCars(s, filter
     caption = MainWindowDefaultCaption();
     Panel_HelpCaption.caption = uiText("MainWindow", "Условные сокращения");
     grid_Help.setDefaultRowHeight(18);
+    used.onSelectionChanged = [this] { followSelection(); };
     grid_Help.onSelectCell = [this](int column, int row) {
         grid_HelpSelectCell(column, row, grid_HelpWidth);
         return true;
@@ -160,6 +161,8 @@ void MainForm::Retranslate() {
     }
     used.Retranslate();
     newCars.Retranslate();
+    comp.Retranslate();
+    TfCompClose();
 }
 
 void MainForm::pcMainChange(int index) {
@@ -206,7 +209,8 @@ void MainForm::grid_HelpSelectCell(int /*column*/, int row, int gridWidth) {
 }
 
 std::optional<Report> MainForm::bPrintClick() {
-    return cenoskop::bPrintClick(rep, used, newCars, activePage, store, dialogs);
+    return cenoskop::bPrintClick(rep, used, newCars, activePage, store, dialogs,
+                                 extractCorrectionOf(comp));
 }
 
 void MainForm::bCompClick() {
@@ -216,13 +220,24 @@ void MainForm::bCompClick() {
 }
 
 bool MainForm::bModifClick() {
-    CorrectionResult r = cenoskop::bModifClick(equipmentSelection(used.gModel, used.gCost), store);
+    const EquipmentSelection selection = equipmentSelection(used.gModel, used.gCost);
+    CorrectionResult r = cenoskop::bModifClick(selection, store);
     if (r.message) {
         dialogs.inform(r.message->text, r.message->caption);
         return false;
     }
     gComp = std::move(r.gComp);
+    comp.fill(selection, gComp);
     return true;
+}
+
+void MainForm::TfCompClose() {
+    lPriceComp.caption = comp.anyTicked() ? CompResultText(comp.correctedPrice()) : std::string();
+}
+
+void MainForm::followSelection() {
+    comp.follow(equipmentSelection(used.gModel, used.gCost));
+    TfCompClose();
 }
 
 }  // namespace cenoskop

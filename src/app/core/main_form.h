@@ -22,7 +22,13 @@
 // grid_HelpSelectCell  measured description width     grid_Help hint and its switch (raised by
 //                                                     a click on a grid_Help row)
 // bCompClick           gModel, gCost selections       an information box
-// bModifClick          gModel, gCost selections       gComp, or an information box
+// bModifClick          gModel, gCost selections       gComp and comp (the ticks kept for the
+//                                                     same model and year), or an information
+//                                                     box
+// TfCompClose          comp's ticks                   lPriceComp: the corrected asking price
+//                                                     while an item is ticked, else empty
+// (used-tab selection) gModel, gCost selections       another model or year clears comp's
+//                                                     ticks and lPriceComp
 // bPrintClick          the active tab's selections    rep's labels and memos; the extract to
 //                                                     preview, or nothing (a box said why)
 #pragma once
@@ -38,6 +44,7 @@
 #include "data/filter_controls.h"
 #include "data/grid.h"
 #include "data/screen_area.h"
+#include "equipment/comp_form.h"
 #include "equipment/equipment_correction.h"
 #include "newcars/new_cars_form.h"
 #include "report/report_form.h"
@@ -119,6 +126,11 @@ class MainForm {
     Dialogs dialogs;
     // The correction table shown in TfComp; the view shows it when bModifClick returns true.
     Grid gComp{4, 1};
+    // TfComp's own state: the table as shown, the items ticked as fitted, their sum.
+    CompForm comp;
+    // The results' line of the asking price corrected for the ticked equipment, under the
+    // guide's figures; empty while nothing is ticked.
+    Label lPriceComp;
 
     // Creation: steps 1 to 6 of the window's creation. Raises the first error met.
     void FormCreate();
@@ -155,6 +167,10 @@ class MainForm {
     // with gComp; otherwise it has shown its message.
     void bCompClick();
     bool bModifClick();
+    // TfComp closed: the results show the corrected price while an item is ticked.
+    void TfCompClose();
+    // The used-vehicle tab's model or year may have changed: the ticks of another one go.
+    void followSelection();
 
     // The report form TfRep of the run, kept with the window so that its labels and memos keep
     // the texts last written into them.

@@ -98,12 +98,12 @@ UsedTabLayout usedTabLayout(int pageWidth, int pageHeight, CostGridNeed need, bo
         // The characteristics take the prices' place under the results; the prices the page's
         // whole height beside them.
         const int vacated = 62 + 6;
-        l.gChar = {rightX, 3, rightWidth, 227 + vacated + band};
-        l.Panel1 = {rightX, 235 + vacated + band, rightWidth, 83};
+        l.gChar = {rightX, 3, rightWidth, 227 - kResultsGrowth + vacated + band};
+        l.Panel1 = {rightX, 235 - kResultsGrowth + vacated + band, rightWidth, kResultsHeight};
         l.gCost = {rightX + rightWidth + 4, 3, besideWidth, pageHeight - 4 - 3};
     } else {
-        l.gChar = {rightX, 3, rightWidth, 227};
-        l.Panel1 = {rightX, 235, rightWidth, 83};
+        l.gChar = {rightX, 3, rightWidth, 227 - kResultsGrowth};
+        l.Panel1 = {rightX, 235 - kResultsGrowth, rightWidth, kResultsHeight};
         l.gCost = {rightX, 324, rightWidth, 62 + band};
     }
     l.Label1Top = 388 + band;

@@ -25,6 +25,11 @@ inline constexpr int kTabPaneWidth = 4;
 inline constexpr int kTabDesignHeight = 491;
 // The most width a narrow page takes from the design before its contents are cut.
 inline constexpr int kTabMostSqueeze = 60;
+// The results panel under the characteristics holds six lines of 14 pixels (the sixth the
+// asking price corrected for equipment) inside 6-pixel margins and its frame; the
+// characteristics above it give up the sixth line's height.
+inline constexpr int kResultsHeight = 97;
+inline constexpr int kResultsGrowth = kResultsHeight - 83;
 
 struct UsedTabLayout {
     Rect GroupBox1;

@@ -48,6 +48,7 @@ const std::vector<AccessibleText>& AccessibleTexts() {
         {"lKZAnalog", {}, CS_TR("Access", "Аналог модели")},
         {"lPriceNew", {}, CS_TR("Access", "Приведенная цена нового ТС")},
         {"lBusGruz", {}, CS_TR("Access", "Категория по пробегу")},
+        {"lPriceComp", {}, CS_TR("Access", "Цена предложения с учетом комплектности")},
         // New vehicles.
         {"gNCMarka", CS_TR("Access", "Марки новых ТС"), {}},
         {"gNCModel", CS_TR("Access", "Модели и цены новых ТС"), {}},
@@ -59,6 +60,9 @@ const std::vector<AccessibleText>& AccessibleTexts() {
         {"qt_toolbar_ext_button", CS_TR("Access", "Другие кнопки панели"), {}},
         // The correction window and the norm-hour viewer.
         {"gComp", CS_TR("Access", "Корректировка стоимости по комплектности"), {}},
+        {"lCompSum", {}, CS_TR("Access", "Сумма корректировок")},
+        {"lCompPrice", {}, CS_TR("Access", "Цена предложения с учетом комплектности")},
+        {"lCompSaleNote", {}, CS_TR("Access", "Цена продажи")},
         {"lb_Region", CS_TR("Access", "Области"),
          CS_TR("Access", "Выбор области показывает её страницу")},
         {"pdf1", CS_TR("Access", "Нормо-часы"), CS_TR("Access", "Документ с нормо-часами")}};
