@@ -3,11 +3,14 @@
 //     const auto* const kQt = ::testing::AddGlobalTestEnvironment(
 //         new testing::QtEnvironment<QApplication>);
 // The platform is offscreen unless the environment chose one. `started` runs once the
-// application exists (the program's title, for instance).
+// application exists (the program's title, for instance). Before any test, the environment
+// fails at once where a font the windows and the extract are measured in is missing, rather
+// than let the pixel tests fail as if the layout were wrong.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <QFontDatabase>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtGlobal>
@@ -17,6 +20,15 @@
 
 namespace cenoskop::testing {
 
+// The metric-compatible faces standing in for "MS Sans Serif", "Arial" and "Times New Roman"
+// (Debian fonts-liberation): the designs' widths and wrapped lines hold in them.
+inline void requireDesignFonts() {
+    for (const char* family : {"Liberation Sans", "Liberation Serif"}) {
+        ASSERT_TRUE(QFontDatabase::hasFamily(QString::fromLatin1(family)))
+            << "font " << family << " missing (Debian package fonts-liberation)";
+    }
+}
+
 template <typename App>
 class QtEnvironment : public ::testing::Environment {
   public:
@@ -24,6 +36,8 @@ class QtEnvironment : public ::testing::Environment {
     void SetUp() override {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
         app_ = std::make_unique<App>(argc_, argv_);
+        requireDesignFonts();
+        if (::testing::Test::HasFatalFailure()) return;
         if (started_) started_();
     }
     void TearDown() override { app_.reset(); }

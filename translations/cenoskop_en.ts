@@ -885,11 +885,11 @@ prices, specifications, equipment, repair labour rates.</translation>
     </message>
     <message>
         <source>Просмотр документа и нормо-часов</source>
-        <translation>A document and the norm-hours</translation>
+        <translation>A document and the labour rates</translation>
     </message>
     <message>
         <source>Электронная версия &quot;Ценоскоп&quot;</source>
-        <translation>Electronic edition of &quot;Cenoskop&quot;</translation>
+        <translation>Cenoskop electronic edition</translation>
     </message>
     <message>
         <source>Выпуск №</source>

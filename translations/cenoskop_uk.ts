@@ -889,11 +889,11 @@
     </message>
     <message>
         <source>Электронная версия &quot;Ценоскоп&quot;</source>
-        <translation>Електронна версія &quot;Ціноскоп&quot;</translation>
+        <translation>Електронна версія «Ціноскоп»</translation>
     </message>
     <message>
         <source>Выпуск №</source>
-        <translation>Випуск №</translation>
+        <translation>Випуск № </translation>
     </message>
     <message>
         <source>цены по состоянию на </source>

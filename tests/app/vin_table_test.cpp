@@ -107,6 +107,11 @@ TEST(VinCodeTable, IsLookedForBesideTheProgramFirstThenInTheCurrentFolder) {
     current.writeRaw("DATA/VINCode.dat", wellFormedFile("\n"));
     EXPECT_EQ(loadVinCodeTable(vinCodeCandidates(bare.dir(), current.dir())).at(1, 1, 1),
               expectedCell(1, 1, 1));
+    // A file where the program's data folder should be: passed over like a missing folder.
+    std::filesystem::remove(bare.dir() / "Data");
+    bare.writeRaw("DATA", "a file, not a folder");
+    EXPECT_EQ(loadVinCodeTable(vinCodeCandidates(bare.dir(), current.dir())).at(2, 2, 2),
+              expectedCell(2, 2, 2));
     // Started in the program folder itself: one candidate.
     EXPECT_EQ(vinCodeCandidates(program.dir(), program.dir()).size(), 1u);
 }

@@ -22,8 +22,8 @@ using testing::runCli;
 struct LanguageCase {
     const char* name;
     std::vector<std::string> lang;  // the option, or none
-    const char* option;             // "SR" expanded
-    const char* characteristic;     // the first caption of the characteristics
+    const char* option;             // "TSR" expanded
+    const char* characteristic;     // the engine type's caption among the characteristics
     const char* extractCaption;     // the extract's model caption
     const char* extractSource;      // the footer's source caption
     const char* date;               // the extract's date of 17 May 2024, none: the system's form
@@ -33,32 +33,32 @@ struct LanguageCase {
 const LanguageCase kCases[] = {
     {"without the option: Russian",
      {},
-     "Люк",
-     "Тип кузова:",
+     "Двойной люк",
+     "Тип двигателя:",
      "Модель ТС:",
      "Источник информации:",
      nullptr,
      "на 02.08.2011"},
     {"ru",
      {"--lang", "ru"},
-     "Люк",
-     "Тип кузова:",
+     "Двойной люк",
+     "Тип двигателя:",
      "Модель ТС:",
      "Источник информации:",
      nullptr,
      "на 02.08.2011"},
     {"uk",
      {"--lang", "uk"},
-     "Люк",
-     "Тип кузова:",
+     "Подвійний люк",
+     "Тип двигуна:",
      "Модель КТЗ:",
      "Джерело інформації:",
      "17.05.2024",
      "на 02.08.2011"},
     {"en",
      {"--lang", "en"},
-     "Sunroof",
-     "Body type:",
+     "Twin sunroof",
+     "Engine type:",
      "Model:",
      "Source:",
      "17 May 2024",
@@ -79,7 +79,7 @@ TEST(CliLanguage, TextsInEachLanguage) {
                      ("cenoskop-lang-" + std::to_string(::getpid()) + ".pdf");
     for (const LanguageCase& c : kCases) {
         SCOPED_TRACE(c.name);
-        const auto lookup = runCli(with(c.lang, {"lookup", "SR"}));
+        const auto lookup = runCli(with(c.lang, {"lookup", "TSR"}));
         ASSERT_EQ(lookup.exitCode, 0) << lookup.err;
         EXPECT_EQ(nlohmann::json::parse(lookup.out)["description"], c.option);
 

@@ -42,6 +42,7 @@
 #include "qt/qt_text.h"
 #include "qt_environment.h"
 #include "report/report_form.h"
+#include "widget_fit.h"
 
 namespace cenoskop {
 namespace {
@@ -373,6 +374,8 @@ TEST_F(LanguageWindowTest, EveryWindowFollowsTheLanguageKeepingItsState) {
             QCoreApplication::processEvents();
             expectOwnTextsIn(main.get(), e.language, published, 20);
             shown += accessibleTexts(main.get());
+            // The labels sized to their texts are sized again to the new ones.
+            testing::expectNothingCut(tabs->widget(page));
         }
         for (const char* result : e.results) {
             EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [&](const QString& t) {
@@ -541,21 +544,24 @@ TEST_F(LanguageWindowTest, ABodyTypeTypedInTheShownLanguageFiltersTheIssuesModel
     chooseWithKeys(main.get(), UiLanguage::Ukrainian);
     MainForm& form = main->form();
     auto* body = main->findChild<QComboBox*>(QStringLiteral("e_FilterKuzov"));
-    // Typed by hand: the Ukrainian name, then the printed Russian one, select the same models.
+    // The identifiers of the models listed.
+    const auto listed = [&] {
+        std::vector<std::string> ids;
+        for (int r = 1; r < form.used.gModel.rowCount(); ++r)
+            ids.push_back(form.used.gModel.cell(1, r));
+        return ids;
+    };
+    // Typed by hand: the Ukrainian name, then the printed Russian one, select the first make's
+    // one estate car (A6 Avant) of its fourteen models.
+    ASSERT_EQ(form.used.gMarka.cell(1, form.used.gMarka.selectedRow()), "1");
+    const std::vector<std::string> estates = {"10017"};
     body->setEditText(QStringLiteral("Універсал"));
     form.used.e_FilterKuzovClick();
-    const std::vector<std::string> shown = [&] {
-        std::vector<std::string> v;
-        for (int r = 1; r < form.used.gModel.rowCount(); ++r)
-            v.push_back(form.used.gModel.cell(0, r));
-        return v;
-    }();
+    EXPECT_EQ(listed(), estates);
+    EXPECT_TRUE(form.filters.L_FilterKuzov.bold);
     body->setEditText(QStringLiteral("Универсал"));
     form.used.e_FilterKuzovClick();
-    std::vector<std::string> printed;
-    for (int r = 1; r < form.used.gModel.rowCount(); ++r)
-        printed.push_back(form.used.gModel.cell(0, r));
-    EXPECT_EQ(shown, printed);
+    EXPECT_EQ(listed(), estates);
     EXPECT_TRUE(form.filters.L_FilterKuzov.bold);
 }
 

@@ -15,6 +15,7 @@
 #include <QToolButton>
 #include <functional>
 #include <map>
+#include <set>
 #include <utility>
 
 #include "app/core/tab_layout.h"
@@ -67,6 +68,30 @@ std::vector<std::string> visibleOrder(Desk& d) {
     return order;
 }
 
+// Where a control stands in the window.
+QRect placeOf(Desk& d, const std::string& name) {
+    QWidget* w = d.find(name.c_str());
+    return QRect(w->mapTo(d.window.get(), QPoint(0, 0)), w->size());
+}
+
+// Whether `next` comes after `at` as the screen is read: to its right on the same band, or
+// below it (the start of the next group, wherever it begins across).
+bool followsOnScreen(const QRect& at, const QRect& next) {
+    const bool sameBand = next.top() <= at.bottom() && next.bottom() >= at.top();
+    return (sameBand && next.left() > at.right()) || next.top() > at.bottom();
+}
+
+// Each step of `visited` goes right or down on the screen.
+void expectScreenOrder(Desk& d, const std::vector<std::string>& visited) {
+    for (size_t i = 1; i < visited.size(); ++i) {
+        const QRect at = placeOf(d, visited[i - 1]), next = placeOf(d, visited[i]);
+        EXPECT_TRUE(followsOnScreen(at, next))
+            << visited[i - 1] << " (" << at.x() << ", " << at.y() << ", " << at.width() << " x "
+            << at.height() << ") then " << visited[i] << " (" << next.x() << ", " << next.y()
+            << ", " << next.width() << " x " << next.height() << ")";
+    }
+}
+
 void press(Qt::Key key, Qt::KeyboardModifiers mods = {}) {
     QWidget* w = QApplication::focusWidget();
     ASSERT_NE(w, nullptr);
@@ -117,7 +142,11 @@ TEST(MainWindowKeyboard, TabAndShiftTabFollowTheScreenAndMoveNoList) {
             press(Qt::Key_Tab);
             forward.push_back(focusedControl(*d.window));
         }
-        EXPECT_EQ(forward, order);
+        // Every shown control once, in the screen's order read from the widgets' places.
+        EXPECT_EQ(std::set<std::string>(forward.begin(), forward.end()),
+                  std::set<std::string>(order.begin(), order.end()));
+        EXPECT_EQ(forward.size(), order.size());
+        expectScreenOrder(d, forward);
         press(Qt::Key_Tab);
         EXPECT_EQ(focusedControl(*d.window), order.front()) << "the round closes";
         std::vector<std::string> backward;
@@ -125,7 +154,7 @@ TEST(MainWindowKeyboard, TabAndShiftTabFollowTheScreenAndMoveNoList) {
             press(Qt::Key_Backtab, Qt::ShiftModifier);
             backward.push_back(focusedControl(*d.window));
         }
-        std::vector<std::string> reversed(order.rbegin(), order.rend());
+        std::vector<std::string> reversed(forward.rbegin(), forward.rend());
         EXPECT_EQ(backward, reversed);
         EXPECT_EQ(selections(*d.window), before);
         EXPECT_EQ(d.used().gCost.selectedRow(), 2) << "the chosen year stays chosen";
@@ -174,7 +203,8 @@ TEST(MainWindowKeyboard, AWholeValuationOfEachTabWithTheKeysAlone) {
     std::vector<std::string> windows = opened([] { press(Qt::Key_P, Qt::ControlModifier); });
     ASSERT_FALSE(windows.empty());
     EXPECT_EQ(windows.back(), "QPrintPreviewDialog");
-    EXPECT_EQ(d.used().gCost.selectedRow(), 2) << "the extract is of the chosen year " << year;
+    EXPECT_EQ(d.used().gCost.selectedRow(), 2) << "the chosen year stays chosen";
+    EXPECT_EQ(d.form().rep.lrYear, year) << "the extract prints the chosen year";
     EXPECT_EQ(opened([] { press(Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier); }),
               std::vector<std::string>{"QMessageBox"});
     EXPECT_EQ(opened([] { press(Qt::Key_M, Qt::ControlModifier); }),

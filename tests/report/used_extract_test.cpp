@@ -104,11 +104,12 @@ TEST(UsedExtractOf, PrintsWhatTheTabsSelectionsPrint) {
         int makeRow = 1;
         while (makeRow < used.gMarka.rowCount() && used.gMarka.cell(1, makeRow) != model->makeCode)
             ++makeRow;
-        ASSERT_LT(makeRow, used.gMarka.rowCount());
+        ASSERT_LT(makeRow, used.gMarka.rowCount()) << "the make list lacks the model's make";
         used.gMarka.setSelectionSilently(makeRow);
         used.GetModelFromMarka();
         int modelRow = 1;
-        while (used.gModel.cell(1, modelRow) != id) ++modelRow;
+        while (modelRow < used.gModel.rowCount() && used.gModel.cell(1, modelRow) != id) ++modelRow;
+        ASSERT_LT(modelRow, used.gModel.rowCount()) << "the make's list lacks the model";
         used.gModel.setSelectionSilently(modelRow);
         used.gModelClick();
         const bool later = used.gCost.rowCount() > 3;

@@ -602,7 +602,11 @@ TEST(CliPackRecords, KilledAtAnyStepTheFolderIsWhollyOldOrNew) {
         ASSERT_NE(oldFiles, newFiles);
 
         int killed = 0;
+        // Far more steps than a run takes: a run stopped at every step fails here, not at the
+        // test's time-out.
+        constexpr int kMostSteps = 64;
         for (int step = 1;; ++step) {
+            ASSERT_LE(step, kMostSteps) << command << " is still stopped at step " << step;
             SCOPED_TRACE(command + ", killed at step " + std::to_string(step));
             const auto r = runCli({command, src.string(), dst.string()},
                                   {"CENOSKOP_KILL_AT_STEP=" + std::to_string(step)});

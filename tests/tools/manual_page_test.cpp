@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -106,10 +107,71 @@ TEST(ManualPage, EveryCommandHasItsParagraphWithAnExample) {
     }
 }
 
+// What a command's example answers: a JSON object with these members, none of them empty.
+struct ExampleShape {
+    const char* command;
+    std::vector<std::string> members;
+};
+
+const ExampleShape kExampleShapes[] = {
+    {"makes", {"makes"}},
+    {"models", {"models"}},
+    {"chars", {"rows"}},
+    {"value", {"rows", "lAVGProbeg"}},
+    {"options", {"text", "title"}},
+    {"correction", {"rows"}},
+    {"new-makes", {"makes"}},
+    {"new-models", {"models"}},
+    {"new-price", {"lModel", "lPrice", "hint"}},
+    {"supplier", {"name"}},
+    {"lookup", {"description"}},
+    {"strip", {"text"}},
+    {"expand", {"codes", "descriptions"}},
+    {"extract", {"pages", "pdf"}},
+    {"extract-new", {"pages", "pdf"}},
+    {"extract-all", {"used", "new"}},
+    {"check", {"files"}},
+    {"pack", {"files"}},
+    {"unpack", {"files"}},
+    {"synth", {"files"}},
+};
+
+const ExampleShape* shapeOf(const std::string& command) {
+    for (const ExampleShape& s : kExampleShapes) {
+        if (command == s.command) return &s;
+    }
+    return nullptr;
+}
+
+// A member with something in it: a text, list or object not empty, a number not 0, true.
+bool filled(const nlohmann::json& value) {
+    if (value.is_string()) return !value.get<std::string>().empty();
+    if (value.is_array() || value.is_object()) return !value.empty();
+    if (value.is_number()) return value != 0;
+    return value.is_boolean() && value.get<bool>();
+}
+
+// The answer of an example run in `folder`: the members its command's shape names, and the PDF
+// file it names beginning as a PDF file does.
+void expectShape(const ExampleShape& shape, const std::string& output, const fs::path& folder) {
+    const nlohmann::json answer = nlohmann::json::parse(output, nullptr, false);
+    ASSERT_TRUE(answer.is_object()) << "not a JSON object: " << output;
+    for (const std::string& member : shape.members) {
+        EXPECT_TRUE(answer.contains(member) && filled(answer[member]))
+            << member << " missing or empty: " << output;
+    }
+    if (answer.contains("pdf")) {
+        std::ifstream pdf(folder / answer["pdf"].get<std::string>(), std::ios::binary);
+        std::string head(5, '\0');
+        pdf.read(head.data(), 5);
+        EXPECT_EQ(head, "%PDF-") << answer["pdf"];
+    }
+}
+
 // Each example of a command ("$ cenoskop-cli …"), run as written in an empty folder with the
 // build's programs on the PATH (the installed program folder /opt/cenoskop standing for the
-// build's), answers with exit 0. The folder issue-text the pack example reads is unpacked there
-// first.
+// build's), answers with exit 0 and the shape of its command's answer. The folder issue-text
+// the pack example reads is unpacked there first.
 TEST(ManualPage, EveryCommandExampleRuns) {
     testing::TempIssue work;
     const std::string bin = CENOSKOP_BIN_DIR;
@@ -133,6 +195,10 @@ TEST(ManualPage, EveryCommandExampleRuns) {
         }
         output.clear();
         EXPECT_EQ(runShell(setUp + line, output), 0) << output;
+        const std::string command = line.substr(13, line.find(' ', 13) - 13);
+        const ExampleShape* shape = shapeOf(command);
+        ASSERT_NE(shape, nullptr) << "no answer's shape for " << command;
+        expectShape(*shape, output, work.dir());
     }
     EXPECT_GE(examples, static_cast<int>(helpCommands().size()));
 }
