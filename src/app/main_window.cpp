@@ -242,7 +242,10 @@ void MainWindow::connectMenus() {
     };
     connect(command("miSavePdf"), &QAction::triggered, this, [this] {
         act([this] {
-            if (const auto report = form_.bPrintClick()) saveExtractAsPdf(*report, this);
+            if (const auto report = form_.bPrintClick()) {
+                sayWhenPastOnePage(*report, this);
+                saveExtractAsPdf(*report, this);
+            }
         });
     });
     connect(command("miUsedTab"), &QAction::triggered, this,

@@ -21,8 +21,10 @@
 #include "app/core/path_text.h"
 #include "key_actions.h"
 #include "keyboard_access.h"
+#include "message_boxes.h"
 #include "qt/qt_text.h"
 #include "report/preview_window.h"
+#include "report/report_form.h"
 #include "report/report_painter.h"
 #include "window_frame.h"
 
@@ -70,6 +72,14 @@ void setUpPreview(QPrintPreviewDialog& preview) {
             free, chromeAcross, chromeHeight + frame.top() + frame.bottom(), zoom);
         return QRect(g.left, g.top, g.width, g.height);
     });
+}
+
+void sayWhenPastOnePage(const Report& report, QWidget* parent) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setFullPage(true);
+    prepareReportDevice(printer);
+    const QtTextMeasure measure(&printer);
+    if (const auto warning = pastOnePageWarning(report, measure)) informationBox(parent, *warning);
 }
 
 void saveExtractAsPdf(const Report& report, QWidget* parent) {
@@ -135,6 +145,7 @@ void addPreviewKeys(QPrintPreviewDialog& preview, const Report& report) {
 }
 
 void showExtract(const Report& report, QWidget* parent) {
+    sayWhenPastOnePage(report, parent);
     QPrinter printer(QPrinter::HighResolution);
     printer.setFullPage(true);
     prepareReportDevice(printer);

@@ -9,8 +9,12 @@ class QWidget;
 namespace cenoskop {
 
 // Shows `report` in the modal print preview "Предварительный просмотр", from which the user
-// prints or saves a PDF. Returns when the preview is closed.
+// prints or saves a PDF; an extract past one page is said first. Returns when the preview is
+// closed.
 void showExtract(const Report& report, QWidget* parent);
+
+// Says, in an information box, when the extract runs past one page; nothing when it fits.
+void sayWhenPastOnePage(const Report& report, QWidget* parent);
 
 // Asks for a file name and writes the extract there as PDF, without a preview ("save as PDF").
 // Nothing is written when the user cancels.

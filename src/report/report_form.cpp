@@ -7,6 +7,7 @@
 #include "data/trace_log.h"
 #include "data/ui_text.h"
 #include "equipment/option_codes.h"
+#include "page_layout.h"
 
 namespace cenoskop {
 
@@ -263,6 +264,11 @@ const std::string& ExtractOverPageText() {
     return uiText("Extract",
                   "Выписка не помещается на одной странице: она будет напечатана на нескольких "
                   "страницах, без пропусков.");
+}
+
+std::optional<std::string> pastOnePageWarning(const Report& report, const TextMeasure& measure) {
+    if (layoutReport(report, measure).pages.size() <= 1) return std::nullopt;
+    return ExtractOverPageText();
 }
 
 const std::string& NoPricedYearText() {

@@ -143,4 +143,10 @@ const std::string& CorrectionPriceCaption();
 // Said before the preview of an extract that runs onto a further page.
 const std::string& ExtractOverPageText();
 
+class TextMeasure;
+
+// What is said before an extract is printed or saved when its lines run past one page (nothing
+// is dropped: the memos go on on the next page); nothing when it fits on one.
+std::optional<std::string> pastOnePageWarning(const Report& report, const TextMeasure& measure);
+
 }  // namespace cenoskop

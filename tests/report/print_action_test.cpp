@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QGraphicsView>
+#include <QMessageBox>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QScreen>
@@ -16,8 +17,10 @@
 #include "app/core/main_form.h"
 #include "data/cp1251.h"
 #include "modal_windows.h"
+#include "qt/qt_text.h"
 #include "qt_environment.h"
 #include "report/preview_window.h"
+#include "report/report_form.h"
 #include "test_issue.h"
 
 namespace cenoskop {
@@ -157,6 +160,31 @@ TEST_F(PrintActionTest, ThePreviewOpensAtFullSizeAndZoomOneHundred) {
             EXPECT_GE(seen.frame.left(), seen.screen.left());
         }
     }
+}
+
+// Options that run past the page are said before the preview opens, which then shows every
+// page; an extract that fits is said nothing (the test above sees no box).
+TEST_F(PrintActionTest, AnExtractPastOnePageIsSaidBeforeThePreview) {
+    std::string options = "101#";
+    for (int i = 1; i <= 150; ++i) options += (i > 1 ? ", Q" : "Q") + std::to_string(1000 + i);
+    issue.writeCp1251(4, {options + "#"});
+    store.ObData = loadDataFile(store, kObShape);
+    QString said;
+    int pages = 0;
+    const auto report = form.bPrintClick();
+    ASSERT_TRUE(report.has_value());
+    const std::vector<std::string> seen =
+        testing::whileModalsOpen([&report] { showExtract(*report, nullptr); },
+                                 [&](QWidget* modal) {
+                                     if (auto* box = qobject_cast<QMessageBox*>(modal))
+                                         said = box->text();
+                                     if (auto* widget = modal->findChild<QPrintPreviewWidget*>()) {
+                                         pages = widget->pageCount();
+                                     }
+                                 });
+    EXPECT_EQ(seen, (std::vector<std::string>{"QMessageBox", "QPrintPreviewDialog"}));
+    EXPECT_EQ(said.toStdString(), qs(ExtractOverPageText()).toStdString());
+    EXPECT_GE(pages, 2);
 }
 
 TEST_F(PrintActionTest, AModelWithoutPricedYearsGetsAMessageAndNoPreview) {
