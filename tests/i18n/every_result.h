@@ -2,7 +2,8 @@
 // appraiser's work leaves it, for the tests that walk or measure the window's texts: the makes
 // typed on the wrong keyboard layout (the layout notes), a body-type filter, the tractor unit
 // MAN TGA 18.430 (a Kz value, a comparable model, an adjusted new price, a mileage category and
-// the standard annual mileage) with its priced year, and a priced new Audi with its supplier.
+// the standard annual mileage) with its priced year and one item of equipment ticked, and a
+// priced new Audi with its supplier.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -56,6 +57,11 @@ inline void showEveryResult(MainWindow& w) {
     form.used.gModel.selectRow(model);
     form.used.gModelClick();
     ASSERT_GT(form.used.gCost.selectedRow(), 0);
+    // Its tow bar ticked in the correction window: the corrected asking price under the results.
+    ASSERT_TRUE(form.bModifClick());
+    ASSERT_TRUE(form.comp.tickable(1));
+    ASSERT_FALSE(form.comp.gCompToggle(1).has_value());
+    form.TfCompClose();
     // The new-vehicle tab: the make typed on the wrong layout, its first priced row.
     typeInto(w.findChild<QLineEdit*>(QStringLiteral("e_FilterMarka2")),
              QString::fromUtf8(kNewMakeTyped));
@@ -73,7 +79,7 @@ inline void showEveryResult(MainWindow& w) {
     for (const auto* label :
          {&form.filters.L_LayoutNote, &form.filters.L_LayoutNote2, &form.used.lKZValue,
           &form.used.lKZAnalog, &form.used.lPriceNew, &form.used.lBusGruz, &form.used.lAVGProbeg,
-          &form.newCars.lPrice, &form.newCars.e_SupplierInfo}) {
+          &form.newCars.lPrice, &form.newCars.e_SupplierInfo, &form.lPriceComp}) {
         EXPECT_FALSE(label->caption.empty());
     }
 }
