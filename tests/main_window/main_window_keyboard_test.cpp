@@ -24,6 +24,7 @@
 #include "modal_windows.h"
 #include "qt/qt_text.h"
 #include "qt_environment.h"
+#include "tools/cli_runner.h"
 #include "valuation/price_table.h"
 #include "widget_fit.h"
 
@@ -269,6 +270,16 @@ TEST(MainWindowKeyboard, TwoItemsTickedWithSpaceReachTheResultsAndTheExtract) {
     EXPECT_EQ(std::vector<std::string>(values.end() - 4, values.end()),
               (std::vector<std::string>{"256", "107", "363", "25263"}));
     EXPECT_EQ(toUtf8(captions[captions.size() - 4]), toUtf8(cp(u8"Люк, электро")));
+
+    // The command line, given the rows ticked in the window, gives the same figures.
+    const std::vector<int> rows = d.form().comp.tickedRows();
+    ASSERT_EQ(rows.size(), 2U);
+    const testing::CliResult cli =
+        testing::runCli({"correction", "--model", "10001", "--year", "2008", "--fitted",
+                         std::to_string(rows[0]) + "," + std::to_string(rows[1])});
+    ASSERT_EQ(cli.exitCode, 0) << cli.err;
+    EXPECT_NE(cli.out.find("\"sum\":363"), std::string::npos) << cli.out;
+    EXPECT_NE(cli.out.find("\"corrected_asking_price\":25263"), std::string::npos) << cli.out;
 }
 
 // The toolbar's hints and the menus' keys: main_window_menu_test.cpp.
