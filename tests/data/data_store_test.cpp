@@ -438,11 +438,14 @@ TEST(IssuePaths, WritersGetTheSpellingOnTheDisc) {
     EXPECT_EQ(storedIssuePath(issue.dir(), "data\\0.dat"), issue.dir() / "DATA" / "0.DAT");
     EXPECT_EQ(storedIssuePath(issue.dir(), "Data\\1.dat"), issue.dir() / "DATA" / "1.dat");
     EXPECT_EQ(storedIssuePath(issue.dir(), "DATA\\2.dat"), issue.dir() / "DATA" / "2.dat");
+#ifndef _WIN32
     // Both spellings in one folder: each asks for itself, whichever the folder lists first.
+    // (Windows cannot hold both: the second write replaces the first under its name.)
     issue.writeRaw("DATA/3.dat", "lower");
     issue.writeRaw("DATA/3.DAT", "upper");
     EXPECT_EQ(storedIssuePath(issue.dir(), "DATA\\3.dat"), issue.dir() / "DATA" / "3.dat");
     EXPECT_EQ(storedIssuePath(issue.dir(), "DATA\\3.DAT"), issue.dir() / "DATA" / "3.DAT");
+#endif
 }
 
 }  // namespace
