@@ -52,7 +52,7 @@ class DocumentKeys : public QObject {
         // Return and Enter search, and go no further: in a dialog they would press its default
         // button.
         text_->installEventFilter(this);
-        connect(text_, &QLineEdit::textEdited, this, [this] { found_ = -1; });
+        connect(text_, &QLineEdit::textEdited, this, [this] { search_.textEdited(); });
         nameSearchBox();
     }
 
@@ -87,7 +87,7 @@ class DocumentKeys : public QObject {
         view_->setZoomFactor(std::clamp(view_->zoomFactor() * factor, 0.25, 8.0));
     }
 
-    // The next page holding the text, after the one found last (a new text: from the page shown).
+    // The next page holding the text (the search model says which), turned to.
     void find() {
         QPdfDocument* doc = view_->document();
         const QString query = text_->text().trimmed().toCaseFolded();
@@ -99,15 +99,9 @@ class DocumentKeys : public QObject {
         std::vector<std::string> pages;
         for (int page = 0; page < doc->pageCount(); ++page)
             pages.push_back(doc->getAllText(page).text().toCaseFolded().toStdString());
-        const int from = found_ >= 0 ? found_ + 1 : currentPage();
-        const std::optional<int> page = pageWithText(pages, query.toStdString(), from);
-        found_ = page.value_or(-1);
-        if (page) {
+        if (const std::optional<int> page = search_.find(pages, query.toStdString(), currentPage()))
             view_->pageNavigator()->jump(*page, {}, 0);
-            result_->setText(qtr("Keys", "Страница %1").arg(*page + 1));
-        } else {
-            result_->setText(qtr("Keys", "Не найдено"));
-        }
+        result_->setText(qs(search_.resultText()));
         result_->setAccessibleName(result_->text());
     }
 
@@ -115,7 +109,7 @@ class DocumentKeys : public QObject {
     QWidget* bar_;
     QLineEdit* text_;
     QLabel* result_;
-    int found_ = -1;
+    DocumentSearch search_;
 };
 
 #endif

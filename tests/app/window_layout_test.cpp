@@ -405,6 +405,36 @@ TEST(DocumentSearch, FindsTheNextPageHoldingTheText) {
     EXPECT_EQ(pageWithText({}, "x", 0), std::nullopt);
 }
 
+// Find again goes on from the page found last, round past the last page to the first; a text
+// typed anew starts from the page in view. The bar says which page, or that none holds the text.
+TEST(DocumentSearch, FindAgainGoesRoundAndSaysThePage) {
+    const std::vector<std::string> pages = {"крым", "title", "ар крым", "", "крым again"};
+    DocumentSearch search;
+    EXPECT_EQ(search.resultText(), "");
+    const struct {
+        const char* name;
+        bool edited;
+        std::string query;
+        int shown;
+        std::optional<int> page;
+        std::u8string says;
+    } steps[] = {
+        {"from the page shown", true, "крым", 1, 2, u8"Страница 3"},
+        {"again: the next one", false, "крым", 1, 4, u8"Страница 5"},
+        {"again from the last page: round to the first", false, "крым", 4, 0, u8"Страница 1"},
+        {"again", false, "крым", 0, 2, u8"Страница 3"},
+        {"a new text: from the page shown", true, "title", 3, 1, u8"Страница 2"},
+        {"a text on no page", true, "одесская", 0, std::nullopt, u8"Не найдено"},
+        {"an empty text says nothing", true, "", 0, std::nullopt, u8""},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.name);
+        if (s.edited) search.textEdited();
+        EXPECT_EQ(search.find(pages, s.query, s.shown), s.page);
+        EXPECT_EQ(search.resultText(), cp(s.says));
+    }
+}
+
 TEST(WindowAccess, FocusOrdersFollowTheScreenAndNameEachControlOnce) {
     const auto& order = MainWindowFocusOrder();
     const auto at = [&](std::string_view name) {

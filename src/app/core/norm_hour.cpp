@@ -205,4 +205,30 @@ std::optional<int> pageWithText(const std::vector<std::string>& pageTexts, std::
     return std::nullopt;
 }
 
+void DocumentSearch::textEdited() {
+    found_.reset();
+}
+
+std::optional<int> DocumentSearch::find(const std::vector<std::string>& pageTexts,
+                                        std::string_view query, int shownPage) {
+    if (query.empty()) {
+        searched_ = false;
+        return std::nullopt;
+    }
+    const int count = static_cast<int>(pageTexts.size());
+    const int from = found_ && count > 0 ? (*found_ + 1) % count : shownPage;
+    found_ = pageWithText(pageTexts, query, from);
+    searched_ = true;
+    return found_;
+}
+
+std::string DocumentSearch::resultText() const {
+    if (!searched_) return {};
+    if (!found_) return uiText("Keys", "Не найдено");
+    std::string text = uiText("Keys", "Страница %1");
+    const size_t at = text.find("%1");
+    if (at != std::string::npos) text.replace(at, 2, std::to_string(*found_ + 1));
+    return text;
+}
+
 }  // namespace cenoskop

@@ -184,4 +184,25 @@ class NormHourForm {
 std::optional<int> pageWithText(const std::vector<std::string>& pageTexts, std::string_view query,
                                 int fromPage);
 
+// The search bar of a document view. Each search goes on from the page found last, round past
+// the last page to the first; a text typed anew starts again from the page in view. What the bar
+// says after a search is `resultText()`.
+class DocumentSearch {
+  public:
+    // The search text was edited.
+    void textEdited();
+    // Searches `pageTexts` (case-folded, as `query`) with the page `shownPage` in view: the page to
+    // turn to, or nothing when no page holds the text. An empty query searches nothing and says
+    // nothing.
+    std::optional<int> find(const std::vector<std::string>& pageTexts, std::string_view query,
+                            int shownPage);
+    // "Страница N" (the page found, from 1), "Не найдено", or empty before a search; cp1251 in the
+    // interface language.
+    std::string resultText() const;
+
+  private:
+    std::optional<int> found_;
+    bool searched_ = false;
+};
+
 }  // namespace cenoskop
