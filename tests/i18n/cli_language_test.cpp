@@ -95,10 +95,6 @@ TEST(CliLanguage, MessagesOfTheLoadersAndThePublishersCommands) {
             return std::vector<std::string>{"--issue", issue.string(), command};
         };
     };
-    const auto unpack = [](const fs::path& issue) {
-        return std::vector<std::string>{"unpack", (issue / "Data").string(),
-                                        (issue / "out").string()};
-    };
     const std::string undecipherable = CryptString("1#Audi#") + "\r\n#?!*\r\n";
     const struct {
         const char* name;

@@ -250,7 +250,17 @@ TEST(CliPackRecords, AStartupTableTheProgramCannotStartFromIsRefused) {
         const auto destination = contentsOf(d.dst);
         const auto r = runCli({"pack", d.src.dir().string(), d.dst.string()});
         EXPECT_EQ(r.exitCode, 1);
-        EXPECT_EQ(r.err, testing::atTable(c.ru, table) + ".\n");
+        // With no table at all pack says what check says; any other is read as the program
+        // reads it.
+        if (fs::symlink_status(table).type() == fs::file_type::not_found) {
+            EXPECT_EQ(r.err, d.dst.string() +
+                                 ": not packed, nothing was changed: the packed issue has a "
+                                 "problem the program would meet (cenoskop-cli check lists them "
+                                 "all).\nVINCode.dat: " +
+                                 c.checkProblem + "\n");
+        } else {
+            EXPECT_EQ(r.err, testing::atTable(c.ru, table) + ".\n");
+        }
         EXPECT_EQ(testing::changedEntries(before, testing::snapshotOf(d.src.dir())),
                   std::vector<std::string>());
         EXPECT_EQ(contentsOf(d.dst), destination);
