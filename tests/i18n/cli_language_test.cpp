@@ -196,6 +196,11 @@ TEST(CliLanguage, AStartupTableTheProgramCannotStartFromIsSaidInEachLanguage) {
             testing::spoilStartupTable(c, table, testing::GoodIssue::vinCodeBytes());
             const auto r = runCli(with(
                 lang, {"unpack", (issue.dir() / "Data").string(), (issue.dir() / "out").string()}));
+            if (fs::symlink_status(table).type() == fs::file_type::not_found) {
+                // Nothing to read: unpack takes the data files without it.
+                EXPECT_EQ(r.exitCode, 0) << r.err;
+                continue;
+            }
             EXPECT_EQ(r.exitCode, 1) << r.err;
             EXPECT_EQ(r.err, testing::atTable(expected, table) + ".\n");
             EXPECT_FALSE(fs::exists(issue.dir() / "out"));
