@@ -35,10 +35,13 @@ namespace {
 // The widgets of one page by their names, the page's own among them.
 using Built = std::map<std::string, QWidget*, std::less<>>;
 
+// The widget of a control the code names; a name the table lacks, or a kind other than the
+// code's, is a fault of the program.
 template <typename W>
-W* builtAs(const Built& built, std::string_view name) {
-    auto* w = qobject_cast<W*>(built.find(name)->second);
-    Q_ASSERT(w != nullptr);
+W* builtAs(const Built& built, const char* name) {
+    const auto it = built.find(std::string_view(name));
+    W* w = it == built.end() ? nullptr : qobject_cast<W*>(it->second);
+    if (w == nullptr) qFatal("The main window's design has no %s of this kind", name);
     return w;
 }
 
@@ -223,7 +226,7 @@ QWidget* MainWindow::buildUsedTab() {
                                   : used.gCost;
     });
 
-    GroupBox1 = w.at("GroupBox1");
+    GroupBox1 = builtAs<QWidget>(w, "GroupBox1");
     for (const char* caption : {"L_FilterMarka", "L_FilterModel", "L_FilterKuzov", "L_FilterEngine",
                                 "L_FilterVolume", "L_FilterVolume1", "L_FilterVolume2"})
         filterCaptions_[caption] = builtAs<QLabel>(w, caption);
@@ -254,7 +257,7 @@ QWidget* MainWindow::buildUsedTab() {
     gChar->setSelectionBehavior(QAbstractItemView::SelectItems);
     gCost->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
-    Panel1 = w.at("Panel1");
+    Panel1 = builtAs<QWidget>(w, "Panel1");
     lAVGProbeg = builtAs<QLabel>(w, "lAVGProbeg");
     lKZValue = builtAs<QLabel>(w, "lKZValue");
     lKZAnalog = builtAs<QLabel>(w, "lKZAnalog");
@@ -281,7 +284,7 @@ QWidget* MainWindow::buildNewTab() {
     const Built w = buildDesigned(page, [&newCars](std::string_view name) -> Grid& {
         return name == "gNCMarka" ? newCars.gNCMarka : newCars.gNCModel;
     });
-    GroupBox2 = w.at("GroupBox2");
+    GroupBox2 = builtAs<QWidget>(w, "GroupBox2");
     for (const char* caption : {"L_FilterModel2", "L_FilterMarka2"})
         filterCaptions_[caption] = builtAs<QLabel>(w, caption);
     e_FilterMarka2 = builtAs<QLineEdit>(w, "e_FilterMarka2");
@@ -308,7 +311,7 @@ QWidget* MainWindow::buildNewTab() {
     gNCMarka = builtAs<GridView>(w, "gNCMarka");
     gNCModel = builtAs<GridView>(w, "gNCModel");
     gNCModel->setItemDelegate(new NCModelDelegate(newCars, gNCModel));
-    Panel2 = w.at("Panel2");
+    Panel2 = builtAs<QWidget>(w, "Panel2");
     lModel = builtAs<QLabel>(w, "lModel");
     lPrice = builtAs<QLabel>(w, "lPrice");
     e_SupplierInfo = builtAs<QLabel>(w, "e_SupplierInfo");
