@@ -80,8 +80,8 @@ NewTabLayout newTabLayout(int pageWidth, int pageHeight);
 inline int leastCostRowHeight(int lineHeight) {
     return lineHeight + 1;
 }
-// The least width of the price grid inside its frame whose columns (four, five in the developer
-// view) are each `columnWidth` wide: the inverse of gCostColumnWidth.
+// The least width beside the scroll bar for the price grid's columns (four, five in the
+// developer view) each `columnWidth` wide: the inverse of gCostColumnWidth.
 int gCostGridWidthFor(int columnWidth, bool developerView);
 
 // The outer height of a grid showing a heading of `headingHeight` and `rows` rows of
