@@ -23,7 +23,7 @@ bool runGuarded(const std::function<void()>& action,
         action();
         return true;
     } catch (const Exception& e) {
-        // The core's messages are cp1251.
+        // Every Exception carries cp1251 (data/errors.h).
         onError(qs(e.what()));
     } catch (const std::exception& e) {
         onError(QString::fromLocal8Bit(e.what()));

@@ -18,6 +18,7 @@
 
 #include "data/cp1251.h"
 #include "data/errors.h"
+#include "data/files.h"
 #include "data/ui_text.h"
 #include "preview_window.h"
 #include "qt/qt_text.h"
@@ -288,7 +289,8 @@ int writeReportPdf(const Report& report, const QString& path) {
     writer.setCreator(QString::fromStdString(toUtf8(uiText("Contents", "Ценоскоп"))));
     writer.setTitle(qs(ExtractTitle()));
     const int pages = paintReport(report, writer);
-    if (pages == 0) throw Exception(path.toStdString() + ": the PDF file cannot be written");
+    if (pages == 0)
+        throw Exception(pathText(pathFromQs(path)) + ": the PDF file cannot be written");
     return pages;
 }
 
