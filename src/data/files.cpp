@@ -19,8 +19,8 @@
 #include <vector>
 
 #include "cp1251.h"
-#include "data/ui_text.h"
 #include "errors.h"
+#include "ui_text.h"
 
 namespace cenoskop {
 namespace fs = std::filesystem;
