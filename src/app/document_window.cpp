@@ -98,9 +98,9 @@ class DocumentKeys : public QObject {
         }
         std::vector<std::string> pages;
         for (int page = 0; page < doc->pageCount(); ++page)
-            pages.push_back(doc->getAllText(page).text().toCaseFolded().toStdString());
+            pages.push_back(utf8Of(doc->getAllText(page).text().toCaseFolded()));
         const int from = found_ >= 0 ? found_ + 1 : currentPage();
-        const std::optional<int> page = pageWithText(pages, query.toStdString(), from);
+        const std::optional<int> page = pageWithText(pages, utf8Of(query), from);
         found_ = page.value_or(-1);
         if (page) {
             view_->pageNavigator()->jump(*page, {}, 0);

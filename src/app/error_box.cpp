@@ -10,7 +10,7 @@
 namespace cenoskop {
 
 void showErrorBox(QWidget* parent, const QString& message) {
-    const QString text = QString::fromStdString(errorBoxText(message.toStdString()));
+    const QString text = qsUtf8(errorBoxText(utf8Of(message)));
     QMessageBox box(QMessageBox::Critical, qs(applicationTitle()), text, QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
     keepWithinScreen(box);
