@@ -261,9 +261,6 @@ int main(int argc, char** argv) {
     } catch (const CliError& e) {
         std::cerr << errorBoxText(e.what()) << std::endl;
         return 1;
-    } catch (const FileWriteError& e) {
-        std::cerr << errorBoxText(e.what()) << std::endl;
-        return 1;
     } catch (const Exception& e) {
         std::cerr << toUtf8(errorBoxText(e.what())) << std::endl;
         return 1;

@@ -21,9 +21,10 @@ struct UsageError : std::runtime_error {
 };
 
 // A failure the tool reports itself, its message already in UTF-8 (a path, the user's own
-// text): exit 1 with the message as it is. Data errors carry cp1251 and are converted.
-struct CliError : Exception {
-    using Exception::Exception;
+// text): exit 1 with the message as it is. Not an Exception, whose messages are cp1251: those
+// are converted when printed.
+struct CliError : std::runtime_error {
+    using std::runtime_error::runtime_error;
 };
 
 struct Context {

@@ -36,7 +36,7 @@ struct SourceFile {
         try {
             file = std::make_unique<ReadOnlyFile>(path);
         } catch (const EInOutError& e) {
-            throw CliError(path.string() + ": " + e.what());
+            throw CliError(path.string() + ": " + toUtf8(e.what()));
         }
     }
 };
@@ -47,7 +47,7 @@ void readingNamed(const fs::path& path, Read&& read) {
     try {
         read();
     } catch (const EInOutError& e) {
-        throw CliError(path.string() + ": " + e.what());
+        throw CliError(path.string() + ": " + toUtf8(e.what()));
     }
 }
 
@@ -220,7 +220,7 @@ nlohmann::json unpack(Context& ctx) {
                     try {
                         UnCryptLine(stored, plain);
                     } catch (const ECryptError& e) {
-                        throw CliError(where + e.what());
+                        throw CliError(where + toUtf8(e.what()));
                     }
                     // A record whose text would not pack back to it is refused, not written
                     // changed.

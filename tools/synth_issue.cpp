@@ -12,6 +12,7 @@
 #include "data/crypt.h"
 #include "data/data_store.h"
 #include "data/errors.h"
+#include "data/files.h"
 #include "data/numbers.h"
 
 namespace cenoskop {
@@ -537,7 +538,7 @@ void writeBytes(const fs::path& path, const std::string& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << bytes;
     out.close();
-    if (!out) throw Exception(path.string() + ": cannot be written");
+    if (!out) throw Exception(pathText(path) + ": cannot be written");
 }
 
 }  // namespace

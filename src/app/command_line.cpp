@@ -8,6 +8,7 @@
 #include "cenoskop_version.h"
 #include "data/issue.h"
 #include "data/ui_text.h"
+#include "qt/qt_text.h"
 
 namespace cenoskop {
 namespace {
@@ -36,7 +37,7 @@ const std::vector<OptionRule>& optionRules() {
                                            "ru (the printed guide's Russian) or en (English)."),
                             QStringLiteral("uk|ru|en")),
          [](StartOptions& o, const QString& value) {
-             const std::string code = value.toStdString();
+             const std::string code = utf8Of(value);
              if (code.size() != 2 || !languageOfCode(code))
                  return QStringLiteral("takes uk, ru or en");
              o.language = code;
@@ -129,13 +130,12 @@ CommandLine readCommandLine(const QStringList& arguments) {
         QString text = parser.helpText();
         text.replace(QStringLiteral("<executable_name>"), kProgram);
         result.outcome = CommandLine::Outcome::Help;
-        result.text =
-            text + QLatin1Char('\n') + QString::fromStdString(supportText(kProgram.toStdString()));
+        result.text = text + QLatin1Char('\n') + qsUtf8(supportText(utf8Of(kProgram)));
         return result;
     }
     if (parser.isSet(version)) {
         result.outcome = CommandLine::Outcome::Version;
-        result.text = QString::fromStdString(versionText(kProgram.toStdString()));
+        result.text = qsUtf8(versionText(utf8Of(kProgram)));
         return result;
     }
     if (!parser.positionalArguments().isEmpty()) {

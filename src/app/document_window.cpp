@@ -98,8 +98,8 @@ class DocumentKeys : public QObject {
         }
         std::vector<std::string> pages;
         for (int page = 0; page < doc->pageCount(); ++page)
-            pages.push_back(doc->getAllText(page).text().toCaseFolded().toStdString());
-        if (const std::optional<int> page = search_.find(pages, query.toStdString(), currentPage()))
+            pages.push_back(utf8Of(doc->getAllText(page).text().toCaseFolded()));
+        if (const std::optional<int> page = search_.find(pages, utf8Of(query), currentPage()))
             view_->pageNavigator()->jump(*page, {}, 0);
         result_->setText(qs(search_.resultText()));
         result_->setAccessibleName(result_->text());

@@ -10,7 +10,7 @@
 namespace cenoskop {
 
 void showErrorBox(QWidget* parent, const QString& message) {
-    const QString text = QString::fromStdString(errorBoxText(message.toStdString()));
+    const QString text = qsUtf8(errorBoxText(utf8Of(message)));
     QMessageBox box(QMessageBox::Critical, qs(applicationTitle()), text, QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
     keepWithinScreen(box);
@@ -23,7 +23,7 @@ bool runGuarded(const std::function<void()>& action,
         action();
         return true;
     } catch (const Exception& e) {
-        // The core's messages are cp1251.
+        // Every Exception carries cp1251 (data/errors.h).
         onError(qs(e.what()));
     } catch (const std::exception& e) {
         onError(QString::fromLocal8Bit(e.what()));

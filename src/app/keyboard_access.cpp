@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "app/core/window_access.h"
+#include "qt/qt_text.h"
 
 namespace cenoskop {
 
@@ -55,7 +56,7 @@ QAccessibleInterface* namedComboBoxes(const QString& className, QObject* object)
 }
 
 QWidget* namedChild(QWidget& window, std::string_view name) {
-    const QString qname = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+    const QString qname = qsUtf8(name);
     if (window.objectName() == qname) return &window;
     return window.findChild<QWidget*>(qname);
 }

@@ -37,8 +37,7 @@ void showKeysWindow(QWidget* parent) {
         const KeyListingLine& line = lines[static_cast<size_t>(row)];
         QString keys;
         if (line.keys.empty()) {
-            keys = QString::fromUtf8(line.described.data(),
-                                     static_cast<qsizetype>(line.described.size()));
+            keys = qsUtf8(line.described);
         } else {
             QStringList shown;
             for (const QKeySequence& k : shortcutsOf(line.keys))

@@ -44,7 +44,7 @@ std::unique_ptr<QSettings> userSettings() {
             said = true;
             const char* const why = " is not a regular file; the defaults are used";
             TraceLog("settings file " + fromQs(path) + why);
-            std::fprintf(stderr, "cenoskop: settings file %s%s\n", path.toUtf8().constData(), why);
+            std::fprintf(stderr, "cenoskop: settings file %s%s\n", utf8Of(path).c_str(), why);
         }
         return nullptr;
     }
@@ -68,7 +68,7 @@ std::optional<std::string> rememberedLanguage() {
     if (!settings) return std::nullopt;
     const QVariant value = settings->value(kLanguageKey);
     if (!value.isValid()) return std::nullopt;
-    return value.toString().toStdString();
+    return utf8Of(value.toString());
 }
 
 LanguageActions programLanguageActions() {
@@ -90,7 +90,7 @@ LanguageChooser::LanguageChooser(QWidget* parent) : QWidget(parent) {
     box_ = new QComboBox(this);
     box_->setObjectName(QStringLiteral("e_Language"));
     for (const UiLanguage l : LanguageItems()) {
-        box_->addItem(QString::fromStdString(languageAutonym(l)));
+        box_->addItem(qsUtf8(languageAutonym(l)));
     }
     caption_->setBuddy(box_);
     layout->addWidget(caption_);

@@ -76,7 +76,7 @@ void closeBoxesOnceShown() {
     QObject::connect(watch, &QTimer::timeout, [] {
         for (QWidget* w : QApplication::topLevelWidgets()) {
             if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
-                std::printf("box: %s\n", box->text().toUtf8().constData());
+                std::printf("box: %s\n", cenoskop::utf8Of(box->text()).c_str());
                 std::fflush(stdout);
                 box->accept();
             }
@@ -101,7 +101,7 @@ int main(int argc, char** argv) {
     // The interface language: this run's choice, else the remembered one, else the desktop's.
     std::vector<std::string> desktopLanguages;
     for (const QString& l : QLocale::system().uiLanguages()) {
-        desktopLanguages.push_back(l.toStdString());
+        desktopLanguages.push_back(utf8Of(l));
     }
     const UiLanguage language =
         startLanguage(options.language, rememberedLanguage(), desktopLanguages);

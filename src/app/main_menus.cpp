@@ -78,7 +78,7 @@ QMenuBar* addMainMenus(QMainWindow& window) {
     setTrText(languages->menuAction(), trKey("Keys", "&Язык"));
     auto* group = new QActionGroup(languages);
     for (const UiLanguage l : LanguageItems()) {
-        QAction* a = languages->addAction(QString::fromStdString(languageAutonym(l)));
+        QAction* a = languages->addAction(qsUtf8(languageAutonym(l)));
         a->setObjectName(QStringLiteral("miLanguage_") + latin1(languageCode(l)));
         a->setCheckable(true);
         group->addAction(a);
@@ -120,7 +120,7 @@ void writeMenuTexts(QMainWindow& window) {
 std::string documentButtonOf(const QAction& action) {
     const QString name = action.objectName();
     if (!name.startsWith(QLatin1String(kDocumentPrefix))) return {};
-    return name.mid(static_cast<qsizetype>(std::strlen(kDocumentPrefix))).toStdString();
+    return utf8Of(name.mid(static_cast<qsizetype>(std::strlen(kDocumentPrefix))));
 }
 
 }  // namespace cenoskop

@@ -11,6 +11,7 @@
 #include "key_actions.h"
 #include "keyboard_access.h"
 #include "language_chooser.h"
+#include "qt/qt_text.h"
 #include "translated.h"
 
 namespace cenoskop {
@@ -22,13 +23,12 @@ const char* const kButtons[] = {"bPrint", "bComp", "bModif", "bExit"};
 // The hint of a button with its key: its caption and the key of the menu command that presses
 // it, as the platform writes it.
 void writeHint(QAction* action) {
-    const KeyCommand* command = keyCommandOfButton(action->objectName().toStdString());
+    const KeyCommand* command = keyCommandOfButton(utf8Of(action->objectName()));
     const QList<QKeySequence> keys =
         command != nullptr ? shortcutsOf(*command) : QList<QKeySequence>();
     const QString shown =
         keys.isEmpty() ? QString() : keys.front().toString(QKeySequence::NativeText);
-    action->setToolTip(
-        QString::fromStdString(toolbarHint(action->text().toStdString(), shown.toStdString())));
+    action->setToolTip(qsUtf8(toolbarHint(utf8Of(action->text()), utf8Of(shown))));
 }
 
 }  // namespace

@@ -178,7 +178,7 @@ QWidget* make(const DesignEntry& e, QWidget* parent,
 // Every control of the design on `page` (named as the page) and on the boxes and panels it
 // holds, in the table's order.
 Built buildDesigned(QWidget* page, const std::function<Grid&(std::string_view)>& gridOf) {
-    Built built{{page->objectName().toStdString(), page}};
+    Built built{{utf8Of(page->objectName()), page}};
     for (const DesignEntry& e : MainWindowDesign()) {
         const auto parent = built.find(std::string_view(e.parent));
         if (parent != built.end()) built[e.name] = make(e, parent->second, gridOf);

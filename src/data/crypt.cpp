@@ -1,9 +1,9 @@
 #include "crypt.h"
 
 #include "cp1251.h"
-#include "data/ui_text.h"
 #include "errors.h"
 #include "issue.h"
+#include "ui_text.h"
 
 namespace cenoskop {
 

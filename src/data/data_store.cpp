@@ -5,10 +5,10 @@
 
 #include "cp1251.h"
 #include "crypt.h"
-#include "data/ui_text.h"
 #include "errors.h"
 #include "files.h"
 #include "trace_log.h"
+#include "ui_text.h"
 
 namespace cenoskop {
 namespace fs = std::filesystem;

@@ -1,4 +1,7 @@
-// The error kinds of the system. Every one carries the message the error box shows.
+// The error kinds of the system. Every one carries the message the error box shows, in cp1251
+// like every text of the core: a path or a system's UTF-8 words in it are converted once, where
+// the message is made (pathText, messageText in files.h), and the front ends convert the whole
+// message once more for the screen or the terminal.
 #pragma once
 
 #include <stdexcept>
@@ -6,7 +9,7 @@
 
 namespace cenoskop {
 
-// Base of every error the program reports to the user.
+// Base of every error the program reports to the user; what() is cp1251 text.
 class Exception : public std::runtime_error {
   public:
     using std::runtime_error::runtime_error;

@@ -87,7 +87,7 @@ std::string temporaryBase(const std::string& name) {
 }
 
 [[noreturn]] void fail(const fs::path& target, const std::string& why) {
-    throw FileWriteError(target.string() + ": " + why);
+    throw FileWriteError(target, why);
 }
 [[noreturn]] void failWith(const fs::path& target, int errnoValue) {
     fail(target, "cannot be written: " + writeErrorText(errnoValue, target));
@@ -159,6 +159,9 @@ void removeQuietly(const fs::path& path) {
 }
 
 }  // namespace
+
+FileWriteError::FileWriteError(const fs::path& target, std::string_view utf8Why)
+    : Exception(pathText(target) + ": " + messageText(utf8Why)) {}
 
 std::string writeErrorText(int errnoValue, const fs::path& path) {
     switch (errnoValue) {

@@ -17,11 +17,13 @@
 
 namespace cenoskop {
 
-// A file that cannot be written. The message names it by its path as this system spells it
-// (UTF-8 here), not in cp1251 like the data errors.
+// A file that cannot be written: "PATH: WHY" in cp1251, like every other message.
 class FileWriteError : public Exception {
   public:
     using Exception::Exception;
+    // The path and the reason, in UTF-8 as the system spells them (writeErrorText, a folder's
+    // name), converted to cp1251 here.
+    FileWriteError(const std::filesystem::path& target, std::string_view utf8Why);
 };
 
 // Why writing `path` failed with the system's error `errnoValue`, in words a person can act on

@@ -19,8 +19,8 @@
 #include <vector>
 
 #include "cp1251.h"
-#include "data/ui_text.h"
 #include "errors.h"
+#include "ui_text.h"
 
 namespace cenoskop {
 namespace fs = std::filesystem;
@@ -86,13 +86,16 @@ bool sameIgnoringAsciiCase(std::string_view a, std::string_view b) {
 
 std::string pathText(const fs::path& path) {
     const std::u8string u8 = path.u8string();
-    const std::string utf8(u8.begin(), u8.end());
+    return messageText(std::string_view(reinterpret_cast<const char*>(u8.data()), u8.size()));
+}
+
+std::string messageText(std::string_view utf8) {
     std::string out;
     out.reserve(utf8.size());
     for (size_t i = 0; i < utf8.size();) {
         const size_t n =
             std::min(sequenceLength(static_cast<unsigned char>(utf8[i])), utf8.size() - i);
-        const auto one = fromUtf8(std::string_view(utf8).substr(i, n));
+        const auto one = fromUtf8(utf8.substr(i, n));
         if (one && one->size() == 1) {
             out += *one;
             i += n;

@@ -27,6 +27,11 @@ std::filesystem::path storedIssuePath(const std::filesystem::path& base,
 // The path's characters in cp1251 for a message; a character the code page lacks becomes "?".
 std::string pathText(const std::filesystem::path& path);
 
+// A UTF-8 text of the system (its words for an error, a file's name) in cp1251 for a message, as
+// pathText converts a path: a character the code page lacks, or a byte that is not UTF-8, becomes
+// "?".
+std::string messageText(std::string_view utf8);
+
 // The run time's input/output error for an errno value met while opening or reading `path`:
 // "File not found", "Invalid filename" (its folder is missing), "File access denied",
 // or "I/O error N". Returns the exception, does not throw.

@@ -10,8 +10,8 @@
 #include <sstream>
 #endif
 
-#include "data/ui_text.h"
 #include "errors.h"
+#include "ui_text.h"
 
 namespace cenoskop {
 

@@ -7,6 +7,8 @@
 #include <memory>
 #include <vector>
 
+#include "qt/qt_text.h"
+
 namespace cenoskop {
 
 namespace {
@@ -68,7 +70,7 @@ void applyLanguage(UiLanguage language) {
     // The core asks the application, which answers with whatever is installed when a text is
     // first needed: after the installation below.
     setUiLanguage(language, [](const char* context, const char* source) {
-        return QCoreApplication::translate(context, source).toStdString();
+        return utf8Of(QCoreApplication::translate(context, source));
     });
     for (auto& t : installed) QCoreApplication::removeTranslator(t.get());
     installed.clear();
@@ -83,13 +85,13 @@ void applyLanguage(UiLanguage language) {
 void useCatalogueWithoutApplication(UiLanguage language) {
     const QTranslator* t = ownTranslator(language);
     setUiLanguage(language, [t](const char* context, const char* source) {
-        return t->translate(context, source).toStdString();
+        return utf8Of(t->translate(context, source));
     });
 }
 
 QString translatedText(UiLanguage language, const char* context, const char* source) {
     const QString text = ownTranslator(language)->translate(context, source);
-    return text.isEmpty() ? QString::fromUtf8(source) : text;
+    return text.isEmpty() ? qsUtf8(source) : text;
 }
 
 }  // namespace cenoskop

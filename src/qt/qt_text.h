@@ -1,5 +1,6 @@
 // The boundary between Qt and the core, one conversion each way: the core's cp1251 text to and
-// from QString, a text of the program's own written as a UTF-8 literal, a file path to and from
+// from QString, a UTF-8 text of the core (a name, a key, a language's own name) to and from
+// QString, a text of the program's own written as a UTF-8 literal, a file path to and from
 // QString, a colour of the core (its own or one of the desktop's). Every Qt user (the windows,
 // the extract painter, the documents tool, cenoskop-cli's PDF files) converts here and nowhere
 // else.
@@ -12,6 +13,7 @@
 #include <QString>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -34,6 +36,29 @@ inline std::string fromQs(const QString& text) {
         out += b ? static_cast<char>(*b) : '?';
     }
     return out;
+}
+
+// A text Qt gives in cp1251 only when the code page has every character of it.
+inline std::optional<std::string> fromQsWhole(const QString& text) {
+    std::string out;
+    for (const char32_t c : text.toStdU32String()) {
+        const auto b = unicodeToCp1251(c);
+        if (!b) return std::nullopt;
+        out += static_cast<char>(*b);
+    }
+    return out;
+}
+
+// A UTF-8 text of the core (an object's name, a key's name, a language's own name, a text for
+// the terminal) as a QString.
+inline QString qsUtf8(std::string_view utf8) {
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+// A QString as a UTF-8 text of the core, the other way round.
+inline std::string utf8Of(const QString& text) {
+    const QByteArray utf8 = text.toUtf8();
+    return std::string(utf8.constData(), static_cast<size_t>(utf8.size()));
 }
 
 // A text of the program's own, written in the source as a UTF-8 literal: u(u8"Выход").

@@ -18,6 +18,7 @@
 
 #include "data/cp1251.h"
 #include "data/errors.h"
+#include "data/files.h"
 #include "data/ui_text.h"
 #include "preview_window.h"
 #include "qt/qt_text.h"
@@ -180,7 +181,7 @@ void drawText(QPainter& painter, const Mm& mm, const PlacedText& t, FaceCache& f
 }  // namespace
 
 QFont reportQFont(const ReportFont& f) {
-    QString family = QString::fromStdString(f.family);
+    QString family = qsUtf8(f.family);
     if (!QFontDatabase::hasFamily(family)) {
         family = f.family == "Times New Roman" ? QStringLiteral("Liberation Serif")
                                                : QStringLiteral("Liberation Sans");
@@ -245,12 +246,10 @@ QString systemShortDate(const Date& date) {
 }
 
 std::string QtTextMeasure::shortDate(const Date& date) const {
-    const auto text = fromUtf8(systemShortDate(date).toStdString());
+    const auto text = fromQsWhole(systemShortDate(date));
     if (text) return *text;
     // A format with characters outside the code page: day, month and year as digits.
-    return QDate(date.year, date.month, date.day)
-        .toString(QStringLiteral("dd.MM.yyyy"))
-        .toStdString();
+    return fromQs(QDate(date.year, date.month, date.day).toString(QStringLiteral("dd.MM.yyyy")));
 }
 
 void prepareReportDevice(QPagedPaintDevice& device) {
@@ -285,10 +284,11 @@ int paintReport(const Report& report, QPagedPaintDevice& device) {
 int writeReportPdf(const Report& report, const QString& path) {
     QPdfWriter writer(path);
     writer.setResolution(1200);
-    writer.setCreator(QString::fromStdString(toUtf8(uiText("Contents", "Ценоскоп"))));
+    writer.setCreator(qs(uiText("Contents", "Ценоскоп")));
     writer.setTitle(qs(ExtractTitle()));
     const int pages = paintReport(report, writer);
-    if (pages == 0) throw Exception(path.toStdString() + ": the PDF file cannot be written");
+    if (pages == 0)
+        throw Exception(pathText(pathFromQs(path)) + ": the PDF file cannot be written");
     return pages;
 }
 

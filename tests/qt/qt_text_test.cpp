@@ -1,4 +1,4 @@
-// The boundary between Qt and the core: cp1251 text and paths cross it unchanged.
+// The boundary between Qt and the core: cp1251 text, UTF-8 text and paths cross it unchanged.
 #include "qt/qt_text.h"
 
 #include <gtest/gtest.h>
@@ -20,6 +20,25 @@ TEST(QtText, EveryCp1251ByteCrossesBothWaysAndAForeignCharacterBecomesAQuestionM
     EXPECT_EQ(fromQs(qs(all)), all);
     EXPECT_EQ(qs(cp(u8"Ёжик ґ є")), u(u8"Ёжик ґ є"));
     EXPECT_EQ(fromQs(u(u8"€ 5 ☺ 漢")), "\x88 5 ? ?");
+}
+
+// A text the core needs whole (a date as the desktop writes it) is refused when the code page
+// lacks a character, rather than shown with "?".
+TEST(QtText, AWholeCp1251TextOrNone) {
+    EXPECT_EQ(fromQsWhole(u(u8"17.05.2024 р.")), cp(u8"17.05.2024 р."));
+    EXPECT_EQ(fromQsWhole(QString()), std::string());
+    EXPECT_EQ(fromQsWhole(u(u8"2024年5月17日")), std::nullopt);
+}
+
+// A UTF-8 text of the core (a language's own name, a key's name) crosses both ways unchanged,
+// embedded zero bytes and all; it is never read as cp1251.
+TEST(QtText, AUtf8TextCrossesBothWaysUnchanged) {
+    const std::string utf8 = toUtf8(cp(u8"Українська Ёё ґ")) + " \xE2\x82\xAC 漢";
+    EXPECT_EQ(qsUtf8(utf8), u(u8"Українська Ёё ґ € 漢"));
+    EXPECT_EQ(utf8Of(qsUtf8(utf8)), utf8);
+    const std::string withZero("a\0b", 3);
+    EXPECT_EQ(qsUtf8(withZero).size(), 3);
+    EXPECT_EQ(utf8Of(qsUtf8(withZero)), withZero);
 }
 
 TEST(QtText, APathWithCyrillicLettersCrossesBothWaysAndNamesTheSameFile) {

@@ -4,9 +4,11 @@
 #include <QGuiApplication>
 #include <QString>
 #include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "data/cp1251.h"
+#include "data/files.h"
 #include "equipment/option_codes.h"
 #include "pdf_reader.h"
 #include "qt/qt_text.h"
@@ -110,6 +112,23 @@ TEST_F(CliReport, MistakesAndRefusals) {
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_NE(r.err.find(toUtf8(NoPricedYearText())), std::string::npos) << r.err;
     EXPECT_FALSE(std::filesystem::exists(file));
+}
+
+// A file that cannot be written, a folder of Cyrillic name missing or a file in its place: the
+// message names it whole, in UTF-8 as the terminal shows it, and nothing is left behind.
+TEST_F(CliReport, AFileThatCannotBeWrittenIsNamedWholeInUtf8) {
+    std::ofstream(issue.dir() / u8"Файл вместо папки") << "not a folder";
+    for (const char8_t* folder : {u8"Выписки за май", u8"Файл вместо папки"}) {
+        const std::filesystem::path path = issue.dir() / folder / u8"выписка Ё і ї є ґ.pdf";
+        const std::u8string utf8 = path.u8string();
+        const std::string file(utf8.begin(), utf8.end());
+        SCOPED_TRACE(file);
+        const auto r = run({"extract", "--model", "101", "--pdf", file});
+        EXPECT_EQ(r.exitCode, 1) << r.err;
+        EXPECT_TRUE(r.err.starts_with(file + ": cannot be written: ")) << r.err;
+        EXPECT_TRUE(r.out.empty()) << r.out;
+    }
+    EXPECT_EQ(readWholeFile(issue.dir() / u8"Файл вместо папки"), "not a folder");
 }
 
 // The equipment ticked from the command line: the figures as the correction window sums them,

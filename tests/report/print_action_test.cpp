@@ -7,14 +7,19 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QGraphicsView>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
+#include <QPrinter>
 #include <QScreen>
 #include <cmath>
+#include <fstream>
 
 #include "app/core/main_form.h"
+#include "app/error_box.h"
 #include "data/cp1251.h"
 #include "modal_windows.h"
 #include "qt/qt_text.h"
@@ -203,6 +208,38 @@ TEST_F(PrintActionTest, TheNewVehicleTabPrintsItsOwnExtractOrNothingWithoutAPric
     EXPECT_FALSE(seen.opened);
     EXPECT_TRUE(messages.empty());
     EXPECT_EQ(form.rep.lrNCProd, "40000 $");
+}
+
+// The preview's "save as PDF" to a file that cannot be written, a folder of Cyrillic name
+// missing or a file in its place: the error box names the file whole, as it was typed.
+TEST_F(PrintActionTest, SavingToAFileThatCannotBeWrittenNamesItWholeInTheErrorBox) {
+    std::ofstream(issue.dir() / u8"Файл вместо папки") << "not a folder";
+    const auto report = form.bPrintClick();
+    ASSERT_TRUE(report.has_value());
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintPreviewDialog preview(&printer);
+    addPreviewKeys(preview, *report);
+    auto* save = preview.findChild<QAction*>(QStringLiteral("pvSavePdf"));
+    ASSERT_NE(save, nullptr);
+    for (const char8_t* folder : {u8"Выписки за май", u8"Файл вместо папки"}) {
+        const QString file = qsPath(issue.dir() / folder / u8"выписка Ё і ї є ґ.pdf");
+        SCOPED_TRACE(file.toStdString());
+        QString shown;
+        const std::vector<std::string> seen = testing::whileModalsOpen(
+            [&] { runGuarded(&preview, [&] { save->trigger(); }); },
+            [&](QWidget* modal) {
+                if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+                    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                    ASSERT_NE(name, nullptr);
+                    name->setText(file);
+                    static_cast<QDialog*>(dialog)->accept();  // QFileDialog::accept
+                } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                    shown = box->text();
+                }
+            });
+        EXPECT_EQ(seen, (std::vector<std::string>{"QFileDialog", "QMessageBox"}));
+        EXPECT_TRUE(shown.startsWith(file + QStringLiteral(": "))) << shown.toStdString();
+    }
 }
 
 }  // namespace

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "app/core/tab_layout.h"
 #include "data/cp1251.h"
 #include "data/issue.h"
 #include "data/trace_log.h"
 #include "data/ui_text.h"
 #include "equipment/option_codes.h"
+#include "tab_layout.h"
 
 namespace cenoskop {
 

@@ -38,7 +38,6 @@
 #include <optional>
 #include <string>
 
-#include "app/core/tab_layout.h"
 #include "data/controls.h"
 #include "data/data_store.h"
 #include "data/filter_controls.h"
@@ -48,6 +47,7 @@
 #include "equipment/equipment_correction.h"
 #include "newcars/new_cars_form.h"
 #include "report/report_form.h"
+#include "tab_layout.h"
 #include "valuation/used_cars_form.h"
 
 namespace cenoskop {

@@ -89,14 +89,14 @@ QString science() {
 // the keys.
 QString keysTable() {
     const auto text = [](std::string_view source) {
-        return QString::fromUtf8(withoutMnemonic(source)).toHtmlEscaped();
+        return qsUtf8(withoutMnemonic(source)).toHtmlEscaped();
     };
     QString rows;
     for (const KeyListingLine& l : KeyListing()) {
         QStringList keys;
-        for (const std::string_view k : l.keys) keys.push_back(QString::fromUtf8(k));
+        for (const std::string_view k : l.keys) keys.push_back(qsUtf8(k));
         const QString shown =
-            l.keys.empty() ? QString::fromUtf8(l.described) : keys.join(QStringLiteral(", "));
+            l.keys.empty() ? qsUtf8(l.described) : keys.join(QStringLiteral(", "));
         rows += QStringLiteral("<tr><td>%1</td><td>%2</td><td><b>%3</b></td></tr>")
                     .arg(text(keyWindowCaption(l.window)), text(l.what), shown.toHtmlEscaped());
     }
