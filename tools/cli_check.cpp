@@ -17,7 +17,6 @@
 #include <queue>
 #include <set>
 
-#include "app/core/vin_table.h"
 #include "cli.h"
 #include "data/cp1251.h"
 #include "data/crypt.h"
@@ -25,6 +24,7 @@
 #include "data/files.h"
 #include "data/numbers.h"
 #include "data/record_text.h"
+#include "data/vin_table.h"
 #include "newcars/suppliers.h"
 #include "valuation/price_table.h"
 

@@ -5,13 +5,13 @@
 #include <filesystem>
 #include <memory>
 
-#include "app/core/vin_table.h"
 #include "cli.h"
 #include "data/crypt.h"
 #include "data/errors.h"
 #include "data/file_writes.h"
 #include "data/files.h"
 #include "data/record_text.h"
+#include "data/vin_table.h"
 
 namespace cenoskop::cli {
 namespace fs = std::filesystem;

@@ -17,7 +17,6 @@
 #include <string>
 #include <vector>
 
-#include "app/core/vin_table.h"
 #include "application.h"
 #include "cenoskop_version.h"
 #include "command_line.h"
@@ -28,6 +27,7 @@
 #include "data/files.h"
 #include "data/trace_log.h"
 #include "data/ui_text.h"
+#include "data/vin_table.h"
 #include "error_box.h"
 #include "i18n/catalogues.h"
 #include "language_chooser.h"

@@ -18,7 +18,7 @@
 #include <algorithm>
 
 #include "app/core/key_table.h"
-#include "app/core/path_text.h"
+#include "data/path_text.h"
 #include "key_actions.h"
 #include "keyboard_access.h"
 #include "message_boxes.h"

@@ -1,6 +1,6 @@
 // The widget-free layout and keyboard rules of the windows: the tabs laid out for their page's
-// size, the place of a document view kept as page and fraction, the toolbar's keys and hints,
-// the focus orders and the file name a title gives.
+// size, the place of a document view kept as page and fraction, the toolbar's keys and hints and
+// the focus orders.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -11,7 +11,6 @@
 
 #include "app/core/key_table.h"
 #include "app/core/norm_hour.h"
-#include "app/core/path_text.h"
 #include "app/core/tab_layout.h"
 #include "app/core/window_access.h"
 #include "data/cp1251.h"
@@ -425,13 +424,6 @@ TEST(WindowAccess, FocusOrdersFollowTheScreenAndNameEachControlOnce) {
         EXPECT_EQ(accessibleTextOf(t.control), &t);
     }
     EXPECT_EQ(accessibleTextOf("nothing"), nullptr);
-}
-
-TEST(FileNameFor, ReplacesWhatWindowsRefusesInAFileName) {
-    EXPECT_EQ(fileNameFor("Ценоскоп: выписка"), "Ценоскоп - выписка");
-    EXPECT_EQ(fileNameFor(R"(a\b/c:d*e?f"g<h>i|j)"), "a-b-c-d-e-f-g-h-i-j");
-    EXPECT_EQ(fileNameFor("ends:"), "ends-");
-    EXPECT_EQ(fileNameFor("plain name.pdf"), "plain name.pdf");
 }
 
 }  // namespace

@@ -10,15 +10,15 @@
 #include <string>
 
 #include "app/core/course_form.h"
-#include "app/core/path_text.h"
-#include "app/core/vin_table.h"
 #include "data/cp1251.h"
 #include "data/crypt.h"
 #include "data/data_store.h"
 #include "data/errors.h"
 #include "data/files.h"
 #include "data/numbers.h"
+#include "data/path_text.h"
 #include "data/trace_log.h"
+#include "data/vin_table.h"
 #include "test_issue.h"
 
 namespace cenoskop {

@@ -6,8 +6,8 @@
 #include "data/cp1251.h"
 #include "data/files.h"
 #include "data/issue.h"
+#include "data/path_text.h"
 #include "data/ui_text.h"
-#include "path_text.h"
 
 namespace cenoskop {
 namespace fs = std::filesystem;

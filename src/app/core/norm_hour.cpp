@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "data/cp1251.h"
+#include "data/path_text.h"
 #include "data/ui_text.h"
-#include "path_text.h"
 
 namespace cenoskop {
 namespace fs = std::filesystem;

@@ -1,6 +1,6 @@
 // The start-up character table: its layout in the file, the line ends it accepts and the
 // messages that stop the program when the file is not usable.
-#include "app/core/vin_table.h"
+#include "data/vin_table.h"
 
 #include <gtest/gtest.h>
 #ifndef _WIN32

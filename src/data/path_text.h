@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "data/files.h"  // pathText
+#include "files.h"  // pathText
 
 namespace cenoskop {
 

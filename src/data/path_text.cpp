@@ -1,6 +1,6 @@
 #include "path_text.h"
 
-#include "data/cp1251.h"
+#include "cp1251.h"
 
 namespace cenoskop {
 

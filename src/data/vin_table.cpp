@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <system_error>
 
-#include "data/cp1251.h"
-#include "data/errors.h"
-#include "data/files.h"
-#include "data/ui_text.h"
+#include "cp1251.h"
+#include "errors.h"
+#include "files.h"
 #include "path_text.h"
+#include "ui_text.h"
 
 namespace cenoskop {
 namespace fs = std::filesystem;
