@@ -27,6 +27,15 @@ inline int shownLineWidth(const QLabel* label, const QString& line) {
     return x;
 }
 
+// Each line of a label's text within the label's own width, as the label draws it (a wrapped
+// label too: no line of its own broken).
+inline void expectEachLineFits(const QLabel* label) {
+    for (const QString& line : label->text().split(u'\n')) {
+        EXPECT_LE(shownLineWidth(label, line), label->contentsRect().width())
+            << label->objectName().toStdString() << ": " << line.toStdString();
+    }
+}
+
 // Every label's text within the label's own width (a wrapped label's lines within its height),
 // and every control within the control that holds it.
 inline void expectNothingCut(QWidget* root) {
@@ -49,15 +58,11 @@ inline void expectNothingCut(QWidget* root) {
         }
         auto* label = qobject_cast<QLabel*>(w);
         if (label == nullptr || label->text().isEmpty()) continue;
-        const QRect room = label->contentsRect();
         if (label->wordWrap()) {
             EXPECT_LE(label->heightForWidth(label->width()), label->height())
                 << label->objectName().toStdString() << ": " << label->text().toStdString();
         } else {
-            for (const QString& line : label->text().split(u'\n')) {
-                EXPECT_LE(shownLineWidth(label, line), room.width())
-                    << label->objectName().toStdString() << ": " << line.toStdString();
-            }
+            expectEachLineFits(label);
         }
         EXPECT_LE(label->mapTo(root, QPoint(label->width(), 0)).x(), root->width())
             << label->text().toStdString();

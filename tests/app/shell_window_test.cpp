@@ -34,39 +34,21 @@
 #include "app/course_window.h"
 #include "app/message_boxes.h"
 #include "app/norm_hour_window.h"
+#include "boxes_during.h"
 #include "data/cp1251.h"
 #include "data/errors.h"
 #include "modal_windows.h"
 #include "qt/qt_text.h"
 #include "qt_environment.h"
 #include "test_issue.h"
+#include "widget_fit.h"
 
 namespace cenoskop {
 namespace {
 namespace fs = std::filesystem;
+using testing::boxesDuring;
 
 const fs::path kBin = CENOSKOP_BIN_DIR;
-
-// The modal message boxes that appear while `action` runs: their caption, text, icon and
-// text format; each is answered with `answer` (or its only button).
-struct Box {
-    QString caption;
-    QString text;
-    QMessageBox::Icon icon;
-    Qt::TextFormat format;
-};
-std::vector<Box> boxesDuring(const std::function<void()>& action,
-                             QMessageBox::StandardButton answer = QMessageBox::Ok) {
-    std::vector<Box> boxes;
-    testing::whileModalsOpen<QMessageBox>(
-        action,
-        [&](QMessageBox* box) {
-            boxes.push_back({box->windowTitle(), box->text(), box->icon(), box->textFormat()});
-        },
-        answer);
-    QTest::qWait(20);
-    return boxes;
-}
 
 // Captures what the program asks the desktop to open.
 class UrlCatcher : public QObject {
@@ -159,7 +141,7 @@ TEST(CourseWindow, DocumentButtonsOpenTheIssueDocumentsOrSayTheyAreMissing) {
     const auto boxes = boxesDuring([&] { child<QPushButton>(&window, "bDoc0")->click(); });
     EXPECT_TRUE(catcher.opened.empty());
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].caption, u(u8"ЦС - 60"));
+    EXPECT_EQ(boxes[0].title, u(u8"ЦС - 60"));
     EXPECT_EQ(boxes[0].text, u(u8"Файл не найден \n(") +
                                  QString::fromStdString((empty.dir() / "Doc").string()) +
                                  u(u8"/От редактора.pdf)\nОбратитесь к разработчикам"));
@@ -224,7 +206,7 @@ TEST(ErrorBox, EveryErrorOfAHandlerIsShownAndTheProgramGoesOn) {
         });
         ASSERT_EQ(boxes.size(), 1u);
         EXPECT_EQ(boxes[0].text, c.text);
-        EXPECT_EQ(boxes[0].caption, u(u8"ЦС - 60"));
+        EXPECT_EQ(boxes[0].title, u(u8"ЦС - 60"));
         EXPECT_EQ(boxes[0].icon, QMessageBox::Critical);
         EXPECT_EQ(boxes[0].format, Qt::PlainText);
         EXPECT_EQ(Application::errorsShown(), before + 1);
@@ -251,8 +233,8 @@ TEST(MessageBoxes, DataTextIsShownAsPlainText) {
         EXPECT_EQ(box.text, QString::fromStdString(markup));
         EXPECT_EQ(box.format, Qt::PlainText);
     }
-    EXPECT_EQ(boxes[0].caption, u(u8"ЦС - 60"));
-    EXPECT_EQ(boxes[1].caption, u(u8"Вопрос"));
+    EXPECT_EQ(boxes[0].title, u(u8"ЦС - 60"));
+    EXPECT_EQ(boxes[1].title, u(u8"Вопрос"));
     EXPECT_EQ(boxes[1].icon, QMessageBox::Question);
     // Line breaks written as LF CR show as one break.
     EXPECT_EQ(screenText("a\n\rb\r\nc"), QStringLiteral("a\nb\nc"));
@@ -269,11 +251,7 @@ TEST(MessageBoxes, EachLineOfTheReaderQuestionStaysWhole) {
             ASSERT_NE(label, nullptr);
             const QStringList lines = label->text().split(u'\n');
             EXPECT_EQ(lines.size(), 5);
-            for (const QString& line : lines) {
-                EXPECT_LE(label->fontMetrics().horizontalAdvance(line),
-                          label->contentsRect().width())
-                    << line.toStdString();
-            }
+            testing::expectEachLineFits(label);
             // Laid out at the label's width, the text takes one line per line of its own.
             EXPECT_LE(label->heightForWidth(label->width()),
                       lines.size() * label->fontMetrics().lineSpacing() + 4);

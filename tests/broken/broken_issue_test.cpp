@@ -20,6 +20,7 @@
 #include "data/files.h"
 #include "folder_watch.h"
 #include "good_issue.h"
+#include "spoiled_startup_tables.h"
 #include "tools/cli_runner.h"
 
 namespace cenoskop {
@@ -658,42 +659,13 @@ TEST(BrokenIssues, EachShowsItsErrorGoesOnAndWritesNothing) {
 // start, and says why in a box (started from the desktop's menu nobody reads standard error),
 // as well as on standard error; it exits 1 and has written nothing.
 TEST(BrokenIssues, AStartupTableTheProgramCannotStartFromIsShownInABox) {
-    const std::string good = GoodIssue::vinCodeBytes();  // lines of ten characters and CR LF
-    const struct {
-        const char* name;
-        std::function<void(const fs::path& vin)> spoil;
-        std::string message;  // "@" for the issue's folder
-    } cases[] = {
-        {"missing", [](const fs::path& vin) { fs::remove(vin); },
-         "Не найден файл DATA\\VINCode.dat (@/Data/VINCode.dat)"},
-        {"ten lines",
-         [&](const fs::path& vin) { std::ofstream(vin, std::ios::trunc) << good.substr(0, 120); },
-         "Файл @/Data/VINCode.dat повреждён: в нём меньше 90 строк (10)"},
-        {"a short line",
-         [&](const fs::path& vin) {
-             std::ofstream(vin, std::ios::trunc)
-                 << good.substr(0, 48) + "WVW\r\n" + good.substr(60);
-         },
-         "Файл @/Data/VINCode.dat повреждён: в строке 5 меньше 9 символов"},
-        {"a FIFO",
-         [](const fs::path& vin) {
-             fs::remove(vin);
-             ASSERT_EQ(::mkfifo(vin.c_str(), 0644), 0);
-         },
-         "Не удаётся прочитать файл @/Data/VINCode.dat: File access denied"},
-        {"a device",
-         [](const fs::path& vin) {
-             fs::remove(vin);
-             fs::create_symlink("/dev/zero", vin);
-         },
-         "Не удаётся прочитать файл @/Data/VINCode.dat: File access denied"},
-    };
-    for (const auto& c : cases) {
+    for (const auto& c : testing::spoiledStartupTables()) {
         SCOPED_TRACE(c.name);
         TempIssue issue;
         GoodIssue().writeTo(issue);
         fs::copy_file(CENOSKOP_PROGRAM, issue.dir() / "cenoskop");
-        c.spoil(issue.dir() / "Data" / "VINCode.dat");
+        const fs::path table = issue.dir() / "Data" / "VINCode.dat";
+        testing::spoilStartupTable(c, table, GoodIssue::vinCodeBytes());
         const testing::FolderSnapshot before = testing::snapshotOf(issue.dir());
         testing::WriteWatch watch(issue.dir());
         ASSERT_TRUE(watch.active());
@@ -703,7 +675,7 @@ TEST(BrokenIssues, AStartupTableTheProgramCannotStartFromIsShownInABox) {
                                                              {"--exit-after-show", "--lang", "ru"},
                                                              {"QT_QPA_PLATFORM=offscreen"});
         EXPECT_EQ(run.exitCode, 1) << run.out << run.err;
-        const std::string message = inFolder(c.message, issue.dir());
+        const std::string message = testing::atTable(c.ru, table);
         EXPECT_EQ(run.out, "box: " + message + ".\n");
         // Among what Qt may note about its environment, the program's own line.
         const std::string said = "\n" + run.err;

@@ -18,27 +18,6 @@
 
 namespace cenoskop::testing {
 
-// The bytes of the six files as written; nullopt leaves the file out.
-using FileBytes = std::array<std::optional<std::string>, 6>;
-
-inline FileBytes bytesOf(const GoodIssue& g) {
-    FileBytes files;
-    for (int f = 0; f < 6; ++f) files[f] = g.bytes(f);
-    return files;
-}
-
-// Writes the files that are there, and the start-up table; with none, not even the Data folder.
-inline void writeFiles(const TempIssue& issue, const FileBytes& files) {
-    std::error_code ec;
-    std::filesystem::remove_all(issue.dir() / "Data", ec);
-    for (int f = 0; f < 6; ++f) {
-        if (files[f]) issue.writeRaw("Data/" + std::to_string(f) + ".dat", *files[f]);
-    }
-    if (std::filesystem::exists(issue.dir() / "Data")) {
-        issue.writeRaw("Data/VINCode.dat", GoodIssue::vinCodeBytes());
-    }
-}
-
 // An error box the user saw: the action and the box's text (UTF-8).
 struct Box {
     std::string step;

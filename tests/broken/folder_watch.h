@@ -1,7 +1,6 @@
-// Proof that nothing touched an issue's folder: a snapshot of every entry (name, kind, size,
-// bytes, modification time, permissions) to compare before and after, and an inotify watch that
-// sees any file opened for writing (even when nothing was written), created, deleted, renamed
-// or changed in its attributes.
+// Proof that nothing touched an issue's folder: the snapshot of every entry (folder_contents.h)
+// to compare before and after, and an inotify watch that sees any file opened for writing (even
+// when nothing was written), created, deleted, renamed or changed in its attributes.
 #pragma once
 
 #include <sys/inotify.h>
@@ -9,75 +8,13 @@
 
 #include <cerrno>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "folder_contents.h"
+
 namespace cenoskop::testing {
-
-struct EntryState {
-    std::filesystem::file_type type = std::filesystem::file_type::none;
-    std::uintmax_t size = 0;
-    std::string bytes;  // of a regular file up to kReadBytesUpTo; a link's target
-    std::filesystem::file_time_type modified;
-    std::filesystem::perms permissions{};
-    friend bool operator==(const EntryState&, const EntryState&) = default;
-};
-
-// Larger files (a sparse file of gigabytes) are compared by size and time only; the write
-// watch sees any write to them.
-inline constexpr std::uintmax_t kReadBytesUpTo = std::uintmax_t{1} << 24;
-
-using FolderSnapshot = std::map<std::string, EntryState>;
-
-// Entries are taken as they are, links not followed, so that a FIFO is never opened and a link
-// to a device never read.
-inline FolderSnapshot snapshotOf(const std::filesystem::path& root) {
-    namespace fs = std::filesystem;
-    FolderSnapshot snap;
-    if (!fs::exists(root)) return snap;
-    for (const auto& e : fs::recursive_directory_iterator(root)) {
-        EntryState s;
-        const fs::file_status status = e.symlink_status();
-        s.type = status.type();
-        s.permissions = status.permissions();
-        if (s.type == fs::file_type::symlink) {
-            s.bytes = fs::read_symlink(e.path()).string();
-        } else {
-            s.modified = e.last_write_time();
-        }
-        if (s.type == fs::file_type::regular) {
-            s.size = e.file_size();
-            if (s.size <= kReadBytesUpTo) {
-                std::ifstream in(e.path(), std::ios::binary);
-                s.bytes.assign(std::istreambuf_iterator<char>(in),
-                               std::istreambuf_iterator<char>());
-            }
-        }
-        snap[fs::relative(e.path(), root).string()] = std::move(s);
-    }
-    return snap;
-}
-
-// The names whose entry differs between two snapshots, for a readable failure.
-inline std::vector<std::string> changedEntries(const FolderSnapshot& before,
-                                               const FolderSnapshot& after) {
-    std::vector<std::string> changed;
-    for (const auto& [name, state] : before) {
-        const auto it = after.find(name);
-        if (it == after.end()) {
-            changed.push_back(name + " (gone)");
-        } else if (!(it->second == state)) {
-            changed.push_back(name + " (changed)");
-        }
-    }
-    for (const auto& [name, state] : after) {
-        if (!before.count(name)) changed.push_back(name + " (new)");
-    }
-    return changed;
-}
 
 class WriteWatch {
   public:

@@ -4,7 +4,9 @@
 #pragma once
 
 #include <array>
+#include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -100,5 +102,26 @@ struct GoodIssue {
         return plainLine(kCostFields, cells);
     }
 };
+
+// The bytes of the six files as written; nullopt leaves the file out.
+using FileBytes = std::array<std::optional<std::string>, 6>;
+
+inline FileBytes bytesOf(const GoodIssue& g) {
+    FileBytes files;
+    for (int f = 0; f < 6; ++f) files[f] = g.bytes(f);
+    return files;
+}
+
+// Writes the files that are there, and the start-up table; with none, not even the Data folder.
+inline void writeFiles(const TempIssue& issue, const FileBytes& files) {
+    std::error_code ec;
+    std::filesystem::remove_all(issue.dir() / "Data", ec);
+    for (int f = 0; f < 6; ++f) {
+        if (files[f]) issue.writeRaw("Data/" + std::to_string(f) + ".dat", *files[f]);
+    }
+    if (std::filesystem::exists(issue.dir() / "Data")) {
+        issue.writeRaw("Data/VINCode.dat", GoodIssue::vinCodeBytes());
+    }
+}
 
 }  // namespace cenoskop::testing

@@ -19,21 +19,17 @@
 
 #include "data/errors.h"
 #include "data/files.h"
+#include "folder_contents.h"
 #include "test_issue.h"
 
 namespace cenoskop {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::Contents;
+using testing::contentsOf;
+using testing::entries;
 using testing::TempIssue;
-
-std::vector<std::string> entries(const fs::path& folder) {
-    std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(folder))
-        names.push_back(e.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 void writeText(const fs::path& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
@@ -117,21 +113,6 @@ TEST(FolderUpdate, WritesEveryFileOrNone) {
     EXPECT_EQ(entries(deep), (std::vector<std::string>{"x", "y"}));
     EXPECT_EQ(readWholeFile(deep / "y"), "2");
     EXPECT_EQ(entries(work.dir()), (std::vector<std::string>{"Data", "dst", "new"}));
-}
-
-// A folder's whole contents: each entry's relative name with its bytes (a folder's as "/").
-using Contents = std::map<std::string, std::string>;
-Contents contentsOf(const fs::path& folder) {
-    Contents c;
-    if (!fs::exists(folder)) return c;
-    for (const auto& e : fs::recursive_directory_iterator(folder)) {
-        // Joined with '/' on every system (MinGW's generic_string keeps the backslashes).
-        std::string name;
-        for (const fs::path& part : fs::relative(e.path(), folder))
-            name += (name.empty() ? "" : "/") + part.string();
-        c[name] = e.is_directory() ? "/" : readWholeFile(e.path());
-    }
-    return c;
 }
 
 // The folder of an earlier issue, updated: two files replaced (one under an upper-case name),

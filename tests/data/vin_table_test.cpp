@@ -3,14 +3,13 @@
 #include "data/vin_table.h"
 
 #include <gtest/gtest.h>
-#ifndef _WIN32
-#include <sys/stat.h>
-#endif
 
 #include <filesystem>
 
+#include "broken/good_issue.h"
 #include "data/cp1251.h"
 #include "data/errors.h"
+#include "spoiled_startup_tables.h"
 #include "test_issue.h"
 
 namespace cenoskop {
@@ -61,32 +60,15 @@ TEST(VinCodeTable, IgnoresTenthLinesAndEverythingAfterNinetyLines) {
 }
 
 TEST(VinCodeTable, MalformedFilesAreRejectedWithTheFileAndTheFault) {
-    const std::string good = wellFormedFile("\r\n");
-    const auto lineStart = [&](int lineNo) {  // offset of line N (from 1)
-        size_t pos = 0;
-        for (int i = 1; i < lineNo; ++i) pos = good.find("\r\n", pos) + 2;
-        return pos;
-    };
-    std::string shortLine = good;
-    shortLine.replace(lineStart(12), 13, "12345678");  // group 2, line 1: 8 characters
-    std::string eightyNine = good.substr(0, lineStart(90));
-    const struct {
-        const char* name;
-        std::string bytes;
-        std::u8string message;
-    } cases[] = {
-        {"empty file", "", u8"Файл X/VINCode.dat повреждён: в нём меньше 90 строк (0)"},
-        {"89 lines", eightyNine, u8"Файл X/VINCode.dat повреждён: в нём меньше 90 строк (89)"},
-        {"a line of 8 characters", shortLine,
-         u8"Файл X/VINCode.dat повреждён: в строке 12 меньше 9 символов"},
-    };
-    for (const auto& c : cases) {
+    const std::string good = testing::GoodIssue::vinCodeBytes();
+    for (const auto& c : testing::spoiledStartupTables()) {
+        if (!c.bytes) continue;  // a file that is not there or not read: loadVinCodeTable
         SCOPED_TRACE(c.name);
         try {
-            parseVinCodeTable(c.bytes, "X/VINCode.dat");
+            parseVinCodeTable(c.bytes(good), "X/VINCode.dat");
             ADD_FAILURE() << "no error";
         } catch (const Exception& e) {
-            EXPECT_EQ(toUtf8(e.what()), std::string(c.message.begin(), c.message.end()));
+            EXPECT_EQ(toUtf8(e.what()), testing::atTable(c.ru, "X/VINCode.dat"));
         }
     }
 }
@@ -135,17 +117,17 @@ TEST(VinCodeTable, NoUsableFileStopsWithAMessageNamingIt) {
     std::filesystem::create_directories(pa);
     expectMessage({pa}, "Не удаётся прочитать файл " + pa.string() + ": File access denied");
     std::filesystem::remove(pa);
-#ifndef _WIN32
-    // Nor are a FIFO (before, the start-up waited for a writer for ever) or a device.
-    ASSERT_EQ(::mkfifo(pa.c_str(), 0644), 0);
-    expectMessage({pa}, "Не удаётся прочитать файл " + pa.string() + ": File access denied");
-    std::filesystem::remove(pa);
-    std::filesystem::create_symlink("/dev/zero", pa);
-    expectMessage({pa}, "Не удаётся прочитать файл " + pa.string() + ": File access denied");
-    std::filesystem::remove(pa);
-#endif
     a.writeRaw("Data/VINCode.dat", "1\r\n2\r\n");
     expectMessage({pa, pb}, "Файл " + pa.string() + " повреждён: в нём меньше 90 строк (2)");
+    // Each spoiled table as the only candidate; a FIFO (before, the start-up waited for a
+    // writer for ever) and a device are not read.
+    for (const auto& c : testing::spoiledStartupTables()) {
+        SCOPED_TRACE(c.name);
+        a.writeRaw("Data/VINCode.dat", testing::GoodIssue::vinCodeBytes());
+        testing::spoilStartupTable(c, pa, testing::GoodIssue::vinCodeBytes());
+        expectMessage({pa}, testing::atTable(c.ru, pa));
+        std::filesystem::remove(pa);
+    }
 }
 
 }  // namespace

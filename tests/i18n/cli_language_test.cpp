@@ -1,7 +1,6 @@
 // cenoskop-cli --lang: the extract, the option expansions and the messages in each language;
 // without the option the printed Russian, so that scripts keep their output.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <QGuiApplication>
 #include <filesystem>
@@ -10,8 +9,11 @@
 
 #include "broken/good_issue.h"
 #include "data/crypt.h"
+#include "data/ui_text.h"
+#include "language_texts.h"
 #include "qt_environment.h"
 #include "report/pdf_reader.h"
+#include "spoiled_startup_tables.h"
 #include "tools/cli_runner.h"
 
 namespace cenoskop {
@@ -19,51 +21,23 @@ namespace {
 
 using testing::runCli;
 
+// Without the option cenoskop-cli speaks Russian; with it, the language named.
 struct LanguageCase {
-    const char* name;
+    std::string name;
     std::vector<std::string> lang;  // the option, or none
-    const char* option;             // "TSR" expanded
-    const char* characteristic;     // the engine type's caption among the characteristics
-    const char* extractCaption;     // the extract's model caption
-    const char* extractSource;      // the footer's source caption
-    const char* date;               // the extract's date of 17 May 2024, none: the system's form
-    const char* issueDate;          // the issue's price date in the extract's captions
+    const testing::LanguageTexts& texts;
 };
 
-const LanguageCase kCases[] = {
-    {"without the option: Russian",
-     {},
-     "Двойной люк",
-     "Тип двигателя:",
-     "Модель ТС:",
-     "Источник информации:",
-     nullptr,
-     "на 02.08.2011"},
-    {"ru",
-     {"--lang", "ru"},
-     "Двойной люк",
-     "Тип двигателя:",
-     "Модель ТС:",
-     "Источник информации:",
-     nullptr,
-     "на 02.08.2011"},
-    {"uk",
-     {"--lang", "uk"},
-     "Подвійний люк",
-     "Тип двигуна:",
-     "Модель КТЗ:",
-     "Джерело інформації:",
-     "17.05.2024",
-     "на 02.08.2011"},
-    {"en",
-     {"--lang", "en"},
-     "Twin sunroof",
-     "Engine type:",
-     "Model:",
-     "Source:",
-     "17 May 2024",
-     "on 2 August 2011"},
-};
+std::vector<LanguageCase> languageCases() {
+    std::vector<LanguageCase> cases = {
+        {"without the option: Russian", {}, testing::languageTexts(UiLanguage::Russian)}};
+    for (const UiLanguage language :
+         {UiLanguage::Russian, UiLanguage::Ukrainian, UiLanguage::English}) {
+        const std::string code(languageCode(language));
+        cases.push_back({code, {"--lang", code}, testing::languageTexts(language)});
+    }
+    return cases;
+}
 
 std::vector<std::string> with(const std::vector<std::string>& lang, std::vector<std::string> args) {
     args.insert(args.begin(), lang.begin(), lang.end());
@@ -77,15 +51,15 @@ const auto* const kQt =
 TEST(CliLanguage, TextsInEachLanguage) {
     const auto pdf = std::filesystem::temp_directory_path() /
                      ("cenoskop-lang-" + std::to_string(::getpid()) + ".pdf");
-    for (const LanguageCase& c : kCases) {
+    for (const LanguageCase& c : languageCases()) {
         SCOPED_TRACE(c.name);
         const auto lookup = runCli(with(c.lang, {"lookup", "TSR"}));
         ASSERT_EQ(lookup.exitCode, 0) << lookup.err;
-        EXPECT_EQ(nlohmann::json::parse(lookup.out)["description"], c.option);
+        EXPECT_EQ(nlohmann::json::parse(lookup.out)["description"], c.texts.option);
 
         const auto chars = runCli(with(c.lang, {"chars", "--model", "10001"}));
         ASSERT_EQ(chars.exitCode, 0) << chars.err;
-        EXPECT_NE(chars.out.find(c.characteristic), std::string::npos) << chars.out;
+        EXPECT_NE(chars.out.find(c.texts.characteristic), std::string::npos) << chars.out;
 
         const auto extract =
             runCli(with(c.lang, {"--today", "2024-05-17", "extract", "--model", "10001",
@@ -94,13 +68,15 @@ TEST(CliLanguage, TextsInEachLanguage) {
         report_testing::PdfReader reader(QString::fromStdString(pdf.string()));
         ASSERT_TRUE(reader.loaded());
         const QString text = reader.text(0);
-        EXPECT_TRUE(text.contains(QString::fromUtf8(c.extractCaption))) << text.toStdString();
-        EXPECT_TRUE(text.contains(QString::fromUtf8(c.extractSource))) << text.toStdString();
-        if (c.date != nullptr) {
-            EXPECT_TRUE(text.contains(QString::fromUtf8(c.date))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QString::fromUtf8(c.texts.extractModelCaption)))
+            << text.toStdString();
+        EXPECT_TRUE(text.contains(QString::fromUtf8(c.texts.extractSource))) << text.toStdString();
+        if (c.texts.extractDate != nullptr) {
+            EXPECT_TRUE(text.contains(QString::fromUtf8(c.texts.extractDate)))
+                << text.toStdString();
         }
         // The exchange rate's caption, wrapped or not.
-        EXPECT_TRUE(text.simplified().contains(QString::fromUtf8(c.issueDate)))
+        EXPECT_TRUE(text.simplified().contains(QString::fromUtf8(c.texts.issueDate)))
             << text.toStdString();
         // Figures are the same in every language: the exchange rate as printed.
         EXPECT_TRUE(text.contains(QStringLiteral("7.9712")));
@@ -118,10 +94,6 @@ TEST(CliLanguage, MessagesOfTheLoadersAndThePublishersCommands) {
         return [command](const fs::path& issue) {
             return std::vector<std::string>{"--issue", issue.string(), command};
         };
-    };
-    const auto unpack = [](const fs::path& issue) {
-        return std::vector<std::string>{"unpack", (issue / "Data").string(),
-                                        (issue / "out").string()};
     };
     const std::string undecipherable = CryptString("1#Audi#") + "\r\n#?!*\r\n";
     const struct {
@@ -164,36 +136,6 @@ TEST(CliLanguage, MessagesOfTheLoadersAndThePublishersCommands) {
          "Data\\5.dat надто великий: розмір 4294967296 Б, а файл даних уміщує не більше ніж "
          "4294967295",
          "Data\\5.dat is too large: 4294967296 bytes; a data file holds at most 4294967295"},
-        {"a start-up table too short",
-         {},
-         [](const TempIssue& issue) {
-             issue.writeRaw("Data/VINCode.dat", GoodIssue::vinCodeBytes().substr(0, 10 * 12));
-         },
-         unpack,
-         " повреждён: в нём меньше 90 строк (10).",
-         " пошкоджено: у ньому менше ніж 90 рядків (10).",
-         " is damaged: it has fewer than 90 lines (10)."},
-        {"a start-up table with a short line: the line is the subject",
-         {},
-         [](const TempIssue& issue) {
-             const std::string good = GoodIssue::vinCodeBytes();
-             issue.writeRaw("Data/VINCode.dat", good.substr(0, 48) + "WVW\r\n" + good.substr(60));
-         },
-         unpack,
-         " повреждён: в строке 5 меньше 9 символов.",
-         " пошкоджено: рядок 5 коротший за 9 символів.",
-         " is damaged: line 5 is shorter than 9 characters."},
-        {"a start-up table that cannot be read",
-         {},
-         [](const TempIssue& issue) {
-             const fs::path vin = issue.dir() / "Data" / "VINCode.dat";
-             fs::remove(vin);
-             ASSERT_EQ(::mkfifo(vin.c_str(), 0644), 0);
-         },
-         unpack,
-         "Не удаётся прочитать файл ",
-         "Не вдається прочитати файл ",
-         "Cannot read the file "},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -234,6 +176,35 @@ TEST(CliLanguage, AnUnknownLanguageIsAUsageError) {
         const auto r = runCli({"--lang", code, "lookup", "SR"});
         EXPECT_EQ(r.exitCode, 2);
         EXPECT_NE(r.err.find("--lang takes uk, ru or en"), std::string::npos) << r.err;
+    }
+}
+
+// The start-up table's messages, as unpack reads the table before it writes anything.
+TEST(CliLanguage, AStartupTableTheProgramCannotStartFromIsSaidInEachLanguage) {
+    namespace fs = std::filesystem;
+    for (const auto& c : testing::spoiledStartupTables()) {
+        SCOPED_TRACE(c.name);
+        for (const auto& [lang, expected] :
+             {std::pair{std::vector<std::string>{}, c.ru},
+              std::pair{std::vector<std::string>{"--lang", "ru"}, c.ru},
+              std::pair{std::vector<std::string>{"--lang", "uk"}, c.uk},
+              std::pair{std::vector<std::string>{"--lang", "en"}, c.en}}) {
+            SCOPED_TRACE(lang.empty() ? "without --lang" : lang[1]);
+            testing::TempIssue issue;
+            testing::GoodIssue().writeTo(issue);
+            const fs::path table = issue.dir() / "Data" / "VINCode.dat";
+            testing::spoilStartupTable(c, table, testing::GoodIssue::vinCodeBytes());
+            const auto r = runCli(with(
+                lang, {"unpack", (issue.dir() / "Data").string(), (issue.dir() / "out").string()}));
+            if (fs::symlink_status(table).type() == fs::file_type::not_found) {
+                // Nothing to read: unpack takes the data files without it.
+                EXPECT_EQ(r.exitCode, 0) << r.err;
+                continue;
+            }
+            EXPECT_EQ(r.exitCode, 1) << r.err;
+            EXPECT_EQ(r.err, testing::atTable(expected, table) + ".\n");
+            EXPECT_FALSE(fs::exists(issue.dir() / "out"));
+        }
     }
 }
 

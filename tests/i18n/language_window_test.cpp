@@ -36,6 +36,7 @@
 #include "equipment/option_codes.h"
 #include "every_result.h"
 #include "i18n/catalogues.h"
+#include "language_texts.h"
 #include "modal_windows.h"
 #include "newcars/nc_model_cell.h"
 #include "newcars/suppliers.h"
@@ -182,78 +183,8 @@ bool russianLeftIn(UiLanguage language, const QString& own) {
     return language == UiLanguage::Ukrainian && russianOnlyTexts().contains(own.trimmed());
 }
 
-// The main window's and the contents window's texts that show which language speaks.
-struct Expected {
-    UiLanguage language;
-    const char* printButton;
-    const char* usedTab;
-    const char* makeCaption;
-    const char* bodyItem;  // the body type box's text with the "Седельный тягач" chosen
-    const char* contentsHeading;
-    const char* facingPages;  // Qt's print preview, as corrected
-    const char* extractModelCaption;
-    const char* qtCancel;
-    const char* viewerTitle;
-    const char* correctionTitle;
-    const char* question;  // the extract's options question
-    const char* previewTitle;
-    std::array<const char*, 6> results;  // the result labels' and notes' captions
-};
-
-const Expected kLanguages[] = {
-    {UiLanguage::Ukrainian,
-     "Отримати витяг",
-     "Вживані КТЗ",
-     "Марка КТЗ",
-     "Сідловий тягач",
-     "Зміст:",
-     "Показати розвороти",
-     "Модель КТЗ:",
-     "Скасувати",
-     "Вартість нормо-години ремонтно-відновлювальних робіт",
-     "Коригування вартості за комплектністю",
-     "Додати до витягу опції модифікації?",
-     "Попередній перегляд",
-     {"Значення Кз:", "Аналог:", "Приведена Цн:", "Категорія за пробігом:",
-      "Інша розкладка клавіатури:", "Постачальник інформації:"}},
-    {UiLanguage::English,
-     "Get extract",
-     "Used vehicles",
-     "Vehicle make",
-     "Tractor unit",
-     "Contents:",
-     "Show facing pages",
-     "Model:",
-     "Cancel",
-     "Labour rates per standard hour for repair and restoration work",
-     "Value adjustment for equipment",
-     "Include the version options in the extract?",
-     "Print preview",
-     {"Kz value:", "Comparable model:", "Adjusted new price:", "Mileage category:",
-      "Other keyboard layout:", "Information supplier:"}},
-    {UiLanguage::Russian,
-     "Получить выписку",
-     "Подержанные ТС",
-     "Марка ТС",
-     "Седельный тягач",
-     "Оглавление:",
-     "Показать развороты",
-     "Модель ТС:",
-     "Отмена",
-     "Стоимость нормо-часа ремонтно-восстановительных работ",
-     "Корректировка стоимости по комплектности",
-     "Вы желаете включить в выписку опции модификации?",
-     "Предварительный просмотр",
-     {"Значение Кз:", "Аналог:", "Приведенная Цн:", "Категория по пробегу:",
-      "Другая раскладка клавиатуры:", "Поставщик информации:"}},
-};
-
-const Expected& expectedFor(UiLanguage language) {
-    for (const Expected& e : kLanguages) {
-        if (e.language == language) return e;
-    }
-    return kLanguages[0];
-}
+using Expected = testing::LanguageTexts;
+using testing::kLanguageTexts;
 
 // No letter of another language among the program's own texts of `window`, read as a screen
 // reader reads them.
@@ -328,7 +259,7 @@ TEST_F(LanguageWindowTest, EveryWindowFollowsTheLanguageKeepingItsState) {
     const std::string makeName = form.used.gMarka.cell(0, make);
     ASSERT_GT(model, 0);
 
-    for (const Expected& e : kLanguages) {
+    for (const Expected& e : kLanguageTexts) {
         SCOPED_TRACE(languageCode(e.language).data());
         // Alternately from either window: the other follows.
         QWidget* chooserWindow = main.get();
@@ -424,7 +355,7 @@ class ModalWindowLanguageTest : public LanguageWindowTest,
 
 TEST_P(ModalWindowLanguageTest, EveryWindowSpeaksTheChosenLanguage) {
     const UiLanguage language = GetParam();
-    const Expected& e = expectedFor(language);
+    const Expected& e = testing::languageTexts(language);
     const std::vector<QString> published = publishedTexts(store);
     chooseWithKeys(main.get(), language);
 
@@ -433,7 +364,7 @@ TEST_P(ModalWindowLanguageTest, EveryWindowSpeaksTheChosenLanguage) {
         [&](QWidget* window) {
             EXPECT_EQ(window->windowTitle(), QString::fromUtf8(e.viewerTitle));
             expectOwnTextsIn(window, language, published, 26);
-            for (const Expected& other : kLanguages) {
+            for (const Expected& other : kLanguageTexts) {
                 SCOPED_TRACE(languageCode(other.language).data());
                 applyLanguage(other.language);
                 QCoreApplication::sendPostedEvents();

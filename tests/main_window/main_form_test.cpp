@@ -7,7 +7,7 @@
 #include "data/cp1251.h"
 #include "data/errors.h"
 #include "equipment/option_codes.h"
-#include "small_issue.h"
+#include "test_issue.h"
 
 namespace cenoskop {
 namespace {

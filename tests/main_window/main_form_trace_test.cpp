@@ -4,7 +4,7 @@
 #include "app/core/main_form.h"
 #include "data/files.h"
 #include "data/trace_log.h"
-#include "small_issue.h"
+#include "test_issue.h"
 
 namespace cenoskop {
 namespace {

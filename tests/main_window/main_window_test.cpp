@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "app/grid_view.h"
+#include "boxes_during.h"
 #include "data/cp1251.h"
 #include "desk.h"
 #include "modal_windows.h"
@@ -34,23 +35,6 @@ namespace {
 namespace fs = std::filesystem;
 
 using testing::SampleIssue;
-
-// The texts of the message boxes that open while `action` runs; each is closed.
-struct Boxes {
-    std::vector<QString> texts, titles;
-};
-Boxes boxesDuring(const std::function<void()>& action) {
-    Boxes seen;
-    testing::whileModalsOpen<QMessageBox>(
-        action,
-        [&](QMessageBox* box) {
-            seen.texts.push_back(box->text());
-            seen.titles.push_back(box->windowTitle());
-            EXPECT_EQ(box->textFormat(), Qt::PlainText);
-        },
-        QMessageBox::NoButton);
-    return seen;
-}
 
 class MainWindowTest : public ::testing::Test {
   protected:
@@ -134,11 +118,12 @@ TEST_F(MainWindowTest, OnlyCtrlAltLeftOnTheSurfaceSwitchesTheDeveloperViewOn) {
 TEST_F(MainWindowTest, AMissingDataFileShowsOneErrorBoxAndTheWindowStillOpens) {
     fs::remove(issue.dir() / "Data" / "3.dat");
     std::unique_ptr<MainWindow> window;
-    const Boxes boxes = boxesDuring([&] { window = std::make_unique<MainWindow>(store); });
-    EXPECT_EQ(boxes.texts, std::vector<QString>{
-                               QStringLiteral("File not found.\n") +
-                               QString::fromStdString((issue.dir() / "Data" / "3.dat").string())});
-    EXPECT_EQ(boxes.titles, std::vector<QString>{QString::fromUtf8("ЦС - 60")});
+    const auto boxes = testing::boxesDuring([&] { window = std::make_unique<MainWindow>(store); },
+                                            QMessageBox::NoButton);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, QStringLiteral("File not found.\n") +
+                                 QString::fromStdString((issue.dir() / "Data" / "3.dat").string()));
+    EXPECT_EQ(boxes[0].title, QString::fromUtf8("ЦС - 60"));
     MainWindow& w = *window;
     w.show();
     EXPECT_EQ(find<GridView>(w, "gMarka")->model()->rowCount(), 44);  // filled before the failure
@@ -164,8 +149,10 @@ TEST_F(MainWindowTest, DataTextIsShownAsPlainTextEverywhere) {
         EXPECT_EQ(label->text(), QString::fromStdString(markup));
         EXPECT_TRUE(label->toolTip().contains(QString::fromStdString(markup).toHtmlEscaped()));
         EXPECT_FALSE(label->toolTip().contains(QString::fromStdString(markup)));
-        const Boxes boxes = boxesDuring([&] { w.form().dialogs.inform(markup); });
-        EXPECT_EQ(boxes.texts, std::vector<QString>{QString::fromStdString(markup)});
+        const auto boxes =
+            testing::boxesDuring([&] { w.form().dialogs.inform(markup); }, QMessageBox::NoButton);
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].text, QString::fromStdString(markup));
     }
 }
 

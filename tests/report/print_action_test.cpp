@@ -47,15 +47,7 @@ struct PreviewSeen {
 class PrintActionTest : public ::testing::Test {
   protected:
     PrintActionTest() {
-        issue.write(0, {u8"1#Audi#", u8"35#Богдан#"});
-        issue.write(1, {u8"1#101#A4 2.0#96#130#1984#4#C#Б#П#0#1400#1900#5W30###R134a#нет#G1###"
-                        u8"4586#1772#1427#2808#2#",
-                        u8"1#102#A6 3.0#160#218#2976#6#C#Б#П#0#1700#2200##########0####2#"});
-        issue.write(2, {u8"101#15#30000#9000#8500#0###############################################",
-                        u8"102#15#0#0#0#0###############################################"});
-        issue.write(3, {u8"G1#ABS#Нов.#0#"});
-        issue.write(4, {u8"101#ABS, ESP#"});
-        issue.write(5, {u8"Audi#A4 2.0 TFSI, 4 дв. , ABS#40000#$#1#", u8"Автобусы#А092#0##3#"});
+        testing::writeSmallIssue(issue);
         store.folder = issue.dir();
         form.FormCreate();
         form.dialogs.confirm = [this](const std::string& text, const std::string&) {

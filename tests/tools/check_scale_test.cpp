@@ -1,13 +1,11 @@
 // check over large files: time and memory grow with the file, not faster, and a file of
 // millions of faulty lines gives a report of bounded size.
 #include <gtest/gtest.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
+#include "cli_runner.h"
 #include "data/crypt.h"
 #include "data/files.h"
 #include "test_issue.h"
@@ -18,6 +16,13 @@ namespace {
 namespace fs = std::filesystem;
 using testing::TempIssue;
 
+using Measured = testing::MeasuredRun;
+
+// cenoskop-cli check on the issue, measured alone.
+Measured checkIssue(const fs::path& issue) {
+    return testing::runCliMeasured({"--issue", issue.string(), "check"});
+}
+
 // Address sanitizer builds run several times slower and keep freed memory in quarantine: there
 // only the growth is measured, not the bounds of an ordinary build.
 #if defined(__SANITIZE_ADDRESS__)
@@ -25,34 +30,6 @@ constexpr bool kSanitized = true;
 #else
 constexpr bool kSanitized = false;
 #endif
-
-struct Measured {
-    int exitCode = -1;
-    double cpuSeconds = 0;
-    long peakKb = 0;
-    std::string out;
-};
-
-// Runs cenoskop-cli check on the issue, measuring that process alone.
-Measured checkIssue(const fs::path& issue, const fs::path& outFile) {
-    const std::string cli = std::string(CENOSKOP_BIN_DIR) + "/cenoskop-cli";
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        if (!std::freopen(outFile.c_str(), "w", stdout)) ::_exit(126);
-        ::execl(cli.c_str(), cli.c_str(), "--issue", issue.c_str(), "check", nullptr);
-        ::_exit(127);
-    }
-    Measured m;
-    int status = 0;
-    rusage usage{};
-    if (pid < 0 || ::wait4(pid, &status, 0, &usage) != pid) return m;
-    m.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    m.cpuSeconds = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-                   static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-    m.peakKb = usage.ru_maxrss;
-    m.out = readWholeFile(outFile);
-    return m;
-}
 
 // The sample issue with 2.dat replaced by `bytes` of lines that are the tag alone: no field,
 // so every line is at fault three times over (no id, an id repeated, no mileage).
@@ -69,19 +46,17 @@ void writeBareTagIssue(const TempIssue& issue, size_t bytes) {
 }
 
 TEST(CheckScale, TimeAndMemoryGrowWithTheFileAndTheReportStaysReadable) {
-    TempIssue work;
-    const fs::path out = work.dir() / "out.json";
-    const Measured sample = checkIssue(CENOSKOP_BIN_DIR, out);
-    ASSERT_EQ(sample.exitCode, 0) << sample.out;
+    const Measured sample = checkIssue(CENOSKOP_BIN_DIR);
+    ASSERT_EQ(sample.exitCode, 0) << sample.out << sample.err;
 
     constexpr size_t kMb = size_t{1} << 20;
     TempIssue quarter, whole;
     writeBareTagIssue(quarter, 10 * kMb / 4);
     writeBareTagIssue(whole, 10 * kMb);
     // The best of three runs each, against a busy machine.
-    Measured n = checkIssue(quarter.dir(), out), n4 = checkIssue(whole.dir(), out);
+    Measured n = checkIssue(quarter.dir()), n4 = checkIssue(whole.dir());
     for (int again = 0; again < 2; ++again) {
-        const Measured a = checkIssue(quarter.dir(), out), b = checkIssue(whole.dir(), out);
+        const Measured a = checkIssue(quarter.dir()), b = checkIssue(whole.dir());
         n.cpuSeconds = std::min(n.cpuSeconds, a.cpuSeconds);
         n4.cpuSeconds = std::min(n4.cpuSeconds, b.cpuSeconds);
     }

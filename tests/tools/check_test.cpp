@@ -11,17 +11,18 @@
 #include "cli_runner.h"
 #include "data/crypt.h"
 #include "data/files.h"
+#include "spoiled_startup_tables.h"
 
 namespace cenoskop {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::bytesOf;
+using testing::FileBytes;
 using testing::GoodIssue;
 using testing::runCli;
 using testing::TempIssue;
-
-// The bytes of the six files as written; nullopt leaves the file out.
-using FileBytes = std::array<std::optional<std::string>, 6>;
+using testing::writeFiles;
 
 struct Expected {
     std::string file;
@@ -39,19 +40,6 @@ nlohmann::json runCheck(const TempIssue& issue, int expectedExit) {
         ADD_FAILURE() << "not JSON: " << r.out;
         return {};
     }
-}
-
-void write(const TempIssue& issue, const FileBytes& files) {
-    for (int f = 0; f < 6; ++f) {
-        if (files[f]) issue.writeRaw("Data/" + std::to_string(f) + ".dat", *files[f]);
-    }
-    issue.writeRaw("Data/VINCode.dat", GoodIssue::vinCodeBytes());
-}
-
-FileBytes bytesOf(const GoodIssue& g) {
-    FileBytes files;
-    for (int f = 0; f < 6; ++f) files[f] = g.bytes(f);
-    return files;
 }
 
 TEST(CliCheck, AGoodIssueIsOkWithItsLineAndFieldCounts) {
@@ -288,7 +276,7 @@ TEST(CliCheck, ReportsEachProblemWithItsFileAndLine) {
         c.records(g);
         FileBytes files = bytesOf(g);
         c.bytes(files);
-        write(issue, files);
+        writeFiles(issue, files);
         const nlohmann::json out = runCheck(issue, c.problems.empty() ? 0 : 1);
         EXPECT_EQ(out.value("ok", false), c.problems.empty());
         std::vector<Expected> expected = c.problems;
@@ -327,36 +315,36 @@ TEST(CliCheck, AMissingDataFolderIsReportedForEveryFile) {
 // whole one: check says so, in its own language, at the line concerned.
 TEST(CliCheck, AStartupTableTheProgramCannotStartFromIsReported) {
     const std::string good = GoodIssue::vinCodeBytes();
+    for (const auto& c : testing::spoiledStartupTables()) {
+        if (c.checkProblem.empty()) continue;  // a FIFO or a device: not what check reads
+        SCOPED_TRACE(c.name);
+        TempIssue issue;
+        GoodIssue().writeTo(issue);
+        testing::spoilStartupTable(c, issue.dir() / "Data" / "VINCode.dat", good);
+        EXPECT_EQ(
+            runCheck(issue, 1)["problems"],
+            nlohmann::json::array(
+                {{{"file", "VINCode.dat"}, {"line", c.checkLine}, {"problem", c.checkProblem}}}));
+    }
+}
+
+// What the program takes from the start-up table is whole: check finds nothing.
+TEST(CliCheck, AStartupTableThatOnlyLooksOddIsNoProblem) {
+    const std::string good = GoodIssue::vinCodeBytes();
     const struct {
         const char* name;
-        std::optional<std::string> bytes;
-        int line = 0;
-        std::string problem;  // "" for a good file
+        std::string bytes;
     } cases[] = {
-        {"missing", std::nullopt, 0, "missing; the program does not start without it"},
-        {"ten lines", good.substr(0, 10 * 12), 11,
-         "the file ends after 10 lines, where the program reads 90; the program does not start"},
-        {"a short line", good.substr(0, 12 * 4) + "WVW\r\n" + good.substr(12 * 5), 5,
-         "line of 3 characters, where the program takes 9; the program does not start"},
         // The tenth line of a group gives nothing and may be short.
-        {"a short tenth line", good.substr(0, 12 * 9) + "\r\n" + good.substr(12 * 10), 0, ""},
-        {"a long first line", std::string(5u << 20, 'W') + "\r\n" + good.substr(12), 0, ""},
+        {"a short tenth line", good.substr(0, 12 * 9) + "\r\n" + good.substr(12 * 10)},
+        {"a long first line", std::string(5u << 20, 'W') + "\r\n" + good.substr(12)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         TempIssue issue;
         GoodIssue().writeTo(issue);
-        const fs::path vin = issue.dir() / "Data" / "VINCode.dat";
-        fs::remove(vin);
-        if (c.bytes) issue.writeRaw("Data/VINCode.dat", *c.bytes);
-        const nlohmann::json out = runCheck(issue, c.problem.empty() ? 0 : 1);
-        if (c.problem.empty()) {
-            EXPECT_EQ(out["problems"], nlohmann::json::array());
-            continue;
-        }
-        EXPECT_EQ(out["problems"],
-                  nlohmann::json::array(
-                      {{{"file", "VINCode.dat"}, {"line", c.line}, {"problem", c.problem}}}));
+        issue.writeRaw("Data/VINCode.dat", c.bytes);
+        EXPECT_EQ(runCheck(issue, 0)["problems"], nlohmann::json::array());
     }
 }
 
@@ -367,7 +355,7 @@ TEST(CliCheck, CountsEveryLineAndTheUsualFieldCount) {
     g.lines[3] = {"G1#A#1#", "G1#B#", "G1#C#2#", "G1#D#1#"};
     FileBytes files = bytesOf(g);
     *files[3] += "garbage\r\n";
-    write(issue, files);
+    writeFiles(issue, files);
     const nlohmann::json out = runCheck(issue, 1);
     EXPECT_EQ(out["files"]["3.dat"], nlohmann::json::parse(R"({"lines": 5, "fields": 3})"));
     EXPECT_EQ(out["problems"], nlohmann::json::parse(R"([
@@ -382,7 +370,7 @@ TEST(CliCheck, NamesTheJunkLinesHoweverManyThereAre) {
     TempIssue issue;
     GoodIssue g;
     for (int k = 0; k < 5; ++k) g.lines[1].push_back("1#x#");
-    write(issue, bytesOf(g));
+    writeFiles(issue, bytesOf(g));
     const nlohmann::json out = runCheck(issue, 1);
     EXPECT_EQ(out["files"]["1.dat"], nlohmann::json::parse(R"({"lines": 8, "fields": 26})"));
     nlohmann::json want = nlohmann::json::array();

@@ -7,12 +7,14 @@
 
 #include "cli_runner.h"
 #include "data/files.h"
+#include "folder_contents.h"
 #include "test_issue.h"
 
 namespace cenoskop {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::entries;
 using testing::runCli;
 using testing::TempIssue;
 
@@ -28,13 +30,6 @@ std::string lastLine(const std::string& err) {
     const size_t end = err.size() > 0 ? err.size() - 1 : 0;
     const size_t start = err.rfind('\n', end > 0 ? end - 1 : 0);
     return start == std::string::npos || end == 0 ? err : err.substr(start + 1);
-}
-
-std::vector<std::string> entries(const fs::path& folder) {
-    std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename());
-    std::sort(names.begin(), names.end());
-    return names;
 }
 
 TEST(CliExtractWrite, AFailedWriteIsReportedAndTheOldFileStays) {

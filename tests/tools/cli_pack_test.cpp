@@ -3,7 +3,6 @@
 // exactly as it was.
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -22,12 +21,16 @@
 #include "data/cp1251.h"
 #include "data/crypt.h"
 #include "data/files.h"
+#include "folder_contents.h"
+#include "spoiled_startup_tables.h"
 #include "test_issue.h"
 
 namespace cenoskop {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::contentsOf;
+using testing::entries;
 using testing::GoodIssue;
 using testing::runCli;
 using testing::TempIssue;
@@ -49,13 +52,6 @@ std::string packedMakes() {
 
 void writeTexts(const TempIssue& at, const std::array<std::string, 6>& texts) {
     for (int f = 0; f < 6; ++f) at.writeRaw(std::to_string(f) + ".txt", texts[f]);
-}
-
-std::vector<std::string> entries(const fs::path& folder) {
-    std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename());
-    std::sort(names.begin(), names.end());
-    return names;
 }
 
 TEST(CliPackRecords, ARecordTheDataFilesCannotHoldIsRefusedWithFileAndLine) {
@@ -104,33 +100,6 @@ TEST(CliPackRecords, ARecordTheDataFilesCannotHoldIsRefusedWithFileAndLine) {
     }
 }
 
-// pack run as a process of its own: its exit code, standard error and peak resident memory.
-struct Measured {
-    int exitCode = -1;
-    long peakKb = 0;
-    std::string err;
-};
-Measured packMeasured(const fs::path& src, const fs::path& dst) {
-    const std::string cli = std::string(CENOSKOP_BIN_DIR) + "/cenoskop-cli";
-    const fs::path errFile = src / "pack.err";
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        if (!std::freopen("/dev/null", "w", stdout) || !std::freopen(errFile.c_str(), "w", stderr))
-            ::_exit(126);
-        ::execl(cli.c_str(), cli.c_str(), "pack", src.c_str(), dst.c_str(), nullptr);
-        ::_exit(127);
-    }
-    Measured m;
-    int status = 0;
-    rusage usage{};
-    if (pid < 0 || ::wait4(pid, &status, 0, &usage) != pid) return m;
-    m.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    m.peakKb = usage.ru_maxrss;
-    m.err = readWholeFile(errFile);
-    fs::remove(errFile);
-    return m;
-}
-
 // One endless line costs no more memory than a good file: it is refused at the limit, the rest
 // of it never kept. Before, a 200 MB line took 797 MB to pack. Measured against a pack of the
 // good issue, so that a sanitizer's own memory does not count.
@@ -138,14 +107,16 @@ TEST(CliPackRecords, ALineOverTheLimitIsRefusedInBoundedMemory) {
     TempIssue src;
     writeTexts(src, goodTexts());
     src.writeRaw("VINCode.dat", GoodIssue::vinCodeBytes());
-    const Measured good = packMeasured(src.dir(), src.dir() / "good");
+    const auto good =
+        testing::runCliMeasured({"pack", src.dir().string(), (src.dir() / "good").string()});
     ASSERT_EQ(good.exitCode, 0) << good.err;
     {
         std::ofstream big(src.dir() / "1.txt", std::ios::binary);
         const std::string piece(1 << 20, '\0');
         for (int k = 0; k < 64; ++k) big << piece;
     }
-    const Measured endless = packMeasured(src.dir(), src.dir() / "out");
+    const auto endless =
+        testing::runCliMeasured({"pack", src.dir().string(), (src.dir() / "out").string()});
     EXPECT_EQ(endless.exitCode, 1);
     EXPECT_EQ(endless.err,
               "1.txt, line 1: longer than 65536 bytes (64 KiB), the longest a line may be.\n");
@@ -220,12 +191,9 @@ TEST(CliPackRecords, PackReplacesEveryFileOfAnEarlierIssue) {
     const auto r = runCli({"pack", d.src.dir().string(), d.dst.string()});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(nlohmann::json::parse(r.out)["files"]["5.dat"], 4);
-    std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(d.dst)) names.push_back(e.path().filename());
-    std::sort(names.begin(), names.end());
     // Nothing left beside them.
-    EXPECT_EQ(names, (std::vector<std::string>{"0.dat", "1.dat", "2.dat", "3.dat", "4.dat", "5.dat",
-                                               "VINCode.dat"}));
+    EXPECT_EQ(entries(d.dst), (std::vector<std::string>{"0.dat", "1.dat", "2.dat", "3.dat", "4.dat",
+                                                        "5.dat", "VINCode.dat"}));
     EXPECT_EQ(readWholeFile(d.dst / "0.dat"), packedMakes());
     EXPECT_EQ(readWholeFile(d.dst / "VINCode.dat"), testing::GoodIssue::vinCodeBytes());
     EXPECT_EQ(entries(d.src.dir()),
@@ -273,25 +241,30 @@ TEST(CliPackRecords, AnEmptyFolderNameIsAUsageError) {
 
 // VINCode.dat goes along only when the program can start from it.
 TEST(CliPackRecords, AStartupTableTheProgramCannotStartFromIsRefused) {
-    Destination d;
-    d.src.writeRaw("VINCode.dat", GoodIssue::vinCodeBytes().substr(0, 10 * 12));
-    const auto before = testing::snapshotOf(d.src.dir());
-    const auto r = runCli({"pack", d.src.dir().string(), d.dst.string()});
-    EXPECT_EQ(r.exitCode, 1);
-    EXPECT_EQ(r.err, "Файл " + (d.src.dir() / "VINCode.dat").string() +
-                         " повреждён: в нём меньше 90 строк (10).\n");
-    EXPECT_EQ(testing::changedEntries(before, testing::snapshotOf(d.src.dir())),
-              std::vector<std::string>());
-}
-
-// The state of a destination folder: each file's bytes.
-std::map<std::string, std::string> filesOf(const fs::path& folder) {
-    std::map<std::string, std::string> files;
-    if (!fs::exists(folder)) return files;
-    for (const auto& e : fs::directory_iterator(folder)) {
-        files[e.path().filename().string()] = readWholeFile(e.path());
+    for (const auto& c : testing::spoiledStartupTables()) {
+        SCOPED_TRACE(c.name);
+        Destination d;
+        const fs::path table = d.src.dir() / "VINCode.dat";
+        testing::spoilStartupTable(c, table, GoodIssue::vinCodeBytes());
+        const auto before = testing::snapshotOf(d.src.dir());
+        const auto destination = contentsOf(d.dst);
+        const auto r = runCli({"pack", d.src.dir().string(), d.dst.string()});
+        EXPECT_EQ(r.exitCode, 1);
+        // With no table at all pack says what check says; any other is read as the program
+        // reads it.
+        if (fs::symlink_status(table).type() == fs::file_type::not_found) {
+            EXPECT_EQ(r.err, d.dst.string() +
+                                 ": not packed, nothing was changed: the packed issue has a "
+                                 "problem the program would meet (cenoskop-cli check lists them "
+                                 "all).\nVINCode.dat: " +
+                                 c.checkProblem + "\n");
+        } else {
+            EXPECT_EQ(r.err, testing::atTable(c.ru, table) + ".\n");
+        }
+        EXPECT_EQ(testing::changedEntries(before, testing::snapshotOf(d.src.dir())),
+                  std::vector<std::string>());
+        EXPECT_EQ(contentsOf(d.dst), destination);
     }
-    return files;
 }
 
 // pack runs the checks of check on what it is about to put in place and writes nothing the
@@ -321,13 +294,13 @@ TEST(CliPackRecords, WhatCheckCallsAProblemIsRefusedAndNothingChanges) {
         auto texts = goodTexts();
         texts[c.file] = c.text;
         writeTexts(d.src, texts);
-        const auto before = filesOf(d.dst);
+        const auto before = contentsOf(d.dst);
         const auto around = entries(d.src.dir());
         const auto r = runCli({"pack", d.src.dir().string(), d.dst.string()});
         EXPECT_EQ(r.exitCode, 1);
         EXPECT_EQ(r.err, d.dst.string() + c.message);
         EXPECT_EQ(r.out, "");
-        EXPECT_EQ(filesOf(d.dst), before);
+        EXPECT_EQ(contentsOf(d.dst), before);
         EXPECT_EQ(entries(d.src.dir()), around);
     }
 }
@@ -591,13 +564,13 @@ TEST(CliPackRecords, KilledAtAnyStepTheFolderIsWhollyOldOrNew) {
             for (int f = 0; f < 6; ++f)
                 d.src.writeRaw("texts/" + std::to_string(f) + ".txt", "old\n");
         }
-        const auto oldFiles = filesOf(dst);
+        const auto oldFiles = contentsOf(dst);
         const auto around = entries(d.src.dir());
         // The new state, from a run that is not stopped, in a copy.
         const fs::path copy = d.src.dir() / "copy";
         fs::copy(dst, copy);
         ASSERT_EQ(runCli({command, src.string(), copy.string()}).exitCode, 0);
-        const auto newFiles = filesOf(copy);
+        const auto newFiles = contentsOf(copy);
         fs::remove_all(copy);
         ASSERT_NE(oldFiles, newFiles);
 
@@ -613,12 +586,12 @@ TEST(CliPackRecords, KilledAtAnyStepTheFolderIsWhollyOldOrNew) {
             if (r.exitCode == 0) break;  // past the last step
             ++killed;
             EXPECT_EQ(r.exitCode, 128 + SIGKILL) << r.err;  // ended by the signal
-            const auto after = filesOf(dst);
+            const auto after = contentsOf(dst);
             EXPECT_TRUE(after == oldFiles || after == newFiles);
 
             const auto next = runCli({command, src.string(), dst.string()});
             EXPECT_EQ(next.exitCode, 0) << next.err;
-            EXPECT_EQ(filesOf(dst), newFiles);
+            EXPECT_EQ(contentsOf(dst), newFiles);
             EXPECT_EQ(entries(d.src.dir()), around);
             // Back to the old issue for the next step.
             fs::remove_all(dst);

@@ -1,12 +1,17 @@
 // Runs cenoskop-cli (or the program) as a process and captures what it prints.
 #pragma once
 
+#include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace cenoskop::testing {
@@ -82,6 +87,52 @@ inline CliResult runCli(const std::vector<std::string>& args,
                         const std::vector<std::string>& environment = {},
                         const std::string& shellSetUp = "") {
     return runProgram("cenoskop-cli", args, environment, shellSetUp);
+}
+
+// cenoskop-cli run as a process of its own and measured alone: how it ended, the processor time
+// it took (user and system), its peak resident memory, and what it wrote.
+struct MeasuredRun {
+    int exitCode = -1;  // -1 when it did not exit (a signal)
+    double cpuSeconds = 0;
+    long peakKb = 0;
+    std::string out;
+    std::string err;
+};
+
+inline MeasuredRun runCliMeasured(const std::vector<std::string>& args) {
+    const std::string cli = std::string(CENOSKOP_BIN_DIR) + "/cenoskop-cli";
+    const std::string base = (std::filesystem::temp_directory_path() /
+                              ("cenoskop-measured-" + std::to_string(::getpid())))
+                                 .string();
+    const std::string outFile = base + ".out", errFile = base + ".err";
+    // Made before the fork: the child only opens its files and starts the program.
+    std::vector<std::string> words = {cli};
+    words.insert(words.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& w : words) argv.push_back(w.data());
+    argv.push_back(nullptr);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        if (!std::freopen(outFile.c_str(), "w", stdout) ||
+            !std::freopen(errFile.c_str(), "w", stderr))
+            ::_exit(126);
+        ::execv(cli.c_str(), argv.data());
+        ::_exit(127);
+    }
+    MeasuredRun m;
+    int status = 0;
+    rusage usage{};
+    if (pid < 0 || ::wait4(pid, &status, 0, &usage) != pid) return m;
+    m.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    m.cpuSeconds = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                   static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    m.peakKb = usage.ru_maxrss;
+    for (auto [file, text] : {std::pair{&outFile, &m.out}, std::pair{&errFile, &m.err}}) {
+        std::ifstream in(*file, std::ios::binary);
+        text->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        std::filesystem::remove(*file);
+    }
+    return m;
 }
 
 }  // namespace cenoskop::testing
