@@ -141,9 +141,10 @@ void MainWindow::layoutUsedTab(QSize page) {
                                              {"L_FilterModel", l.e_FilterModelOld},
                                              {"L_FilterKuzov", l.e_FilterKuzov},
                                              {"L_FilterEngine", l.e_FilterEngine}})
-        filterCaptions_[caption]->move(captioned.x, 14);
-    filterCaptions_["L_FilterVolume2"]->move(l.L_FilterVolume2Left, 57);
-    Label1->move(175, l.Label1Top);
+        filterCaptions_[caption]->move(captioned.x, designRect(caption).y);
+    filterCaptions_["L_FilterVolume2"]->move(l.L_FilterVolume2Left,
+                                             designRect("L_FilterVolume2").y);
+    Label1->move(designRect("Label1").x, l.Label1Top);
     for (QLabel* label : {lAVGProbeg, lKZValue, lKZAnalog, lPriceNew, lBusGruz, lPriceComp})
         label->resize(l.resultLabelWidth, label->height());
 }
@@ -158,7 +159,7 @@ void MainWindow::layoutNewTab(QSize page) {
                                                {gNCModel, l.gNCModel},
                                                {Panel2, l.Panel2}};
     for (const auto& [w, r] : boxes) applyRect(w, r);
-    filterCaptions_["L_FilterModel2"]->move(l.L_FilterModel2Left, 23);
+    filterCaptions_["L_FilterModel2"]->move(l.L_FilterModel2Left, designRect("L_FilterModel2").y);
     for (QLabel* note : notes2_) note->move(l.notesLeft, note->y());
     // The supplier's label takes the panel's width from the form model at the next price.
     form_.newCars.Panel2Width = l.Panel2.width;
@@ -310,7 +311,7 @@ void MainWindow::connectUsedLists() {
     // year rows the height inside the frame.
     gCost->onResize = [this, resize = to<int, int, int>(used, &UsedCarsForm::gCostResize)](int w) {
         resize(w - gCost->verticalScrollBar()->sizeHint().width(), gCost->contentsRect().height(),
-               gCost->fontMetrics().height());
+               leastCostRowHeight(gCost->fontMetrics().height()));
     };
 }
 

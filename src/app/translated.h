@@ -3,19 +3,11 @@
 // window again when the language changes.
 #pragma once
 
+#include "app/core/text_key.h"  // TextKey, trKey
+
 class QObject;
 
 namespace cenoskop {
-
-struct TextKey {
-    const char* context;
-    const char* source;  // the Russian text, UTF-8
-};
-
-// A text of a window: trKey("MainWindow", "Фильтр"). lupdate reads it as QT_TRANSLATE_NOOP.
-constexpr TextKey trKey(const char* context, const char* source) {
-    return {context, source};
-}
 
 // Sets the text of a label (sized to it when `fitLabel`), button, group box or action in the
 // interface language, now and at every retranslateTexts of its window.

@@ -251,8 +251,4 @@ int gCostColumnWidth(int gridWidth, bool developerView) {
     return (gridWidth - 5) / (developerView ? 5 : 4);
 }
 
-int gCostGridWidthFor(int columnWidth, bool developerView) {
-    return (developerView ? 5 : 4) * columnWidth + 5;
-}
-
 }  // namespace cenoskop

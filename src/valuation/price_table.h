@@ -96,7 +96,5 @@ std::optional<int64_t> SalePrice(int32_t asking, int32_t saleClass);
 
 // Default column width of gCost for a grid this wide.
 int gCostColumnWidth(int gridWidth, bool developerView);
-// The least grid width whose columns (four, five in the developer view) are each this wide.
-int gCostGridWidthFor(int columnWidth, bool developerView);
 
 }  // namespace cenoskop

@@ -245,16 +245,15 @@ void UsedCarsForm::gCostResize(int width) {
     gCostResize();
 }
 
-void UsedCarsForm::gCostResize(int width, int innerHeight, int lineHeight) {
+void UsedCarsForm::gCostResize(int width, int innerHeight, int leastRowHeight) {
     gCostResize(width);
     gCostInnerHeight = innerHeight;
-    gCostLineHeight = lineHeight;
+    gCostLeastRowHeight = leastRowHeight;
     fitCostRows();
 }
 
 void UsedCarsForm::fitCostRows() {
-    if (gCostInnerHeight > 0)
-        gCost.fitRowsTo(gCostInnerHeight, leastCostRowHeight(gCostLineHeight));
+    if (gCostInnerHeight > 0) gCost.fitRowsTo(gCostInnerHeight, gCostLeastRowHeight);
 }
 
 // Numbers are read and written with "." throughout, so the decimal separator that the make

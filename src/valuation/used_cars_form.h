@@ -68,12 +68,6 @@ struct UsedExtractCaptions {
 void WriteExtractCaptions(const CharResult& r, UsedExtractCaptions& captions);
 void WriteExtractCaptions(const PriceResult& r, UsedExtractCaptions& captions);
 
-// The least height of a price row: a line of text in the grid's font (its leading included)
-// and the grid line below it.
-inline int leastCostRowHeight(int lineHeight) {
-    return lineHeight + 1;
-}
-
 // The controls the Enter key moves the focus between.
 enum class UsedFocus { gMarka, gModel, e_FilterMarkaOld, e_FilterModelOld };
 // The control's name, which its widget carries.
@@ -100,16 +94,17 @@ class UsedCarsForm {
     Memo memo_Comment;
     UsedExtractCaptions extract;
 
-    // Client widths of the grids in pixels; the view keeps them up to date.
-    int gModelWidth = 300;
-    int gCharWidth = 293;
-    int gCostWidth = 293;
-    // The price grid's height inside its frame and the height of a line of its font; the view
+    // Client widths of the grids in pixels, as the window reports them (its design widths
+    // until the grids are shown).
+    int gModelWidth = 0;
+    int gCharWidth = 0;
+    int gCostWidth = 0;
+    // The price grid's height inside its frame and the least height of a year row; the view
     // keeps them up to date (0: not known, the rows keep their designed height). The rows keep
     // their designed height while every year fits, and otherwise shrink, the heading with them,
-    // until they do, never below a whole line.
+    // until they do, never below the least row.
     int gCostInnerHeight = 0;
-    int gCostLineHeight = 0;
+    int gCostLeastRowHeight = 0;
 
     // Set for good by the main window's developer gesture.
     bool developerView = false;
@@ -150,8 +145,8 @@ class UsedCarsForm {
     void gModelResize(int width);
     void gCharResize(int width);
     void gCostResize(int width);
-    // The same with the grid's height inside its frame and its font's line height.
-    void gCostResize(int width, int innerHeight, int lineHeight);
+    // The same with the grid's height inside its frame and the least height of a year row.
+    void gCostResize(int width, int innerHeight, int leastRowHeight);
     // The year rows fitted to gCostInnerHeight, as above.
     void fitCostRows();
     // What the view sizes to once the issue is read: every caption and every value gChar may

@@ -14,6 +14,7 @@
 #include "app/core/tab_layout.h"
 #include "app/core/window_access.h"
 #include "data/cp1251.h"
+#include "valuation/price_table.h"
 
 namespace cenoskop {
 namespace {
@@ -214,6 +215,66 @@ TEST(TabLayout, ALowWidePageStandsThePricesInAColumnOfTheirOwn) {
         EXPECT_EQ(s.gCost.x, s.gChar.x);
     }
     EXPECT_FALSE(everyPriceInView(kTabDesignWidth + 4 + 200 - kTabMostSqueeze, height, need));
+}
+
+// A larger or narrower page changes the controls along their anchors in the design table: a
+// control held by both sides of a direction is the one that grows or shrinks in it, and a
+// control held by the far side alone is the one that moves there.
+TEST(TabLayout, ControlsGrowAndMoveAlongTheirAnchors) {
+    const auto check = [](const char* name, const Rect& design, const Rect& laidOut, int dw,
+                          int dh) {
+        SCOPED_TRACE(name);
+        const uint8_t a = designOf(name).anchors;
+        EXPECT_EQ(designRect(name), design) << "the layout's design is the table's";
+        const bool stretchesAcross = (a & kAnchorLeft) && (a & kAnchorRight);
+        const bool stretchesDown = (a & kAnchorTop) && (a & kAnchorBottom);
+        if (dw != 0) {
+            EXPECT_EQ(laidOut.width != design.width, stretchesAcross);
+        }
+        if (dh != 0) {
+            EXPECT_EQ(laidOut.height != design.height, stretchesDown);
+        }
+        if (dw != 0 && !(a & kAnchorLeft)) {
+            EXPECT_NE(laidOut.x, design.x);
+        }
+        if (dh != 0 && !(a & kAnchorTop)) {
+            EXPECT_NE(laidOut.y, design.y);
+        }
+    };
+    const UsedTabLayout design = usedTabLayout(kTabDesignWidth, kTabDesignHeight, {});
+    const NewTabLayout newDesign = newTabLayout(kTabDesignWidth, designRect("tsNewCars").height);
+    for (const auto& [dw, dh] : {std::pair{120, 0}, std::pair{0, 90}, std::pair{120, 90}}) {
+        SCOPED_TRACE(std::to_string(dw) + " x " + std::to_string(dh));
+        const UsedTabLayout l = usedTabLayout(kTabDesignWidth + dw, kTabDesignHeight + dh, {});
+        std::vector<std::pair<const char*, Rect>> was = usedBoxes(design);
+        std::vector<std::pair<const char*, Rect>> is = usedBoxes(l);
+        for (const auto& box : filterBoxes(design)) was.push_back(box);
+        for (const auto& box : filterBoxes(l)) is.push_back(box);
+        for (size_t i = 0; i < was.size(); ++i)
+            check(was[i].first, was[i].second, is[i].second, dw, dh);
+        const NewTabLayout n =
+            newTabLayout(kTabDesignWidth + dw, designRect("tsNewCars").height + dh);
+        const std::pair<const char*, Rect> newBoxes[][2] = {
+            {{"GroupBox2", newDesign.GroupBox2}, {"GroupBox2", n.GroupBox2}},
+            {{"e_FilterMarka2", newDesign.e_FilterMarka2}, {"", n.e_FilterMarka2}},
+            {{"e_FilterModel2", newDesign.e_FilterModel2}, {"", n.e_FilterModel2}},
+            {{"b_Clear2", newDesign.b_Clear2}, {"", n.b_Clear2}},
+            {{"gNCMarka", newDesign.gNCMarka}, {"", n.gNCMarka}},
+            {{"gNCModel", newDesign.gNCModel}, {"", n.gNCModel}},
+            {{"Panel2", newDesign.Panel2}, {"", n.Panel2}}};
+        for (const auto& box : newBoxes) check(box[0].first, box[0].second, box[1].second, dw, dh);
+    }
+}
+
+// The price grid's least width for columns of a width gives columns of that width again.
+TEST(TabLayout, ThePriceGridsLeastWidthGivesItsColumnsTheirWidth) {
+    for (const bool developer : {false, true}) {
+        for (const int column : {40, 57, 72}) {
+            const int width = gCostGridWidthFor(column, developer);
+            EXPECT_EQ(gCostColumnWidth(width, developer), column);
+            EXPECT_LT(gCostColumnWidth(width - 1, developer), column);
+        }
+    }
 }
 
 TEST(TabLayout, GridHeightForRows) {

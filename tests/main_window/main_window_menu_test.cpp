@@ -24,6 +24,8 @@
 #include "app/core/window_access.h"
 #include "app/course_window.h"
 #include "app/key_actions.h"
+#include "cenoskop_version.h"
+#include "data/issue.h"
 #include "desk.h"
 #include "i18n/catalogues.h"
 #include "modal_windows.h"
@@ -174,6 +176,68 @@ TEST(MainWindowKeys, EachCommandsKeyDoesItsAction) {
     press(Qt::Key_Q, Qt::ControlModifier);
     EXPECT_EQ(exits.count(), 1);
 }
+
+// The Help menu's "about" box names the program, the issue with its price date, the edition and
+// the publisher's contacts, in the interface language, as the user reads them.
+struct AboutCase {
+    UiLanguage language;
+    const char* title;
+    const char* program;
+    const char* issue;
+    const char* prices;
+    const char* edition;
+    const char* publisher;
+};
+
+class AboutBox : public ::testing::TestWithParam<AboutCase> {
+  protected:
+    void TearDown() override { applyLanguage(UiLanguage::Russian); }
+};
+
+TEST_P(AboutBox, NamesTheIssueTheEditionAndThePublisher) {
+    const AboutCase& c = GetParam();
+    applyLanguage(c.language);
+    Desk d(sample().dir());
+    // The last command of the Help menu, the last menu.
+    QMenu* help = d.window->menuBar()->actions().back()->menu();
+    ASSERT_NE(help, nullptr);
+    QAction* about = help->actions().back();
+    EXPECT_EQ(about->objectName(), QStringLiteral("miAbout"));
+    QString title;
+    QString text;
+    const std::vector<std::string> shown = testing::whileModalsOpen<QMessageBox>(
+        [&] { about->trigger(); },
+        [&](QMessageBox* box) {
+            EXPECT_EQ(box->objectName(), QStringLiteral("aboutBox"));
+            EXPECT_EQ(box->textFormat(), Qt::PlainText);
+            title = box->windowTitle();
+            text = box->text();
+        });
+    ASSERT_EQ(shown, std::vector<std::string>{"QMessageBox"});
+    EXPECT_EQ(title, QString::fromUtf8(c.title));
+    const QString priceDate = QString::asprintf("%02d.%02d.%04d", IssuePriceDate.day,
+                                                IssuePriceDate.month, IssuePriceDate.year);
+    const QString expected =
+        QString::fromUtf8(c.program) + QStringLiteral("\n\n") + QString::fromUtf8(c.issue) +
+        QString::number(IssueNumber) + QStringLiteral(", ") + QString::fromUtf8(c.prices) +
+        priceDate + QStringLiteral("\n") + QString::fromUtf8(c.edition) +
+        QStringLiteral(CENOSKOP_EDITION_TEXT "\n\n") + QString::fromUtf8(c.publisher) +
+        QString::fromUtf8(CENOSKOP_VENDOR_TEXT "\n" CENOSKOP_SUPPORT_EMAIL_TEXT
+                                               "\n" CENOSKOP_HOMEPAGE_TEXT);
+    EXPECT_EQ(text.toStdString(), expected.toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MainMenus, AboutBox,
+    ::testing::Values(AboutCase{UiLanguage::Russian, "О программе",
+                                "Электронная версия \"Ценоскоп\"", "Выпуск №",
+                                "цены по состоянию на ", "Редакция программы: ", "Издатель: "},
+                      AboutCase{UiLanguage::Ukrainian, "Про програму",
+                                "Електронна версія «Ціноскоп»", "Випуск № ", "ціни станом на ",
+                                "Редакція програми: ", "Видавець: "}),
+    [](const ::testing::TestParamInfo<AboutCase>& info) {
+        return info.param.language == UiLanguage::Russian ? "ru" : "uk";
+    });
 
 // The language chosen from the View menu: the menus, their documents and the chosen mark follow.
 TEST(MainWindowKeys, TheViewMenuChangesTheLanguageAndTheMenusFollow) {

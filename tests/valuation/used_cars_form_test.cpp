@@ -98,6 +98,10 @@ class UsedCarsFormTest : public ::testing::Test {
         writeIssue(issue);
         store.folder = issue.dir();
         form.clock = [] { return Date{2011, 8, 2}; };
+        // The grids at the main window's design widths, which the window reports.
+        form.gModelWidth = 300;
+        form.gCharWidth = 293;
+        form.gCostWidth = 293;
         form.dialogs.information = [this](const std::string& text, const std::string& caption) {
             messages.push_back(toUtf8(text) + "|" + caption);
         };
@@ -519,16 +523,16 @@ TEST_F(UsedCarsFormTest, TheYearRowsShrinkUntilEveryYearFits) {
         return heights;
     };
     form.gCost.setRowHeight(1, 7);  // set aside by the next fit
-    form.gCostResize(260, 26 + 3 * 24, 13);
+    form.gCostResize(260, 26 + 3 * 24, 14);
     EXPECT_EQ(rowHeights(), (std::vector<int>{24, 24, 24, 24}));
     EXPECT_EQ(form.gCost.colWidth(0), (260 - 5) / 4) << "the width is taken as before";
     // The heading (2 pixels taller than a row) and the years share what there is.
-    form.gCostResize(260, 2 + 4 * 20, 13);
+    form.gCostResize(260, 2 + 4 * 20, 14);
     EXPECT_EQ(rowHeights(), (std::vector<int>{20, 20, 20, 20}));
-    form.gCostResize(260, 2 + 4 * 10, 13);
-    EXPECT_EQ(rowHeights(), (std::vector<int>{14, 14, 14, 14})) << "a line of 13 and the grid line";
+    form.gCostResize(260, 2 + 4 * 10, 14);
+    EXPECT_EQ(rowHeights(), (std::vector<int>{14, 14, 14, 14})) << "the least row the view reports";
     // Another model's years are fitted as they are listed: two of them fit whole.
-    form.gCostResize(260, 2 + 4 * 20, 13);
+    form.gCostResize(260, 2 + 4 * 20, 14);
     form.gModel.clickRow(1);
     ASSERT_EQ(years().size(), 2u);
     EXPECT_EQ(rowHeights(), (std::vector<int>{24, 24, 24}));

@@ -45,6 +45,10 @@ MainForm::MainForm(DataStore& s) : store(s), used(s, filters), newCars(s, filter
     Panel_HelpCaption.caption = uiText("MainWindow", "Условные сокращения");
     grid_Help.setDefaultRowHeight(18);
     used.onSelectionChanged = [this] { followSelection(); };
+    // The grids' widths as designed, until the view reports the widths they take.
+    used.gModelWidth = designRect("gModel").width;
+    used.gCharWidth = designRect("gChar").width;
+    used.gCostWidth = designRect("gCost").width;
     grid_Help.onSelectCell = [this](int column, int row) {
         grid_HelpSelectCell(column, row, grid_HelpWidth);
         return true;
@@ -83,7 +87,8 @@ void MainForm::FillAbbreviations() {
 
 void MainForm::fitHelpCodeColumn() {
     // 60 pixels beside the tabs, as designed; the codes whole on a page of their own.
-    grid_Help.setColWidth(0, geometry.helpAsPage ? std::max(60, helpCodeWidth) : 60);
+    grid_Help.setColWidth(
+        0, geometry.helpAsPage ? std::max(kHelpCodeWidth, helpCodeWidth) : kHelpCodeWidth);
 }
 
 void MainForm::FormShow(const ScreenArea& screen) {
@@ -196,8 +201,10 @@ bool MainForm::FormMouseDown(MouseButton button, bool ctrl, bool alt, bool shift
 HelpPanelLayout MainForm::panel_HelpResize(int panelWidth, int panelHeight,
                                            int captionHeight) const {
     HelpPanelLayout l;
-    l.gridWidth = panelWidth - 12;
-    l.gridHeight = panelHeight - 12 - captionHeight;
+    // The list keeps the designed margin on both sides, and below the caption twice over.
+    const int margins = 2 * designRect("grid_Help").x;
+    l.gridWidth = panelWidth - margins;
+    l.gridHeight = panelHeight - margins - captionHeight;
     l.captionWidth = l.gridWidth;
     return l;
 }

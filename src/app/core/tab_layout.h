@@ -12,24 +12,18 @@
 // measured to fit (makes, characteristics, prices).
 #pragma once
 
-#include "data/screen_area.h"  // Rect
+#include "app/core/main_window_design.h"  // the design's places, kTabDesignWidth
+#include "data/screen_area.h"             // Rect
 
 namespace cenoskop {
 
-// The page size the design fills: the page of the 782-pixel tab area, its controls ending at
-// 772 x 487 (used vehicles) with a 4-pixel margin below. A taller page gives its lists the
-// extra height down to that margin, so no empty band stays under them.
-inline constexpr int kTabDesignWidth = 778;
-// A page is this much narrower than its tab area (the pane's frame).
-inline constexpr int kTabPaneWidth = 4;
-inline constexpr int kTabDesignHeight = 491;
 // The most width a narrow page takes from the design before its contents are cut.
 inline constexpr int kTabMostSqueeze = 60;
-// The results panel under the characteristics holds six lines of 14 pixels (the sixth the
-// asking price corrected for equipment) inside 6-pixel margins and its frame; the
-// characteristics above it give up the sixth line's height.
-inline constexpr int kResultsHeight = 97;
-inline constexpr int kResultsGrowth = kResultsHeight - 83;
+// The least height of the lists and of the note on a page lower than the design.
+inline constexpr int kLeastListHeight = 100;
+inline constexpr int kLeastMemoHeight = 40;
+// The least gap between the second displacement box and the clear button of a narrow page.
+inline constexpr int kLeastButtonGap = 4;
 
 struct UsedTabLayout {
     Rect GroupBox1;
@@ -56,6 +50,8 @@ struct NewTabLayout {
 // The abbreviations panel beside the tabs shows the 60-pixel code column and at least this
 // much of each description (the rest in its hint) inside its 6-pixel margins.
 inline constexpr int kHelpLeastDescriptionWidth = 128;
+// The code column's width beside the tabs.
+inline constexpr int kHelpCodeWidth = 60;
 inline constexpr int kSplitterWidth = 4;
 // Whether a window `windowWidth` wide has room beside a tab area `tabsWidth` wide for the
 // abbreviations panel.
@@ -78,6 +74,15 @@ bool everyPriceInView(int pageWidth, int pageHeight, CostGridNeed need);
 UsedTabLayout usedTabLayout(int pageWidth, int pageHeight, CostGridNeed need,
                             bool developerView = false);
 NewTabLayout newTabLayout(int pageWidth, int pageHeight);
+
+// The least height of a price row: a line of text in the grid's font (its leading included)
+// and the grid line below it.
+inline int leastCostRowHeight(int lineHeight) {
+    return lineHeight + 1;
+}
+// The least width beside the scroll bar for the price grid's columns (four, five in the
+// developer view) each `columnWidth` wide: the inverse of gCostColumnWidth.
+int gCostGridWidthFor(int columnWidth, bool developerView);
 
 // The outer height of a grid showing a heading of `headingHeight` and `rows` rows of
 // `rowHeight` inside a frame `frame` pixels wide on each side.
