@@ -69,10 +69,12 @@ if(UNIX AND NOT APPLE)
                         "${CENOSKOP_PACKAGE_VERSION}: add one")
   endif()
 
-  # The publisher's settings filled in; the changelog and the manual pages compressed as
+  # The publisher's settings and the issue filled in; the changelog and the manual pages compressed as
   # Debian keeps them (gzip -9n: no name, no time stamp).
   configure_file(${CMAKE_SOURCE_DIR}/packaging/${CENOSKOP_APP_ID}.metainfo.xml.in
                  ${_made}/${CENOSKOP_APP_ID}.metainfo.xml @ONLY)
+  configure_file(${CMAKE_SOURCE_DIR}/packaging/${CENOSKOP_APP_ID}.desktop.in
+                 ${_made}/${CENOSKOP_APP_ID}.desktop @ONLY)
   configure_file(${CMAKE_SOURCE_DIR}/packaging/debian/copyright.in ${_made}/copyright @ONLY)
   set(_compressed)
   foreach(_page changelog man/cenoskop.1 man/cenoskop-cli.1)
@@ -91,7 +93,7 @@ if(UNIX AND NOT APPLE)
   endforeach()
   add_custom_target(packaging_files ALL DEPENDS ${_compressed})
 
-  install(FILES ${CMAKE_SOURCE_DIR}/packaging/${CENOSKOP_APP_ID}.desktop
+  install(FILES ${_made}/${CENOSKOP_APP_ID}.desktop
           DESTINATION ${_share}/applications COMPONENT desktop)
   install(FILES ${_made}/${CENOSKOP_APP_ID}.metainfo.xml DESTINATION ${_share}/metainfo
           COMPONENT desktop)

@@ -51,6 +51,9 @@ class Options {
     std::vector<std::string> positional_;
 };
 
+// The text of --name converted to cp1251; UsageError when the option is absent or empty.
+std::string requiredText(const Options& o, const char* name);
+
 // The model list of the new-vehicle make --make as the tab lists it with --model-filter typed
 // in (read on another keyboard layout when it matches nothing as typed). CliError when the make
 // is not in the make list those filters give.

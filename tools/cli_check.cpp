@@ -25,6 +25,8 @@
 #include "data/numbers.h"
 #include "data/record_text.h"
 #include "data/vin_table.h"
+#include "newcars/suppliers.h"
+#include "valuation/price_table.h"
 
 namespace cenoskop::cli {
 namespace {
@@ -38,11 +40,10 @@ constexpr TableShape kShapes[kFileCount] = {kMarkaShape, kModelShape, kCostShape
 // Columns the checks read.
 constexpr int kModelMake = 0, kModelId = 1, kModelDisplacement = 5, kModelClass = 10,
               kModelSaleClass = 25;
-constexpr int kCostId = 0, kCostMileage = 1, kCostNewPrice = 2, kFirstYearColumn = 3,
-              kLastYearColumn = 43, kYearOfColumnZero = 2013;
+constexpr int kCostId = 0, kCostMileage = 1, kCostNewPrice = 2;
 constexpr int kCompText = 2, kCompValue = 3;
 constexpr int kObId = 0;
-constexpr int kNCSupplier = 4, kFirstSupplier = 1, kLastSupplier = 97;
+constexpr int kNCSupplier = 4;
 // The fields of a line that the program reads, per file: the make code and name; a model's
 // columns up to its sale class; a price row's id, mileage and new price (the years may be
 // missing); an equipment item's group, item, text and correction; an option's model and codes;
@@ -450,11 +451,8 @@ class IssueCheck {
                              [&] { return "reduced new price " + quoted(newPrice) + " " + fault; });
                 }
             }
-            // Cells beyond a row's fields are empty.
-            const int lastYear = std::min(kLastYearColumn, t.fieldCount(r) - 1);
-            for (int c = kFirstYearColumn; c <= lastYear; ++c) {
-                const std::string_view price = t.cell(r, c);
-                if (price.empty() || price == "0") continue;
+            for (const PricedYear& priced : PricedYears(t, r)) {
+                const std::string_view price = priced.price;
                 // The run time also reads "-5", "$10" and "0x10" (16); the price table would
                 // show them as they are written.
                 const char* fault = !isWhole(price) ? "is not a whole number"
@@ -464,8 +462,8 @@ class IssueCheck {
                                                       : nullptr;
                 if (!fault) continue;
                 addAtRow(2, r, [&] {
-                    return "price for " + std::to_string(kYearOfColumnZero - c) + " " +
-                           quoted(price) + " " + fault;
+                    return "price for " + std::to_string(priced.year) + " " + quoted(price) + " " +
+                           fault;
                 });
             }
         }
@@ -526,9 +524,11 @@ class IssueCheck {
             const std::string_view code = t.cell(r, kNCSupplier);
             // Read as the supplier directory reads it: anything but a whole number is 0.
             const int32_t n = DecimalStrToIntDef(code, 0);
-            if (n < kFirstSupplier || n > kLastSupplier) {
-                addAtRow(5, r,
-                         [&] { return "supplier code " + quoted(code) + " is outside 1–97"; });
+            if (n < 1 || n > kSupplierCount) {
+                addAtRow(5, r, [&] {
+                    return "supplier code " + quoted(code) + " is outside 1–" +
+                           std::to_string(kSupplierCount);
+                });
             }
         }
     }

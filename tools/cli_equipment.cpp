@@ -4,8 +4,8 @@
 
 #include "cli.h"
 #include "data/errors.h"
+#include "data/issue.h"
 #include "data/numbers.h"
-#include "data/ui_text.h"
 #include "equipment/comp_form.h"
 #include "equipment/equipment_correction.h"
 #include "equipment/option_codes.h"
@@ -14,11 +14,6 @@
 namespace cenoskop::cli {
 
 namespace {
-
-// The caption of a message box that names none.
-std::string applicationTitle() {
-    return uiText("Contents", "ЦС - ") + IntToStr(60);
-}
 
 std::string positionalText(const Options& o, const char* usage) {
     if (o.positional().size() != 1) throw UsageError(usage);
@@ -48,24 +43,18 @@ nlohmann::json expand(Context& ctx) {
     return {{"codes", js(out.codes)}, {"descriptions", js(out.descriptions)}};
 }
 
-struct PricedYear {
+struct ShownYear {
     std::string year;
     std::string price;
 };
 
-// The year rows of the price grid for the model: its last CostData row, newest year first,
-// every year column that is neither "0" nor empty.
-std::vector<PricedYear> pricedYears(const DataStore& store, std::string_view id) {
-    int found = -1;
-    for (int r = 0; r < store.CostCount(); ++r) {
-        if (store.CostData.cell(r, 0) == id) found = r;
-    }
-    std::vector<PricedYear> years;
-    if (found < 0) return years;
-    for (int c = 3; c <= 43; ++c) {
-        const std::string_view text = store.CostData.cell(found, c);
-        if (text.empty() || text == "0") continue;
-        years.push_back({IntToStr(2013 - c), IntToStr(StrToInt(text))});
+// The year rows of the price grid for the model, as the grid writes them.
+std::vector<ShownYear> shownYears(const DataStore& store, std::string_view id) {
+    std::vector<ShownYear> years;
+    const int row = CostRowOf(store.CostData, id);
+    if (row < 0) return years;
+    for (const auto& [year, price] : PricedYears(store.CostData, row)) {
+        years.push_back({IntToStr(year), IntToStr(StrToInt(price))});
     }
     return years;
 }
@@ -73,8 +62,7 @@ std::vector<PricedYear> pricedYears(const DataStore& store, std::string_view id)
 // The model selected in its make's list (its first ModelData row) and the given year selected
 // in the price grid, the first priced year when none is given.
 EquipmentSelection selectModel(Context& ctx, const Options& o) {
-    Grid gModel(5);
-    GetModel(ctx.store, gModel);
+    LoadModels(ctx.store);
     GetCost(ctx.store);
     GetComp(ctx.store);
     GetOb(ctx.store);
@@ -88,7 +76,7 @@ EquipmentSelection selectModel(Context& ctx, const Options& o) {
     selection.modelId = id;
     selection.groupKey = std::string(ctx.store.ModelData.cell(modelRow, 18));
 
-    const std::vector<PricedYear> years = pricedYears(ctx.store, id);
+    const std::vector<ShownYear> years = shownYears(ctx.store, id);
     size_t index = 0;
     if (o.has("year")) {
         const std::string year = IntToStr(o.number("year", 0));
@@ -110,7 +98,7 @@ EquipmentSelection selectModel(Context& ctx, const Options& o) {
 }
 
 nlohmann::json message(const EquipmentMessage& m) {
-    return {{"title", js(m.caption.empty() ? applicationTitle() : m.caption)},
+    return {{"title", js(m.caption.empty() ? ApplicationTitle() : m.caption)},
             {"text", js(m.text)}};
 }
 

@@ -58,13 +58,6 @@ class GuiSession {
     std::unique_ptr<QGuiApplication> app_;
 };
 
-std::string requiredText(const Options& o, const char* name) {
-    if (!o.has(name) || o.raw(name).empty()) {
-        throw UsageError(std::string("--") + name + " is required");
-    }
-    return o.text(name);
-}
-
 // The message boxes of the handler: the options question answered from the command line, a
 // refusal kept to be reported as the command's error.
 struct CliDialogs {
@@ -153,9 +146,7 @@ nlohmann::json extract(Context& ctx) {
     }
     GuiSession gui;
     const UsedExtractSource source = usedExtractSource(ctx, o, id);
-    ReportForm rep;
-    rep.clock = [&ctx] { return ctx.today; };
-    const auto report = UsedExtract(rep, source, ctx.store, boxes.dialogs());
+    const auto report = UsedExtractReport(source, ctx.store, boxes.dialogs(), ctx.today);
     if (!report) throw Exception(boxes.refusal.value_or("no extract"));
     const int pages = writePdf(*report, pdf);
     return {{"pdf", pdf}, {"pages", pages}};
@@ -173,10 +164,9 @@ nlohmann::json extractNew(Context& ctx) {
     const std::vector<NCModelRow> models = listNewModels(ctx.store, o);
     const int row = newModelRow(listed, models);
     const NCPriceLabels labels = newModelLabels(o, models, row);
-    ReportForm rep;
-    rep.clock = [&ctx] { return ctx.today; };
-    const auto report = NewExtract(rep, {make, models[static_cast<size_t>(row - 1)].text,
-                                         labels.lModel, labels.lPrice, labels.supplier});
+    const auto report = NewExtractReport({make, models[static_cast<size_t>(row - 1)].text,
+                                          labels.lModel, labels.lPrice, labels.supplier},
+                                         ctx.today);
     if (!report) return {{"pdf", nullptr}};
     const int pages = writePdf(*report, pdf);
     return {{"pdf", pdf}, {"pages", pages}};

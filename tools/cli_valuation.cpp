@@ -10,12 +10,6 @@ namespace cenoskop::cli {
 
 namespace {
 
-std::string requiredText(const Options& o, const char* name) {
-    if (!o.has(name) || o.raw(name).empty())
-        throw UsageError(std::string("--") + name + " is required");
-    return o.text(name);
-}
-
 // A label the computation wrote, or "" for one the window would have emptied before it.
 nlohmann::json text(const std::optional<std::string>& label) {
     return js(label.value_or(""));

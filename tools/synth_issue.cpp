@@ -14,6 +14,7 @@
 #include "data/errors.h"
 #include "data/files.h"
 #include "data/numbers.h"
+#include "valuation/price_table.h"
 
 namespace cenoskop {
 
@@ -34,8 +35,6 @@ constexpr int kModelMake = 0;
 constexpr int kModelId = 1;
 constexpr int kModelName = 2;
 constexpr int kModelGroup = 18;
-constexpr int kCostFirstYear = 3;
-constexpr int kCostLastYear = 43;
 constexpr int kCompGroup = 0;
 constexpr int kCompText = 2;
 constexpr int kCompValue = 3;
@@ -393,8 +392,8 @@ class Synthesizer {
 
     static Record pricesOf(Record prices, const std::string& id, int percent) {
         field(prices, 0) = id;
-        for (int c = kCostFirstYear; c <= kCostLastYear && c < static_cast<int>(prices.size());
-             ++c) {
+        for (int c = kCostFirstYearColumn;
+             c <= kCostLastYearColumn && c < static_cast<int>(prices.size()); ++c) {
             prices[c] = scaledPrice(prices[c], percent);
         }
         return prices;

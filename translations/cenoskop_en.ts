@@ -280,8 +280,8 @@ prices, specifications, equipment, repair labour rates.</translation>
         <translation>How to order</translation>
     </message>
     <message>
-        <source>Продукция 2011 года</source>
-        <translation>Products of 2011</translation>
+        <source>Продукция %1 года</source>
+        <translation>Products of %1</translation>
     </message>
     <message>
         <source>Прайс-лист</source>
@@ -334,10 +334,6 @@ prices, specifications, equipment, repair labour rates.</translation>
     <message>
         <source>ремонтно-восстановительных работ</source>
         <translation>for repair and restoration work</translation>
-    </message>
-    <message>
-        <source>ЦС - </source>
-        <translation>&quot;Cenoskop&quot; No. </translation>
     </message>
     <message>
         <source>Файл не найден </source>

@@ -280,8 +280,8 @@
         <translation>Як замовити продукцію</translation>
     </message>
     <message>
-        <source>Продукция 2011 года</source>
-        <translation>Продукція 2011 року</translation>
+        <source>Продукция %1 года</source>
+        <translation>Продукція %1 року</translation>
     </message>
     <message>
         <source>Прайс-лист</source>
@@ -334,10 +334,6 @@
     <message>
         <source>ремонтно-восстановительных работ</source>
         <translation>ремонтно-відновлювальних робіт</translation>
-    </message>
-    <message>
-        <source>ЦС - </source>
-        <translation>«Ціноскоп» № </translation>
     </message>
     <message>
         <source>Файл не найден </source>

@@ -2,8 +2,11 @@
 // spin boxes and memos. Form models hold these; the Qt layer shows them.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -76,6 +79,25 @@ struct SpinBox {
         if (onChange) onChange();
     }
 };
+
+// The key a key handler receives for Enter.
+inline constexpr char kEnter = '\r';
+
+// Where a key moves the focus among a tab's filter boxes and the lists they filter: Enter moves
+// it to `to` (from a box to its list, from a list back to its box); another key moves nothing.
+template <typename Focus>
+std::optional<Focus> focusOnEnter(char key, Focus to) {
+    if (key == kEnter) return to;
+    return std::nullopt;
+}
+
+// The name of a control the focus moves to, which its widget carries: `names` holds the names
+// of the focus enumeration's controls in its order.
+template <typename Focus, size_t N>
+std::string_view focusNameIn(Focus control, const std::array<std::string_view, N>& names) {
+    const auto index = static_cast<size_t>(control);
+    return index < N ? names[index] : std::string_view();
+}
 
 }  // namespace cenoskop
 

@@ -13,7 +13,6 @@ namespace {
 
 // Rows the model list is given before it is emptied and filled.
 constexpr int kPreparedModelRows = 800;
-constexpr char kEnter = 13;
 
 const std::string& modelCaption() {
     return uiText("Valuation", "Модель ТС");
@@ -138,37 +137,25 @@ void NewCarsForm::gNCMarkaClick() {
 }
 
 std::string_view focusName(NCFocus control) {
-    switch (control) {
-        case NCFocus::e_FilterMarka2:
-            return "e_FilterMarka2";
-        case NCFocus::e_FilterModel2:
-            return "e_FilterModel2";
-        case NCFocus::gNCMarka:
-            return "gNCMarka";
-        case NCFocus::gNCModel:
-            return "gNCModel";
-    }
-    return {};
+    static constexpr std::array<std::string_view, 4> names = {"e_FilterMarka2", "e_FilterModel2",
+                                                              "gNCMarka", "gNCModel"};
+    return focusNameIn(control, names);
 }
 
 std::optional<NCFocus> NewCarsForm::e_FilterMarka2KeyPress(char key) const {
-    if (key == kEnter) return NCFocus::gNCMarka;
-    return std::nullopt;
+    return focusOnEnter(key, NCFocus::gNCMarka);
 }
 
 std::optional<NCFocus> NewCarsForm::e_FilterModel2KeyPress(char key) const {
-    if (key == kEnter) return NCFocus::gNCModel;
-    return std::nullopt;
+    return focusOnEnter(key, NCFocus::gNCModel);
 }
 
 std::optional<NCFocus> NewCarsForm::gNCMarkaKeyPress(char key) const {
-    if (key == kEnter) return NCFocus::e_FilterMarka2;
-    return std::nullopt;
+    return focusOnEnter(key, NCFocus::e_FilterMarka2);
 }
 
 std::optional<NCFocus> NewCarsForm::gNCModelKeyPress(char key) const {
-    if (key == kEnter) return NCFocus::e_FilterModel2;
-    return std::nullopt;
+    return focusOnEnter(key, NCFocus::e_FilterModel2);
 }
 
 void NewCarsForm::e_FilterMarka2Change() {

@@ -188,24 +188,57 @@ const std::string& ExchangeRateValue() {
     return s;
 }
 
-Report buildQR(const UsedExtractValues& v) {
+namespace {
+
+// An extract's page, its bands top to bottom: the page header, the detail band, the footer.
+// Both extracts keep 15 mm on the left, 10 mm on the right, and as much at the bottom as at the
+// top.
+struct ExtractPage {
+    const char* name;
+    double verticalMargin;
+    ReportBand header;
+    const char* detail;
+    double detailHeight;
+    ReportBand footer;
+};
+
+// The page with the detail band holding `texts`.
+Report extractReport(ExtractPage page, std::vector<ReportText> texts) {
     Report r;
-    r.name = "QR";
-    r.page.marginTop = 7.0;
-    r.page.marginBottom = 7.0;
+    r.name = page.name;
+    r.page.marginTop = page.verticalMargin;
+    r.page.marginBottom = page.verticalMargin;
     r.page.marginLeft = 15.0;
     r.page.marginRight = 10.0;
-    r.bands.push_back(pageHeader("PageHeaderBand1", 33.3, 32.0, 5.6, 29.1, v.today));
-
+    r.bands.push_back(std::move(page.header));
     ReportBand d;
-    d.name = "DetailBand1";
+    d.name = page.detail;
     d.kind = BandKind::Detail;
-    d.height = 227.8;
-    const ReportFont plain = arial(12);
-    const ReportFont bold = arial(12, true);
+    d.height = page.detailHeight;
+    d.texts = std::move(texts);
+    r.bands.push_back(std::move(d));
+    r.bands.push_back(std::move(page.footer));
+    return r;
+}
+
+// The detail bands' fonts.
+const ReportFont& plainFont() {
+    static const ReportFont font = arial(12);
+    return font;
+}
+const ReportFont& boldFont() {
+    static const ReportFont font = arial(12, true);
+    return font;
+}
+
+}  // namespace
+
+Report buildQR(const UsedExtractValues& v) {
+    const ReportFont& plain = plainFont();
+    const ReportFont& bold = boldFont();
     constexpr double kCaptions = 4.0;
     constexpr double kValues = 66.1;
-    auto& t = d.texts;
+    std::vector<ReportText> t;
     t.push_back(label("capModel", kCaptions, 2.1, uiText("Extract", "Модель ТС:"), plain));
     ReportText model = label("lrModel", kValues, 2.4, v.lrModel, bold);
     model.width = 118.8;
@@ -245,30 +278,17 @@ Report buildQR(const UsedExtractValues& v) {
     // The values of a correction follow the options, as far down as they reach.
     qrv.stretch = true;
     t.push_back(std::move(qrv));
-    r.bands.push_back(std::move(d));
-
-    r.bands.push_back(pageFooter("PageFooterBand1", 22.2));
-    return r;
+    return extractReport({"QR", 7.0, pageHeader("PageHeaderBand1", 33.3, 32.0, 5.6, 29.1, v.today),
+                          "DetailBand1", 227.8, pageFooter("PageFooterBand1", 22.2)},
+                         std::move(t));
 }
 
 Report buildQRNC(const NewExtractValues& v) {
-    Report r;
-    r.name = "QRNC";
-    r.page.marginTop = 10.0;
-    r.page.marginBottom = 10.0;
-    r.page.marginLeft = 15.0;
-    r.page.marginRight = 10.0;
-    r.bands.push_back(pageHeader("QRBand2", 35.2, 34.1, 6.6, 30.7, v.today));
-
-    ReportBand d;
-    d.name = "QRBand3";
-    d.kind = BandKind::Detail;
-    d.height = 218.0;
-    const ReportFont plain = arial(12);
-    const ReportFont bold = arial(12, true);
+    const ReportFont& plain = plainFont();
+    const ReportFont& bold = boldFont();
     constexpr double kCaptions = 4.0;
     constexpr double kValues = 87.3;
-    auto& t = d.texts;
+    std::vector<ReportText> t;
     t.push_back(label("capModelNC", kCaptions, 2.9, uiText("Extract", "Модель ТС:"), plain));
     ReportText model = label("lrModelNC", 31.8, 2.9, v.lrModelNC, bold);
     model.width = 154.8;
@@ -287,10 +307,9 @@ Report buildQRNC(const NewExtractValues& v) {
         memo("QRMemo2", 35.5, 47.1, 144.7, 170.7, v.QRMemo2, 8, v.QRMemo2Color);
     descriptions.levelWith = "QRMemo1";
     t.push_back(std::move(descriptions));
-    r.bands.push_back(std::move(d));
-
-    r.bands.push_back(pageFooter("QRBand1", 22.0));
-    return r;
+    return extractReport({"QRNC", 10.0, pageHeader("QRBand2", 35.2, 34.1, 6.6, 30.7, v.today),
+                          "QRBand3", 218.0, pageFooter("QRBand1", 22.0)},
+                         std::move(t));
 }
 
 }  // namespace cenoskop

@@ -111,11 +111,15 @@ UsedExtractSource UsedExtractOf(const DataStore& store, const ModelOfMake& model
     return s;
 }
 
-std::optional<Report> UsedExtract(ReportForm& rep, const UsedExtractSource& source,
-                                  const DataStore& store, const Dialogs& dialogs) {
+namespace {
+
+// Writes the used-vehicle extract's labels and memos; false (the refusal told) without a year
+// row.
+bool writeUsedExtract(UsedExtractLabels& rep, const UsedExtractSource& source,
+                      const DataStore& store, const Dialogs& dialogs) {
     if (!source.year) {
         dialogs.inform(NoPricedYearText());
-        return std::nullopt;
+        return false;
     }
     rep.lrModel = source.makeName + " " + source.modelName;
     rep.lrYear = source.year->cells[kCostYear];
@@ -152,10 +156,12 @@ std::optional<Report> UsedExtract(ReportForm& rep, const UsedExtractSource& sour
         line(CorrectionSumCaption(), IntToStr(source.correction->sum));
         line(CorrectionPriceCaption(), IntToStr(source.correction->price));
     }
-    return reportQR(rep, source.captions);
+    return true;
 }
 
-std::optional<Report> NewExtract(ReportForm& rep, const NewExtractSource& source) {
+// Writes the new-vehicle extract's memos and labels; false for a model without a price, whose
+// price and model labels stay as they were.
+bool writeNewExtract(NewExtractLabels& rep, const NewExtractSource& source) {
     if (isWhiteGroup(source.make)) {
         // The block keeps its texts and prints nothing visible.
         rep.QRMemo1.color = kReportWhite;
@@ -174,13 +180,13 @@ std::optional<Report> NewExtract(ReportForm& rep, const NewExtractSource& source
         }
     }
     rep.L_SupplierInfo = source.supplier;
-    if (source.lPrice.empty()) return std::nullopt;
+    if (source.lPrice.empty()) return false;
     rep.lrModelNC = source.lModel;
     rep.lrNCProd = source.lPrice;
-    return reportQRNC(rep);
+    return true;
 }
 
-Report reportQR(const ReportForm& rep, const UsedExtractCaptions& captions) {
+Report usedReport(const UsedExtractLabels& rep, const UsedExtractCaptions& captions, Date today) {
     UsedExtractValues v;
     v.lrModel = rep.lrModel;
     v.lrYear = rep.lrYear;
@@ -196,11 +202,11 @@ Report reportQR(const ReportForm& rep, const UsedExtractCaptions& captions) {
     v.QRLabel15 = captions.QRLabel15;
     v.QRC = rep.QRC.printedLines();
     v.QRV = rep.QRV.printedLines();
-    v.today = rep.clock ? rep.clock() : systemToday();
+    v.today = today;
     return buildQR(v);
 }
 
-Report reportQRNC(const ReportForm& rep) {
+Report newReport(const NewExtractLabels& rep, Date today) {
     NewExtractValues v;
     v.lrModelNC = rep.lrModelNC;
     v.lrNCProd = rep.lrNCProd;
@@ -209,8 +215,46 @@ Report reportQRNC(const ReportForm& rep) {
     v.QRMemo2 = rep.QRMemo2.printedLines();
     v.QRMemo1Color = rep.QRMemo1.color;
     v.QRMemo2Color = rep.QRMemo2.color;
-    v.today = rep.clock ? rep.clock() : systemToday();
+    v.today = today;
     return buildQRNC(v);
+}
+
+Date todayOf(const ReportForm& rep) {
+    return rep.clock ? rep.clock() : systemToday();
+}
+
+}  // namespace
+
+std::optional<Report> UsedExtract(ReportForm& rep, const UsedExtractSource& source,
+                                  const DataStore& store, const Dialogs& dialogs) {
+    if (!writeUsedExtract(rep, source, store, dialogs)) return std::nullopt;
+    return reportQR(rep, source.captions);
+}
+
+std::optional<Report> NewExtract(ReportForm& rep, const NewExtractSource& source) {
+    if (!writeNewExtract(rep, source)) return std::nullopt;
+    return reportQRNC(rep);
+}
+
+std::optional<Report> UsedExtractReport(const UsedExtractSource& source, const DataStore& store,
+                                        const Dialogs& dialogs, Date today) {
+    UsedExtractLabels labels;
+    if (!writeUsedExtract(labels, source, store, dialogs)) return std::nullopt;
+    return usedReport(labels, source.captions, today);
+}
+
+std::optional<Report> NewExtractReport(const NewExtractSource& source, Date today) {
+    NewExtractLabels labels;
+    if (!writeNewExtract(labels, source)) return std::nullopt;
+    return newReport(labels, today);
+}
+
+Report reportQR(const ReportForm& rep, const UsedExtractCaptions& captions) {
+    return usedReport(rep, captions, todayOf(rep));
+}
+
+Report reportQRNC(const ReportForm& rep) {
+    return newReport(rep, todayOf(rep));
 }
 
 std::string extractOptionsText(const DataStore& store, std::string_view modelId) {

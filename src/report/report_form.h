@@ -35,9 +35,9 @@
 
 namespace cenoskop {
 
-struct ReportForm {
-    // QR, the used-vehicle extract. Its labels lrAVG, lrKZ, lrKZA, lrCN and QRLabel13/15/18 are
-    // written by the valuation (UsedExtractCaptions).
+// QR, the used-vehicle extract: the labels and memos the extract writes. Its labels lrAVG, lrKZ,
+// lrKZA, lrCN and QRLabel13/15/18 are written by the valuation (UsedExtractCaptions).
+struct UsedExtractLabels {
     std::string lrModel;  // model: the make's name, a space, the model's name
     std::string lrYear;   // year of manufacture of the selected price row
     std::string lrPred;   // asking price of that row (Pred: цена предложения)
@@ -45,14 +45,18 @@ struct ReportForm {
     std::string lrProb;   // expected mileage of that row (Prob: пробег)
     ReportMemo QRC;       // characteristics' captions, then the options
     ReportMemo QRV;       // characteristics' values, level with their captions
+};
 
-    // QRNC, the new-vehicle extract.
+// QRNC, the new-vehicle extract.
+struct NewExtractLabels {
     std::string lrModelNC;       // model: the text of lModel
     std::string lrNCProd;        // price: the text of lPrice
     std::string L_SupplierInfo;  // supplier: the name in e_SupplierInfo's hint
     ReportMemo QRMemo1;          // abbreviations: codes
     ReportMemo QRMemo2;          // abbreviations: descriptions
+};
 
+struct ReportForm : UsedExtractLabels, NewExtractLabels {
     // The date the page header prints.
     Clock clock = systemToday;
 };
@@ -109,6 +113,12 @@ std::optional<Report> UsedExtract(ReportForm& rep, const UsedExtractSource& sour
 // The new-vehicle extract of `source`; nothing for a model without a price, though the
 // abbreviations and the supplier are written into the form all the same.
 std::optional<Report> NewExtract(ReportForm& rep, const NewExtractSource& source);
+
+// The same extracts dated `today` without a report form, as a form that has printed nothing
+// before prints them (the form's memos keep their texts from one extract to the next).
+std::optional<Report> UsedExtractReport(const UsedExtractSource& source, const DataStore& store,
+                                        const Dialogs& dialogs, Date today);
+std::optional<Report> NewExtractReport(const NewExtractSource& source, Date today);
 
 // The extract of the active tab (0 used vehicles, 1 new vehicles), to be shown in the preview;
 // nothing when there is none to show. The used-vehicle extract carries `correction`.

@@ -13,8 +13,6 @@ namespace cenoskop {
 
 namespace {
 
-constexpr int kFirstYearColumn = 3;  // the year 2010
-constexpr int kLastYearColumn = 43;  // the year 1970
 constexpr int kYearOfColumnZero = 2013;
 // Makes whose models are buses and lorries, which have a mileage category.
 constexpr int kFirstBusLorryMake = 35;
@@ -24,13 +22,13 @@ bool noValue(std::string_view cell) {
     return cell.empty() || cell == "0";
 }
 
-// The last row whose column 0 equals the id, or -1 when none does.
-int findCostRow(std::string_view modelId, const Table& CostData) {
-    int found = -1;
-    for (int r = 0; r < CostData.rowCount(); ++r) {
-        if (CostData.cell(r, 0) == modelId) found = r;
+// Calls visit(year, price cell) for each priced year of the row, newest first.
+template <typename Visit>
+void forEachPricedYear(const Table& CostData, int row, Visit&& visit) {
+    for (int c = kCostFirstYearColumn; c <= kCostLastYearColumn; ++c) {
+        const std::string_view price = CostData.cell(row, c);
+        if (!noValue(price)) visit(kYearOfColumnZero - c, price);
     }
-    return found;
 }
 
 // Expected mileage today of a vehicle made in `year`, thousand km, rounded to one decimal.
@@ -55,11 +53,26 @@ int MostPricedYears(const Table& CostData) {
     int most = 0;
     for (int r = 0; r < CostData.rowCount(); ++r) {
         int years = 0;
-        for (int c = kFirstYearColumn; c <= kLastYearColumn; ++c)
-            years += noValue(CostData.cell(r, c)) ? 0 : 1;
+        forEachPricedYear(CostData, r, [&years](int, std::string_view) { ++years; });
         most = std::max(most, years);
     }
     return most;
+}
+
+int CostRowOf(const Table& CostData, std::string_view modelId) {
+    int found = -1;
+    for (int r = 0; r < CostData.rowCount(); ++r) {
+        if (CostData.cell(r, 0) == modelId) found = r;
+    }
+    return found;
+}
+
+std::vector<PricedYear> PricedYears(const Table& CostData, int row) {
+    std::vector<PricedYear> years;
+    forEachPricedYear(CostData, row, [&years](int year, std::string_view price) {
+        years.push_back({year, price});
+    });
+    return years;
 }
 
 const std::vector<std::string>& CostCaptions() {
@@ -108,7 +121,7 @@ void GetPriceFromCost(const PriceInputs& in, PriceResult& out) {
     out = PriceResult();
     if (in.modelId.empty()) return;
 
-    const int row = findCostRow(in.modelId, in.CostData);
+    const int row = CostRowOf(in.CostData, in.modelId);
     if (row < 0) {
         // No prices for this model: the captions alone and no figure on screen or extract.
         out.rowCount = 1;
@@ -122,10 +135,7 @@ void GetPriceFromCost(const PriceInputs& in, PriceResult& out) {
     const int64_t newPrice = noValue(newPriceText) ? 0 : RoundHalfEven(StrToFloat(newPriceText));
     const Date today = in.today;
 
-    for (int c = kFirstYearColumn; c <= kLastYearColumn; ++c) {
-        const std::string_view priceText = cell(c);
-        if (noValue(priceText)) continue;
-        const int year = kYearOfColumnZero - c;
+    for (const auto& [year, priceText] : PricedYears(in.CostData, row)) {
         out.rows.emplace_back();
         PriceRow& r = out.rows.back();
         r.cells[kCostYear] = IntToStr(year);

@@ -27,6 +27,22 @@ const std::vector<std::string>& CostCaptions();
 // The most priced years any model of the price table has: the rows its price grid may show.
 int MostPricedYears(const Table& CostData);
 
+// The year columns of a CostData row: the asking prices of 2010 (column 3) down to 1970 (43).
+inline constexpr int kCostFirstYearColumn = 3;
+inline constexpr int kCostLastYearColumn = 43;
+
+// The CostData row of a model: the last one whose id (column 0) is `modelId`; -1 when none is.
+int CostRowOf(const Table& CostData, std::string_view modelId);
+
+// A priced year of a CostData row: the year of manufacture and its asking-price cell as stored.
+struct PricedYear {
+    int year;
+    std::string_view price;
+};
+// The priced years of a CostData row, newest first: every year column (2010 down to 1970) that
+// is neither "0" nor empty. They are the year rows of the price grid.
+std::vector<PricedYear> PricedYears(const Table& CostData, int row);
+
 // One year row of gCost (rows 1, 2, …), its cells in column order.
 struct PriceRow {
     std::string cells[kCostColumns];

@@ -10,7 +10,6 @@
 namespace cenoskop {
 
 namespace {
-constexpr char kEnter = '\r';
 // Hints of the model list: shown after 400 ms, for 3.5 s.
 constexpr int kModelHintPause = 400;
 constexpr int kModelHintHidePause = 3500;
@@ -287,37 +286,25 @@ void UsedCarsForm::selectionChanged() {
 }
 
 std::string_view focusName(UsedFocus control) {
-    switch (control) {
-        case UsedFocus::gMarka:
-            return "gMarka";
-        case UsedFocus::gModel:
-            return "gModel";
-        case UsedFocus::e_FilterMarkaOld:
-            return "e_FilterMarkaOld";
-        case UsedFocus::e_FilterModelOld:
-            return "e_FilterModelOld";
-    }
-    return {};
+    static constexpr std::array<std::string_view, 4> names = {
+        "gMarka", "gModel", "e_FilterMarkaOld", "e_FilterModelOld"};
+    return focusNameIn(control, names);
 }
 
 std::optional<UsedFocus> UsedCarsForm::gMarkaKeyPress(char key) const {
-    if (key == kEnter) return UsedFocus::e_FilterMarkaOld;
-    return std::nullopt;
+    return focusOnEnter(key, UsedFocus::e_FilterMarkaOld);
 }
 
 std::optional<UsedFocus> UsedCarsForm::gModelKeyPress(char key) const {
-    if (key == kEnter) return UsedFocus::e_FilterModelOld;
-    return std::nullopt;
+    return focusOnEnter(key, UsedFocus::e_FilterModelOld);
 }
 
 std::optional<UsedFocus> UsedCarsForm::e_FilterMarkaOldKeyPress(char key) const {
-    if (key == kEnter) return UsedFocus::gMarka;
-    return std::nullopt;
+    return focusOnEnter(key, UsedFocus::gMarka);
 }
 
 std::optional<UsedFocus> UsedCarsForm::e_FilterModelOldKeyPress(char key) const {
-    if (key == kEnter) return UsedFocus::gModel;
-    return std::nullopt;
+    return focusOnEnter(key, UsedFocus::gModel);
 }
 
 int UsedCarsForm::measuredWidth(const std::string& text) const {

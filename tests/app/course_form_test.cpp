@@ -235,6 +235,10 @@ TEST(CourseForm, CreationSetsTheIssueTextsAndTheApplicationTitle) {
     // The window shows bDoc8's caption as creation set it, the others' from the table.
     EXPECT_EQ(form.buttonCaption(*findCourseButton("bDoc8")), form.bDoc8Caption);
     EXPECT_EQ(toUtf8(form.buttonCaption(*findCourseButton("bDoc0"))), u8s(u8"От редактора"));
+    // The products of the issue's year, their document named alike.
+    const CourseButton& products = *findCourseButton("b_Subscribe");
+    EXPECT_EQ(toUtf8(form.buttonCaption(products)), u8s(u8"Продукция 2011 года"));
+    EXPECT_EQ(toUtf8(products.document), u8s(u8"Doc\\Продукция 2011 года.pdf"));
 }
 
 TEST(CourseForm, LayoutTableHoldsEveryButtonInColumnOrder) {
@@ -257,7 +261,7 @@ TEST(CourseForm, LayoutTableHoldsEveryButtonInColumnOrder) {
         {"SpeedButton2", u8"", 488, 340, 292, 24, kCourseNavy},
         {"bDoc13", u8"", 488, 365, 292, 24, kCourseNavy},
         {"b_Order", u8"Как заказать продукцию", 488, 390, 292, 24, kCourseNavy},
-        {"b_Subscribe", u8"Продукция 2011 года", 488, 415, 292, 24, kCourseRed},
+        {"b_Subscribe", u8"Продукция %1 года", 488, 415, 292, 24, kCourseRed},
         {"bDoc12", u8"Прайс-лист", 488, 446, 177, 27, kCourseRed},
         {"SpeedButton1", u8"Выход", 701, 446, 80, 27, kCourseNavy},
     };

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <tuple>
+
 #include "data/cp1251.h"
 #include "equipment/option_codes.h"
 #include "extract_fixture.h"
@@ -189,6 +192,64 @@ TEST_F(BPrintClickTest, WithoutAPriceThereIsNoExtractButTheBlockAndSupplierAreRe
     EXPECT_EQ(rep.lrModelNC, "before");
     EXPECT_EQ(rep.L_SupplierInfo, "");
     EXPECT_EQ(rep.QRMemo1.printedLines(), (Lines{cp(u8"Условные сокращения:"), "", "AC"}));
+}
+
+// Every text of a report, band by band: its name, printed lines, colour and date.
+using PrintedText = std::tuple<std::string, Lines, uint32_t, std::optional<Date>>;
+std::vector<PrintedText> printedTexts(const Report& r) {
+    std::vector<PrintedText> texts;
+    for (const ReportBand& band : r.bands) {
+        for (const ReportText& t : band.texts) texts.emplace_back(t.name, t.lines, t.color, t.date);
+    }
+    return texts;
+}
+
+// The extracts made without a form (the command-line tool's) are what a form that has printed
+// nothing before prints, on the date given; a form's memos kept from an earlier extract never
+// reach them.
+TEST_F(BPrintClickTest, ExtractsWithoutAFormAreWhatAFreshFormPrints) {
+    const Date today{2024, 5, 17};
+    UsedExtractSource used;
+    used.makeName = "Audi";
+    used.modelName = "A4 2.0";
+    used.modelId = "101";
+    used.year = PriceRow{{"2007", "8500", "7900", "60", ""}};
+    used.characteristics = {{cp(u8"Тип кузова:"), cp(u8"Седан")}, {cp(u8"Длина, мм:"), "4586"}};
+    used.captions.lrAVG = "15";
+    const auto formUsed = print(0);
+    const auto freeUsed = UsedExtractReport(used, store, boxes.dialogs(), today);
+    ASSERT_TRUE(formUsed && freeUsed);
+    EXPECT_EQ(printedTexts(*freeUsed), printedTexts(*formUsed));
+    EXPECT_EQ(freeUsed->page, formUsed->page);
+    EXPECT_EQ(boxes.questions, 2);  // the options question asked of both
+
+    const NewExtractSource audi{"Audi", cp(u8"A4 1.8, седан, 4 дв. , ABS, ESP, нечто"),
+                                cp(u8"Audi A4 1.8"), "31650 EUR", cp(u8"Ауди Центр")};
+    const auto formNew = print(1);
+    const auto freeNew = NewExtractReport(audi, today);
+    ASSERT_TRUE(formNew && freeNew);
+    EXPECT_EQ(printedTexts(*freeNew), printedTexts(*formNew));
+    EXPECT_EQ(freeNew->page, formNew->page);
+
+    // A bus after the Audi: the form prints the Audi's abbreviations in white, the fresh
+    // extract an empty block.
+    const NewExtractSource bus{cp(u8"Автобусы"), cp(u8"А092 городской, дв. Isuzu, ABS, AC"),
+                               cp(u8"Богдан А092"), "455000 грн", cp(u8"Автодом")};
+    const auto freeBus = NewExtractReport(bus, today);
+    ASSERT_TRUE(freeBus);
+    EXPECT_TRUE(linesOf(*freeBus, "QRMemo1").empty());
+    EXPECT_TRUE(linesOf(*freeBus, "QRMemo2").empty());
+    EXPECT_EQ(freeBus->text("QRMemo1")->color, kReportWhite);
+    EXPECT_EQ(captionOf(*freeBus, "lrModelNC"), cp(u8"Богдан А092"));
+
+    // Refusals as the form's: no year row, no price.
+    used.year.reset();
+    EXPECT_FALSE(UsedExtractReport(used, store, boxes.dialogs(), today));
+    ASSERT_EQ(boxes.informed.size(), 1u);
+    EXPECT_EQ(boxes.informed[0].first, NoPricedYearText());
+    NewExtractSource unpriced = audi;
+    unpriced.lPrice.clear();
+    EXPECT_FALSE(NewExtractReport(unpriced, today));
 }
 
 TEST_F(BPrintClickTest, EachTabPrintsOnlyItsOwnExtract) {

@@ -23,13 +23,20 @@ std::string captionText(std::string_view utf8) {
     return fromUtf8(utf8).value_or(std::string());
 }
 
+// The text with its "%1" made the issue's year.
+std::string withIssueYear(std::string text) {
+    const size_t at = text.find("%1");
+    if (at != std::string::npos) text.replace(at, 2, std::to_string(IssueYear));
+    return text;
+}
+
 // A button of the document column: its caption 10 pixels from the left edge.
 CourseButton columnButton(std::u8string_view name, std::string_view caption,
                           std::u8string_view document, int top, int height = 24,
                           uint32_t color = kCourseNavy, CourseClick click = CourseClick::Document) {
     return {cp(name),
             captionText(caption),
-            cp(document),
+            withIssueYear(cp(document)),
             kColumnLeft,
             top,
             kColumnWidth,
@@ -86,8 +93,8 @@ std::vector<CourseButton> makeCourseButtons() {
                              u8"Doc\\О программе Отчёт оценщика.pdf", 365));
     b.push_back(columnButton(u8"b_Order", CS_TR("Contents", "Как заказать продукцию"),
                              u8"Doc\\Как заказать продукцию.pdf", 390));
-    b.push_back(columnButton(u8"b_Subscribe", CS_TR("Contents", "Продукция 2011 года"),
-                             u8"Doc\\Продукция 2011 года.pdf", 415, 24, kCourseRed));
+    b.push_back(columnButton(u8"b_Subscribe", CS_TR("Contents", "Продукция %1 года"),
+                             u8"Doc\\Продукция %1 года.pdf", 415, 24, kCourseRed));
     b.push_back(bottomButton(u8"bDoc12", CS_TR("Contents", "Прайс-лист"), u8"Doc\\Прайс-лист.pdf",
                              488, 177, kCourseRed));
     b.push_back(bottomButton(u8"SpeedButton1", CS_TR("Contents", "Выход"), u8"", 701, 80,
@@ -134,8 +141,8 @@ const std::string& ContentsHeading() {
     return uiText("Contents", "Оглавление:");
 }
 
-const std::string& courseButtonCaption(const CourseButton& button) {
-    return uiTextOf("Contents", button.caption);
+std::string courseButtonCaption(const CourseButton& button) {
+    return withIssueYear(uiTextOf("Contents", button.caption));
 }
 
 const std::string& NormHourDocument() {
@@ -227,7 +234,7 @@ void CourseForm::retranslate() {
     L_MONTH.caption = IssueMonth();
 }
 
-const std::string& CourseForm::buttonCaption(const CourseButton& button) const {
+std::string CourseForm::buttonCaption(const CourseButton& button) const {
     return button.name == "bDoc8" ? bDoc8Caption : courseButtonCaption(button);
 }
 

@@ -48,8 +48,8 @@ enum class CaptionAlignment { Left, Centre };
 // viewer), launches the main window or ends the program.
 enum class CourseClick { Document, Launch, Exit };
 
-// One button of the contents window: its name, caption, document (empty for the buttons that
-// open no document), place and action.
+// One button of the contents window: its name, caption (the Russian source, "%1" standing for
+// the year), document (empty for the buttons that open no document), place and action.
 struct CourseButton {
     std::string name;
     std::string caption;
@@ -77,8 +77,9 @@ const std::string& ContentsHeading();
 std::string CoverPriceDateText();
 // The title of the folder chooser that asks for the distribution disc.
 const std::string& DiscChooserTitle();
-// A button's caption in the interface language (the table holds the Russian one).
-const std::string& courseButtonCaption(const CourseButton& button);
+// A button's caption in the interface language (the table holds the Russian one), "%1" in it
+// standing for the year ("Продукция %1 года").
+std::string courseButtonCaption(const CourseButton& button);
 // "Doc\Стоимость нормо-часа.pdf".
 const std::string& NormHourDocument();
 
@@ -159,7 +160,7 @@ class CourseForm {
     void FormCreate();
     // The caption a button shows now: bDoc8's as creation set it, the others' from the table in
     // the interface language.
-    const std::string& buttonCaption(const CourseButton& button) const;
+    std::string buttonCaption(const CourseButton& button) const;
     // The texts of the interface language: bDoc8's caption, the month, the application title.
     void retranslate();
     // A document button: opens its document (bDoc8 opens the norm-hour viewer).

@@ -232,13 +232,17 @@ QString ordering() {
                             u8"Адреса и телефоны в этом образце не приводятся."}));
 }
 
-QString products2011() {
-    return page(u(u8"Продукция 2011 года"),
-                paragraphs({u8"В 2011 году выходят шесть выпусков справочника «Ценоскоп» в "
-                            u8"печатном и электронном виде, ежеквартальное приложение по "
-                            u8"грузовым ТС и автобусам и обновления программ для оценщиков.",
-                            u8"Подписчики получают электронную версию каждого выпуска вместе с "
-                            u8"печатным."}));
+// The products of the issue's year.
+QString products() {
+    return page(u(u8"Продукция %1 года").arg(IssueYear),
+                QStringLiteral("<p>%1</p>")
+                        .arg(u(u8"В %1 году выходят шесть выпусков справочника «Ценоскоп» в "
+                               u8"печатном и электронном виде, ежеквартальное приложение по "
+                               u8"грузовым ТС и автобусам и обновления программ для оценщиков.")
+                                 .arg(IssueYear)
+                                 .toHtmlEscaped()) +
+                    paragraphs({u8"Подписчики получают электронную версию каждого выпуска вместе "
+                                u8"с печатным."}));
 }
 
 QString priceList() {
@@ -268,7 +272,7 @@ QString documentHtml(const std::string& button, const QString& caption) {
     if (button == "bDoc7") return correctionMethod();
     if (button == "b_Doc9") return optionDictionary();
     if (button == "b_Order") return ordering();
-    if (button == "b_Subscribe") return products2011();
+    if (button == "b_Subscribe") return products();
     if (button == "bDoc12") return priceList();
     // The product descriptions: the name between the quotation marks of the caption.
     const QString name = caption.section(u'"', 1, 1);
