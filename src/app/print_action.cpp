@@ -19,6 +19,7 @@
 
 #include "app/core/key_table.h"
 #include "data/path_text.h"
+#include "error_box.h"
 #include "key_actions.h"
 #include "keyboard_access.h"
 #include "message_boxes.h"
@@ -116,8 +117,11 @@ void addPreviewKeys(QPrintPreviewDialog& preview, const Report& report) {
     // Icons of the desktop's style, as Qt's own buttons have, so that the bar keeps its width.
     QAction* save = addCommand(preview, "pvSavePdf");
     save->setIcon(preview.style()->standardIcon(QStyle::SP_DialogSaveButton));
-    QObject::connect(save, &QAction::triggered, &preview,
-                     [&report, &preview] { saveExtractAsPdf(report, &preview); });
+    // A file that cannot be written is said in the error box here: the error never crosses
+    // Qt's own frames of the preview.
+    QObject::connect(save, &QAction::triggered, &preview, [&report, &preview] {
+        runGuarded(&preview, [&] { saveExtractAsPdf(report, &preview); });
+    });
     bar->addAction(save);
     QAction* close = addCommand(preview, "pvClose");
     close->setIcon(preview.style()->standardIcon(QStyle::SP_DialogCloseButton));

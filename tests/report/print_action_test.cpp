@@ -19,7 +19,6 @@
 #include <fstream>
 
 #include "app/core/main_form.h"
-#include "app/error_box.h"
 #include "data/cp1251.h"
 #include "modal_windows.h"
 #include "qt/qt_text.h"
@@ -211,7 +210,8 @@ TEST_F(PrintActionTest, TheNewVehicleTabPrintsItsOwnExtractOrNothingWithoutAPric
 }
 
 // The preview's "save as PDF" to a file that cannot be written, a folder of Cyrillic name
-// missing or a file in its place: the error box names the file whole, as it was typed.
+// missing or a file in its place: the action itself shows the error box (no error leaves it into
+// Qt's frames), which names the file whole, as it was typed.
 TEST_F(PrintActionTest, SavingToAFileThatCannotBeWrittenNamesItWholeInTheErrorBox) {
     std::ofstream(issue.dir() / u8"Файл вместо папки") << "not a folder";
     const auto report = form.bPrintClick();
@@ -226,7 +226,7 @@ TEST_F(PrintActionTest, SavingToAFileThatCannotBeWrittenNamesItWholeInTheErrorBo
         SCOPED_TRACE(file.toStdString());
         QString shown;
         const std::vector<std::string> seen = testing::whileModalsOpen(
-            [&] { runGuarded(&preview, [&] { save->trigger(); }); },
+            [&] { save->trigger(); },
             [&](QWidget* modal) {
                 if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
                     auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
